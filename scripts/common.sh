@@ -1,0 +1,25 @@
+# Shared by the play and test scripts.
+
+# Runs a command under a virtual X server when there is no display.
+run_with_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@"
+    else
+        xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+    fi
+}
+
+build_game() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir"
+}
+
+# Mesa's software driver is unloaded at exit and its blocks would read as leaks of an unknown
+# module; keeping it loaded hides nothing of ours.
+SANITIZER_ENV=(
+    LD_PRELOAD=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+    ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1:abort_on_error=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+)

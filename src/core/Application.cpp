@@ -1,0 +1,67 @@
+#include "core/Application.hpp"
+
+#include "core/Camera.hpp"
+#include "core/Clock.hpp"
+#include "core/EventHandler.hpp"
+#include "core/ImageManager.hpp"
+#include "core/Input.hpp"
+#include "core/RenderWindowUser.hpp"
+#include "core/SceneManager.hpp"
+#include "scenes/TestScene.hpp"
+
+Application::Application(int, char**) {}
+
+void Application::init()
+{
+    acquireSingletons();
+    createWindow();
+    sceneManager_->push(std::make_unique<Scenes::Test::TestScene>());
+}
+
+void Application::acquireSingletons()
+{
+    camera_ = Camera::instance();
+    clock_ = Clock::instance();
+    eventHandler_ = EventHandler::instance();
+    input_ = Input::instance();
+    windowUser_ = RenderWindowUser::instance();
+    sceneManager_ = SceneManager::instance();
+    imageManager_ = ImageManager::instance();
+}
+
+void Application::createWindow()
+{
+    windowUser_->openWindow(800, 600, 32, "Rotmarch");
+    windowUser_->setFramerateLimit(60);
+    camera_->fitToWindow();
+    input_->centreCursor();
+}
+
+void Application::run()
+{
+    while (!eventHandler_->shouldQuit() && sceneManager_->hasScenes())
+        runFrame();
+}
+
+void Application::runFrame()
+{
+    input_->resetEdges();
+    eventHandler_->pumpEvents();
+    clock_->tick();
+    windowUser_->clear();
+    sceneManager_->update();
+    windowUser_->display();
+}
+
+void Application::shutdown()
+{
+    sceneManager_->popAll();
+    imageManager_->clear();
+    Camera::destroyInstance();
+    Clock::destroyInstance();
+    EventHandler::destroyInstance();
+    Input::destroyInstance();
+    RenderWindowUser::destroyInstance();
+    SceneManager::destroyInstance();
+    ImageManager::destroyInstance();
+}

@@ -1,0 +1,28 @@
+#include "core/Random.hpp"
+
+#include <random>
+
+namespace
+{
+std::mt19937& engine()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+} // namespace
+
+float randomFloat(float min, float max)
+{
+    std::mt19937& e = engine();
+    // Divide by max() rather than max()+1 so that both ends can come up.
+    return min + (max - min) * (static_cast<float>(e()) / static_cast<float>(std::mt19937::max()));
+}
+
+int randomInt(int min, int max)
+{
+    if (max <= min)
+        return min;
+    return std::uniform_int_distribution<int>(min, max)(engine());
+}
+
+void seedRandomForTests(std::uint32_t seed) { engine().seed(seed); }

@@ -1,0 +1,78 @@
+#include "core/RenderWindowUser.hpp"
+
+#include "core/Camera.hpp"
+
+#include <SFML/Graphics/Transform.hpp>
+#include <SFML/Window/ContextSettings.hpp>
+#include <SFML/Window/VideoMode.hpp>
+#include <SFML/Window/WindowStyle.hpp>
+
+void RenderWindowUser::openWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
+                                  const std::string& title)
+{
+    window_ = std::make_unique<sf::RenderWindow>(sf::VideoMode(width, height, bitsPerPixel), title,
+                                                 sf::Style::Resize | sf::Style::Close,
+                                                 sf::ContextSettings(24, 8, 0));
+    frameClock_.restart();
+}
+
+sf::RenderWindow* RenderWindowUser::getWindow() { return window_.get(); }
+
+void RenderWindowUser::setFramerateLimit(unsigned framesPerSecond)
+{
+    if (window_)
+        window_->setFramerateLimit(framesPerSecond);
+}
+
+void RenderWindowUser::clear()
+{
+    if (window_)
+        window_->clear(sf::Color(0, 0, 0, 255));
+}
+
+void RenderWindowUser::display()
+{
+    lastFrameDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
+    if (window_)
+        window_->display();
+    frameTime_ = frameClock_.restart().asSeconds();
+}
+
+void RenderWindowUser::applyCamera()
+{
+    if (window_)
+        window_->setView(*Camera::instance());
+}
+
+void RenderWindowUser::draw(const sf::Drawable* drawable, const sf::RenderStates& states)
+{
+    if (!drawable || !window_)
+        return;
+    ++drawCalls_;
+    window_->draw(*drawable, states);
+}
+
+void RenderWindowUser::drawInScreenSpace(const sf::Drawable* drawable)
+{
+    if (!drawable || !window_)
+        return;
+    const sf::View& view = window_->getView();
+    sf::RenderStates states;
+    states.transform.translate(view.getCenter() - view.getSize() / 2.0f);
+    ++drawCalls_;
+    window_->draw(*drawable, states);
+}
+
+sf::Vector2u RenderWindowUser::getSize()
+{
+    if (window_)
+        return window_->getSize();
+    return {800, 600};
+}
+
+float RenderWindowUser::getFrameTime() { return frameTime_; }
+
+unsigned RenderWindowUser::getDrawCalls() { return drawCalls_; }
+
+unsigned RenderWindowUser::getLastFrameDrawCalls() { return lastFrameDrawCalls_; }

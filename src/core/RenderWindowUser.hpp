@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Singleton.hpp"
+
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <memory>
+#include <string>
+
+/// Access to the one render window. Drawing is a no-op while no window is open, so headless
+/// tests and tools can run whole frames.
+class RenderWindowUser : public Singleton<RenderWindowUser>
+{
+public:
+    // set-up
+    void openWindow(unsigned width, unsigned height, unsigned bitsPerPixel, const std::string& title);
+    static sf::RenderWindow* getWindow();
+    void setFramerateLimit(unsigned framesPerSecond);
+
+    // per frame
+    void clear();
+    void display();
+    /// Makes the camera's live state the window's view; SFML copies views, so this runs every frame.
+    void applyCamera();
+    void draw(const sf::Drawable* drawable, const sf::RenderStates& states = sf::RenderStates::Default);
+    /// Draws at fixed window pixels whatever the camera shows; the drawable itself is not moved.
+    void drawInScreenSpace(const sf::Drawable* drawable);
+
+    /// Window size in pixels, or the game's 800 by 600 when no window is open.
+    static sf::Vector2u getSize();
+    /// Seconds the last frame took, measured from one display to the next.
+    static float getFrameTime();
+    /// Draw calls issued since the last display (read before display by benchmarks).
+    static unsigned getDrawCalls();
+    static unsigned getLastFrameDrawCalls();
+
+private:
+    friend class Singleton<RenderWindowUser>;
+    RenderWindowUser() = default;
+
+    static inline std::unique_ptr<sf::RenderWindow> window_;
+    static inline sf::Clock frameClock_;
+    static inline float frameTime_ = 0.0f;
+    static inline unsigned drawCalls_ = 0;
+    static inline unsigned lastFrameDrawCalls_ = 0;
+};

@@ -1,0 +1,92 @@
+#include "objects/Object.hpp"
+
+#include "core/ImageManager.hpp"
+#include "core/RenderWindowUser.hpp"
+
+Object::Object(std::string name) : name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+void Object::onAdded()
+{
+    load();
+    syncSprite();
+}
+
+void Object::onRemoved()
+{
+    unload();
+    sprite_.reset();
+}
+
+void Object::update()
+{
+    tick();
+    syncSprite();
+}
+
+void Object::render() { draw(); }
+
+sf::Vector2f Object::getPosition() const { return position_; }
+
+void Object::setPosition(float x, float y)
+{
+    position_ = {x, y};
+    syncSprite();
+}
+
+float Object::getRotation() const { return rotation_; }
+
+void Object::setRotation(float degrees)
+{
+    rotation_ = degrees;
+    // The game's angles turn counter-clockwise on screen; SFML's turn clockwise.
+    if (sprite_)
+        sprite_->setRotation(-degrees);
+}
+
+sf::Vector2f Object::getVelocity() const { return velocity_; }
+
+void Object::setVelocity(float vx, float vy) { velocity_ = {vx, vy}; }
+
+void Object::setImage(const std::string& path) { setImage(*ImageManager::instance()->get(path)); }
+
+void Object::setImage(const sf::Texture& texture)
+{
+    sprite_ = std::make_unique<sf::Sprite>(texture);
+}
+
+sf::Vector2f Object::getSpriteSize() const
+{
+    if (!sprite_)
+        return {0.0f, 0.0f};
+    const sf::IntRect rect = sprite_->getTextureRect();
+    const sf::Vector2f scale = sprite_->getScale();
+    return {static_cast<float>(rect.width) * scale.x, static_cast<float>(rect.height) * scale.y};
+}
+
+void Object::setCentred(bool centred)
+{
+    centred_ = centred;
+    if (!sprite_ || !sprite_->getTexture())
+        return;
+    if (centred)
+    {
+        const sf::Vector2u size = sprite_->getTexture()->getSize();
+        sprite_->setOrigin(static_cast<float>(size.x) / 2.0f, static_cast<float>(size.y) / 2.0f);
+    }
+    else
+    {
+        sprite_->setOrigin(0.0f, 0.0f);
+    }
+}
+
+void Object::draw() { RenderWindowUser::instance()->draw(sprite_.get()); }
+
+void Object::syncSprite()
+{
+    if (!sprite_)
+        return;
+    sprite_->setPosition(getPosition());
+    sprite_->setRotation(-getRotation());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "objects/Scene.hpp"
+
+#include <box2d/box2d.h>
+
+#include <memory>
+
+/// One fixed physics step per frame.
+constexpr float PHYSICS_TIME_STEP = 1.0f / 60.0f;
+
+/// A scene with a physics world that is stepped once per frame and reports every listed
+/// contact to both objects.
+class PhysicalScene : public Scene
+{
+public:
+    PhysicalScene();
+    ~PhysicalScene() override;
+
+    b2World* getWorld() const { return world_.get(); }
+    void stepPhysics();
+
+protected:
+    /// Top-down world: no gravity, resting bodies may sleep.
+    void createWorld();
+    void destroyWorld();
+
+private:
+    std::unique_ptr<b2World> world_;
+};
