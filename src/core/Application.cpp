@@ -57,6 +57,7 @@ void Application::shutdown()
 {
     sceneManager_->popAll();
     imageManager_->clear();
+    windowUser_->closeWindow();
     Camera::destroyInstance();
     Clock::destroyInstance();
     EventHandler::destroyInstance();

@@ -18,6 +18,8 @@ void RenderWindowUser::openWindow(unsigned width, unsigned height, unsigned bits
 
 sf::RenderWindow* RenderWindowUser::getWindow() { return window_.get(); }
 
+void RenderWindowUser::closeWindow() { window_.reset(); }
+
 void RenderWindowUser::setFramerateLimit(unsigned framesPerSecond)
 {
     if (window_)

@@ -18,6 +18,8 @@ public:
     // set-up
     void openWindow(unsigned width, unsigned height, unsigned bitsPerPixel, const std::string& title);
     static sf::RenderWindow* getWindow();
+    /// Closes and releases the window; drawing becomes a no-op again.
+    void closeWindow();
     void setFramerateLimit(unsigned framesPerSecond);
 
     // per frame

@@ -1,5 +1,8 @@
 #include "scenes/TestScene.hpp"
 
+#include "hud/HUD.hpp"
+#include "hud/HotkeyHandler.hpp"
+
 namespace Scenes::Test
 {
 
@@ -7,7 +10,16 @@ TestScene::TestScene() = default;
 
 TestScene::~TestScene() = default;
 
-void TestScene::onEnter() { createWorld(); }
+void TestScene::onEnter()
+{
+    createWorld();
+    levelLoader.setOwner(this);
+    levelLoader.loadLevel(levelFile);
+    if (!withHud)
+        return;
+    addObject(std::make_unique<HUD>());
+    addObject(std::make_unique<HotkeyHandler>());
+}
 
 void TestScene::onExit() { destroyWorld(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/LevelLoader.hpp"
 #include "objects/PhysicalScene.hpp"
 
 namespace Scenes::Test
@@ -9,12 +10,23 @@ namespace Scenes::Test
 class TestScene : public PhysicalScene
 {
 public:
+    /// Reloads the weapon definitions; throws when they cannot be read.
     TestScene();
     ~TestScene() override;
 
     void onEnter() override;
     void onExit() override;
     void onUpdate() override;
+
+    /// The level to read at onEnter; tools and tests may point it elsewhere first.
+    void setLevelFile(const std::string& path) { levelFile = path; }
+    /// Leaves out the HUD and hotkeys, for headless runs that draw nothing.
+    void setWithHud(bool on) { withHud = on; }
+
+private:
+    LevelLoader levelLoader;
+    std::string levelFile = LEVEL_FILE;
+    bool withHud = true;
 };
 
 } // namespace Scenes::Test

@@ -1,0 +1,64 @@
+#include "actors/Bullet.hpp"
+
+#include "core/MathUtil.hpp"
+#include "core/Random.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+constexpr int BULLET_DEPTH = -10;
+constexpr float BULLET_RADIUS = 5.0f;
+} // namespace
+
+Bullet::Bullet() = default;
+
+void Bullet::setHeading(float rotation)
+{
+    heading = rotation + randomFloat(-0.5f * spreadAngle, 0.5f * spreadAngle);
+}
+
+void Bullet::setSpawnPosition(float x, float y)
+{
+    spawnX = x;
+    spawnY = y;
+}
+
+void Bullet::load()
+{
+    setCentred(true);
+    setDepth(BULLET_DEPTH);
+    const float angle = heading + 90.0f;
+    const float t = angle * 3.14159f / 180.0f;
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.bullet = true;
+    definition.angle = angle;
+    definition.linearVelocity.Set(static_cast<float>(speed * std::cos(static_cast<double>(t))),
+                                  static_cast<float>(-speed * std::sin(static_cast<double>(t))));
+    createBody(definition);
+    createFixture(circleShape(BULLET_RADIUS), 1.0f, 0.0f, 1.0f, false, CATEGORY_BULLET, MASK_BULLET);
+    setPosition(spawnX, spawnY);
+    const double frames = std::trunc(static_cast<double>(60.0f * lifeTime));
+    framesLeft = frames >= std::numeric_limits<std::int32_t>::max()
+                     ? std::numeric_limits<std::int32_t>::max()
+                     : static_cast<std::int32_t>(std::max(frames, 0.0));
+}
+
+void Bullet::tick()
+{
+    framesLeft -= 1;
+    if (framesLeft <= 0)
+        setDead(true);
+    const b2Vec2 v = body->GetLinearVelocity();
+    // A bullet at rest has no flight direction; a NaN angle must never reach the body.
+    if (v.x == 0.0f && v.y == 0.0f)
+        return;
+    float angle = static_cast<float>(std::atan(static_cast<double>(v.x) / static_cast<double>(v.y)) *
+                                     DEGREES_PER_RADIAN);
+    if (v.y >= 0.0f)
+        angle += 180.0f;
+    setRotation(angle);
+}

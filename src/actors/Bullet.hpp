@@ -1,0 +1,43 @@
+#pragma once
+
+#include "actors/PlayerHandle.hpp"
+#include "objects/PhysicalObject.hpp"
+
+#include <cstdint>
+
+/// One shot in flight: carries its weapon's damage and the player to credit.
+class Bullet : public PhysicalObject
+{
+public:
+    Bullet();
+
+    int getType() const override { return OBJECT_TYPE_BULLET; }
+
+    /// Heading plus a uniform random deviation within half the spread either side; set the spread first.
+    void setHeading(float rotation);
+    float getHeading() const { return heading; }
+    void setSpawnPosition(float x, float y);
+    void setOwner(const PlayerHandle& player) { owner = player; }
+    /// The player to credit, or null once that player has left its scene.
+    Player* getOwner() const { return owner.get(); }
+    std::int32_t getFramesLeft() const { return framesLeft; }
+
+    // set by the weapon before launch
+    float damage = 34.0f;
+    float speed = 0.0f;
+    float lifeTime = 0.0f;
+    float spreadAngle = 0.0f;
+
+protected:
+    /// Body with its launch velocity at the spawn point.
+    void load() override;
+    /// Ages the bullet and turns its sprite along the flight.
+    void tick() override;
+
+private:
+    float heading = 0.0f;
+    float spawnX = 0.0f;
+    float spawnY = 0.0f;
+    std::int32_t framesLeft = 0;
+    PlayerHandle owner;
+};

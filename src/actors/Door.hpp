@@ -1,0 +1,33 @@
+#pragma once
+
+#include "objects/PhysicalObject.hpp"
+
+#include <cstdint>
+
+constexpr const char* DOOR_IMAGE = "data/images/objects/door.png";
+constexpr std::int32_t DEFAULT_DOOR_COST = 1000;
+
+/// Closes off part of the building until bought; takes its cells out of the navigation grid as it goes.
+class Door : public PhysicalObject
+{
+public:
+    Door();
+
+    void setSize(float width, float height);
+    float getWidth() const { return width; }
+    float getHeight() const { return height; }
+    void setCost(std::int32_t value) { cost = value; }
+    std::int32_t getCost() const { return cost; }
+    int getType() const override { return OBJECT_TYPE_DOOR; }
+    void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
+
+protected:
+    void load() override;
+    /// Gives the doorway back to the navigation grid.
+    void unload() override;
+
+private:
+    std::int32_t cost = DEFAULT_DOOR_COST;
+    float width = 100.0f;
+    float height = 100.0f;
+};

@@ -1,0 +1,253 @@
+#include "actors/Player.hpp"
+
+#include "actors/Bullet.hpp"
+#include "actors/Door.hpp"
+#include "actors/WeaponPickup.hpp"
+#include "actors/Window.hpp"
+#include "core/Camera.hpp"
+#include "core/Input.hpp"
+#include "core/MathUtil.hpp"
+#include "game/WeaponRegistry.hpp"
+#include "hud/DamageOverlay.hpp"
+#include "hud/GameOverNotice.hpp"
+#include "hud/Message.hpp"
+#include "objects/Scene.hpp"
+
+#include <cfloat>
+#include <cmath>
+
+Player* Player::currentPlayer = nullptr;
+float Player::lookAheadFactor = 0.9f;
+
+namespace
+{
+constexpr float PLAYER_RADIUS = 25.0f;
+constexpr float CAMERA_FOLLOW = 0.3f;
+constexpr float LOOK_AHEAD_MIN = 0.9f;
+constexpr float LOOK_AHEAD_MAX = 2.0f;
+} // namespace
+
+Player::Player()
+    : weapon(WeaponRegistry::instance()->getWeapon(START_WEAPON)), self(std::make_shared<Player*>(this))
+{
+}
+
+Player::~Player() { *self = nullptr; }
+
+void Player::load()
+{
+    setName("player");
+    setImage(PLAYER_IMAGE);
+    setCentred(true);
+    interactionCooldown.setDuration(INTERACTION_COOLDOWN);
+
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.linearDamping = tunedDamping(10.0f);
+    definition.fixedRotation = true;
+    createBody(definition);
+    createFixture(circleShape(PLAYER_RADIUS), 1.0f, 0.0f, 0.0f, false, CATEGORY_PLAYER, MASK_ALL_BUT_BULLETS);
+
+    currentPlayer = this;
+    damageOverlay = getScene()->addObject(std::make_unique<DamageOverlay>());
+}
+
+void Player::unload()
+{
+    if (currentPlayer == this)
+        currentPlayer = nullptr;
+    *self = nullptr;
+}
+
+void Player::tick()
+{
+    aim();
+    Input* input = Input::instance();
+    if (input->isKeyDown(sf::Keyboard::R))
+        weapon.reload();
+    walk();
+    fire();
+
+    const int f = static_cast<int>(clamp(health / maxHealth * 255.0f, 0.0f, 255.0f));
+    getSprite()->setColor(sf::Color(255, static_cast<sf::Uint8>(f), static_cast<sf::Uint8>(f), 255));
+
+    health += HEALTH_REGEN_PER_FRAME;
+    if (health > maxHealth)
+        health = maxHealth;
+
+    weapon.stepFireTimer();
+    if (weapon.isReloading())
+        weapon.stepReload();
+    interactionCooldown.update(TIMER_STEP);
+    followWithCamera();
+}
+
+void Player::aim()
+{
+    const sf::Vector2f position = getPosition();
+    const sf::Vector2f mouse = Input::instance()->getMouseWorldPosition();
+    const float dx = mouse.x - position.x;
+    const float dy = mouse.y - position.y;
+    float rotation = 180.0f;
+    if (dx != 0.0f || dy != 0.0f)
+    {
+        const float radians = static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
+        rotation = static_cast<float>(radians * DEGREES_PER_RADIAN);
+        if (dy >= 0.0f)
+            rotation += 180.0f;
+    }
+    setRotation(rotation);
+}
+
+void Player::walk()
+{
+    Input* input = Input::instance();
+    float vy = (input->isKeyDown(sf::Keyboard::S) ? 1.0f : 0.0f) - (input->isKeyDown(sf::Keyboard::W) ? 1.0f : 0.0f);
+    float vx = (input->isKeyDown(sf::Keyboard::D) ? 1.0f : 0.0f) - (input->isKeyDown(sf::Keyboard::A) ? 1.0f : 0.0f);
+    const float length = std::sqrt(vx * vx + vy * vy);
+    if (length >= FLT_EPSILON)
+    {
+        vx /= length;
+        vy /= length;
+    }
+    if (body->GetType() == b2_dynamicBody)
+    {
+        body->SetAwake(true);
+        body->ApplyForce(b2Vec2(MOVE_FORCE * vx, MOVE_FORCE * vy), body->GetPosition(), true);
+    }
+}
+
+void Player::fire()
+{
+    Input* input = Input::instance();
+    if (weapon.firingMode == FULL_AUTO && input->isMouseButtonDown(sf::Mouse::Left))
+        shoot();
+    else if (weapon.firingMode == SEMI_AUTO && input->wasMouseButtonPressed(sf::Mouse::Left))
+        shoot();
+}
+
+void Player::shoot()
+{
+    if (!weapon.canFire())
+        return;
+    std::unique_ptr<Bullet> bullet = weapon.fire();
+    bullet->setOwner(handle());
+    bullet->setHeading(getRotation());
+    const sf::Vector2f position = getPosition();
+    bullet->setSpawnPosition(position.x, position.y);
+    getScene()->addObject(std::move(bullet));
+}
+
+void Player::followWithCamera()
+{
+    sf::Vector2f screen = Input::instance()->getMouseScreenPosition();
+    screen.x = std::max(screen.x, 0.0f);
+    screen.y = std::max(screen.y, 0.0f);
+    Camera* camera = Camera::instance();
+    const sf::Vector2f half = camera->getHalfSize();
+    if (Input::instance()->isMouseButtonDown(sf::Mouse::Right))
+        lookAheadFactor = static_cast<float>(static_cast<double>(lookAheadFactor) + 0.1);
+    else
+        lookAheadFactor = LOOK_AHEAD_MIN;
+    lookAheadFactor = clamp(lookAheadFactor, LOOK_AHEAD_MIN, LOOK_AHEAD_MAX);
+    const sf::Vector2f position = getPosition();
+    camera->moveTowards(position.x + lookAheadFactor * (screen.x - half.x),
+                        position.y + lookAheadFactor * (screen.y - half.y), CAMERA_FOLLOW);
+}
+
+void Player::damage(float amount)
+{
+    health -= amount;
+    if (health <= 0.0f)
+    {
+        getScene()->addObject(std::make_unique<GameOverNotice>());
+        setDead(true);
+    }
+    if (damageOverlay)
+        damageOverlay->setIntensity(1.0f - health / maxHealth);
+}
+
+void Player::addPoints(std::int32_t value)
+{
+    // Saturate rather than wrap: absurd point values in the data must not turn into debts.
+    const std::int64_t total = static_cast<std::int64_t>(points) + value;
+    points = static_cast<std::int32_t>(std::max<std::int64_t>(INT32_MIN, std::min<std::int64_t>(INT32_MAX, total)));
+}
+
+void Player::onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact)
+{
+    if (!otherFixture->IsSensor() || !contact->IsTouching())
+        return;
+    switch (other->getType())
+    {
+    case OBJECT_TYPE_WINDOW:
+        useWindow(static_cast<Window*>(other));
+        break;
+    case OBJECT_TYPE_DOOR:
+        useDoor(static_cast<Door*>(other));
+        break;
+    case OBJECT_TYPE_WEAPON_PICKUP:
+        usePickup(static_cast<WeaponPickup*>(other));
+        break;
+    default:
+        break;
+    }
+}
+
+void Player::useWindow(Window* window)
+{
+    if (window->needsRepair())
+        showPrompt("Press F to repair window");
+    if (Input::instance()->isKeyDown(sf::Keyboard::F) && interactionCooldown.isExpired())
+    {
+        interactionCooldown.reset();
+        window->repair(REPAIR_AMOUNT);
+    }
+}
+
+void Player::useDoor(Door* door)
+{
+    showPrompt("Press F to open door [Cost: " + std::to_string(door->getCost()) + "]");
+    if (Input::instance()->isKeyDown(sf::Keyboard::F) && points >= door->getCost())
+    {
+        door->setDead(true);
+        points -= door->getCost();
+    }
+}
+
+void Player::usePickup(WeaponPickup* pickup)
+{
+    const WeaponInfo& info = pickup->getWeapon();
+    if (info.name == weapon.name)
+        showPrompt("Press F to buy more ammo for " + info.name + " [Cost: " + std::to_string(info.ammoCost) + "]");
+    else
+        showPrompt("Press F to to buy " + info.name + " [Cost: " + std::to_string(info.cost) + "]");
+    if (Input::instance()->wasKeyPressed(sf::Keyboard::F))
+        buyFromPickup(info);
+}
+
+void Player::buyFromPickup(const WeaponInfo& info)
+{
+    if (info.name == weapon.name)
+    {
+        if (points >= info.ammoCost && weapon.reserve < weapon.maxReserveBullets)
+        {
+            points -= info.ammoCost;
+            weapon.addAmmo(info.reserve);
+        }
+    }
+    else if (points >= info.cost)
+    {
+        points -= info.cost;
+        weapon = info;
+    }
+    if (weapon.clip == 0)
+        weapon.reload();
+}
+
+void Player::showPrompt(const std::string& text)
+{
+    if (!Message::current)
+        getScene()->addObject(std::make_unique<Message>());
+    Message::current->show(text);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "actors/PlayerHandle.hpp"
+#include "core/Timer.hpp"
+#include "game/WeaponInfo.hpp"
+#include "objects/PhysicalObject.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class DamageOverlay;
+class Door;
+class Window;
+class WeaponPickup;
+
+constexpr const char* PLAYER_IMAGE = "data/images/player/player.png";
+constexpr const char* START_WEAPON = "m9";
+constexpr float MOVE_FORCE = 8.0f;
+constexpr float HEALTH_REGEN_PER_FRAME = 0.25f;
+constexpr float REPAIR_AMOUNT = 20.0f;
+constexpr float INTERACTION_COOLDOWN = 0.7f;
+
+/// The actor the user controls: walks, aims at the cursor, fires its one weapon, owns health
+/// and points, and spends points at windows, doors and wall weapons.
+class Player : public PhysicalObject
+{
+public:
+    /// Takes a copy of the starting weapon; throws when it is not defined.
+    Player();
+    ~Player() override;
+
+    int getType() const override { return OBJECT_TYPE_PLAYER; }
+
+    // health and points
+    void damage(float amount);
+    void addPoints(std::int32_t points);
+    std::int32_t getPoints() const { return points; }
+    void setPoints(std::int32_t value) { points = value; }
+    float getHealth() const { return health; }
+    void setHealth(float value) { health = value; }
+    float getHealthFraction() const { return health / maxHealth; }
+    const WeaponInfo& getWeapon() const { return weapon; }
+    WeaponInfo& getWeapon() { return weapon; }
+    /// A reference for bullets that reads null once this player has left its scene.
+    PlayerHandle handle() const { return PlayerHandle(self); }
+
+    // interactions
+    /// After each physics step for every contact: prompts and purchases at sensors.
+    void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
+    void buyFromPickup(const WeaponInfo& info);
+    void showPrompt(const std::string& text);
+
+    /// The player of the running scene, or null.
+    static Player* currentPlayer;
+    /// Camera lead; kept between frames and between games.
+    static float lookAheadFactor;
+
+protected:
+    void load() override;
+    void tick() override;
+    void unload() override;
+
+private:
+    void aim();
+    void walk();
+    void fire();
+    void shoot();
+    void followWithCamera();
+    void useWindow(Window* window);
+    void useDoor(Door* door);
+    void usePickup(WeaponPickup* pickup);
+
+    WeaponInfo weapon;
+    Timer interactionCooldown;
+    float health = 100.0f;
+    float maxHealth = 100.0f;
+    std::int32_t points = 0;
+    DamageOverlay* damageOverlay = nullptr;
+    std::shared_ptr<Player*> self;
+};

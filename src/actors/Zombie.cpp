@@ -1,0 +1,166 @@
+#include "actors/Zombie.hpp"
+
+#include "actors/Bullet.hpp"
+#include "actors/Player.hpp"
+#include "actors/Window.hpp"
+#include "core/MathUtil.hpp"
+#include "game/LevelGraph.hpp"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr float ZOMBIE_RADIUS = 25.0f;
+constexpr float ATTACK_INTERVAL = 1.0f;
+constexpr float REPLAN_NEAR = 0.3f;
+constexpr float REPLAN_FAR = 1.0f;
+constexpr int NEAR_DISTANCE = 800;
+constexpr int WAYPOINT_REACHED = 10;
+constexpr float FACING_THRESHOLD = 0.2f;
+
+/// Manhattan distance in whole pixels, each difference truncated first.
+long long manhattan(sf::Vector2f a, sf::Vector2f b)
+{
+    auto whole = [](float v) { return std::llabs(static_cast<long long>(clamp(v, -1e15f, 1e15f))); };
+    return whole(a.x - b.x) + whole(a.y - b.y);
+}
+} // namespace
+
+Zombie::Zombie() { path.reserve(64); }
+
+void Zombie::scaleStrength(float multiplier)
+{
+    health *= multiplier;
+    maxHealth *= multiplier;
+    speed *= multiplier;
+}
+
+void Zombie::load()
+{
+    setCentred(true);
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.linearDamping = tunedDamping(10.0f);
+    definition.fixedRotation = true;
+    createBody(definition);
+    createFixture(circleShape(ZOMBIE_RADIUS), 1.0f, 0.0f, 0.0f, false, CATEGORY_ZOMBIE, MASK_ALL);
+    windowAttackTimer.start(ATTACK_INTERVAL);
+    playerAttackTimer.start(ATTACK_INTERVAL);
+    replanTimer.setDuration(REPLAN_FAR);
+}
+
+void Zombie::tick()
+{
+    playerAttackTimer.update(TIMER_STEP);
+    if (sf::Sprite* sprite = getSprite())
+    {
+        const int f = static_cast<int>(clamp(health / maxHealth * 255.0f, 0.0f, 255.0f));
+        sprite->setColor(sf::Color(255, static_cast<sf::Uint8>(f), static_cast<sf::Uint8>(f), 255));
+    }
+    replan();
+    steer();
+    face();
+}
+
+void Zombie::replan()
+{
+    replanTimer.update(TIMER_STEP);
+    if (!replanTimer.isExpired())
+        return;
+    const Player* player = Player::currentPlayer;
+    if (!player)
+        return;
+    const sf::Vector2f own = getPosition();
+    const sf::Vector2f goal = player->getPosition();
+    path.clear();
+    float cost = 0.0f;
+    LevelGraph::instance()->findPath(own.x, own.y, goal.x, goal.y, path, cost);
+    replanTimer.start(manhattan(own, goal) < NEAR_DISTANCE ? REPLAN_NEAR : REPLAN_FAR);
+}
+
+void Zombie::steer()
+{
+    const sf::Vector2f own = getPosition();
+    target = path.size() < 3 ? own : path[2];
+    if (manhattan(own, target) < WAYPOINT_REACHED)
+    {
+        if (path.size() < 3)
+        {
+            target = own;
+        }
+        else
+        {
+            path.erase(path.begin());
+            if (path.size() >= 3)
+                target = path[2];
+        }
+    }
+    float dx = target.x - own.x;
+    float dy = target.y - own.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length >= FLT_EPSILON)
+    {
+        dx /= length;
+        dy /= length;
+    }
+    if (body->GetType() == b2_dynamicBody)
+    {
+        body->SetAwake(true);
+        body->ApplyForce(b2Vec2(speed * dx, speed * dy), body->GetPosition(), true);
+    }
+}
+
+void Zombie::face()
+{
+    const b2Vec2 velocity = body->GetLinearVelocity();
+    float dx = velocity.x;
+    float dy = velocity.y;
+    if (velocity.LengthSquared() < FACING_THRESHOLD && Player::currentPlayer)
+    {
+        const sf::Vector2f own = getPosition();
+        dx = target.x - own.x;
+        dy = target.y - own.y;
+    }
+    if (dx == 0.0f && dy == 0.0f)
+        return;
+    float angle = static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)) * DEGREES_PER_RADIAN);
+    if (dy >= 0.0f)
+        angle += 180.0f;
+    setRotation(angle);
+}
+
+void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
+{
+    const bool touching = contact->IsTouching();
+    if (other->getType() == OBJECT_TYPE_BULLET && touching && !other->isDead())
+    {
+        auto* bullet = static_cast<Bullet*>(other);
+        health -= bullet->damage;
+        std::int32_t points = pointsForHit;
+        if (health <= 0.0f)
+        {
+            setDead(true);
+            points = pointsForKill;
+        }
+        // The shooter may already have left the scene; the zombie is hurt all the same.
+        if (Player* owner = bullet->getOwner())
+            owner->addPoints(points);
+        bullet->setDead(true);
+    }
+    if (other->getType() == OBJECT_TYPE_WINDOW && touching)
+    {
+        windowAttackTimer.update(TIMER_STEP);
+        if (windowAttackTimer.isExpired())
+        {
+            windowAttackTimer.reset();
+            static_cast<Window*>(other)->damage(ZOMBIE_WINDOW_DAMAGE);
+        }
+    }
+    if (other->getType() == OBJECT_TYPE_PLAYER && touching && playerAttackTimer.isExpired())
+    {
+        playerAttackTimer.reset();
+        static_cast<Player*>(other)->damage(ZOMBIE_PLAYER_DAMAGE);
+    }
+}

@@ -1,0 +1,293 @@
+#include "game/LevelLoader.hpp"
+
+#include "actors/Door.hpp"
+#include "actors/Floor.hpp"
+#include "actors/Player.hpp"
+#include "actors/Wall.hpp"
+#include "actors/WeaponPickup.hpp"
+#include "actors/Window.hpp"
+#include "core/Exception.hpp"
+#include "game/LevelGraph.hpp"
+#include "game/SpawnList.hpp"
+#include "game/WeaponRegistry.hpp"
+#include "game/ZombieSpawnController.hpp"
+#include "game/ZombieSpawnPoint.hpp"
+#include "objects/Scene.hpp"
+
+#include <pugixml.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+constexpr const char* BLANKS = " \t\n";
+/// Longest zombie name a rule piece may carry.
+constexpr std::size_t MAX_ZOMBIE_NAME = 99;
+
+std::string descriptionOf(const pugi::xml_node& element)
+{
+    return element.child("desc").first_child().value();
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// One "%d %s" piece: a count, blanks, then one word. Longer names than a buffer of 100 are skipped.
+bool parsePiece(const std::string& piece, int& count, std::string& name)
+{
+    const char* text = piece.c_str();
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text)
+        return false;
+    count = static_cast<int>(std::max<long>(std::min<long>(value, INT32_MAX), INT32_MIN));
+    const char* start = end;
+    while (*start && std::isspace(static_cast<unsigned char>(*start)))
+        ++start;
+    const char* stop = start;
+    while (*stop && !std::isspace(static_cast<unsigned char>(*stop)))
+        ++stop;
+    if (stop == start || static_cast<std::size_t>(stop - start) > MAX_ZOMBIE_NAME)
+        return false;
+    name.assign(start, stop);
+    return true;
+}
+} // namespace
+
+LevelLoader::LevelLoader() { WeaponRegistry::instance()->loadFile(WEAPONS_FILE); }
+
+std::string LevelLoader::trim(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(BLANKS);
+    if (first == std::string::npos)
+        return text;
+    const std::size_t last = text.find_last_not_of(BLANKS);
+    return text.substr(first, last - first + 1);
+}
+
+std::string LevelLoader::typeWord(const std::string& description)
+{
+    return description.substr(0, description.find(':'));
+}
+
+ParameterMap LevelLoader::parseParameters(const std::string& description)
+{
+    ParameterMap parameters;
+    const std::size_t colon = description.find(':');
+    if (colon == std::string::npos)
+        return parameters;
+    std::size_t p = colon + 1;
+    while (true)
+    {
+        std::size_t c = description.find(',', p);
+        const bool last = c == std::string::npos;
+        if (last)
+            c = description.size();
+        const std::size_t e = description.find('=', p);
+        // An item without '=' means nothing; skip it rather than read the next item's key.
+        if (e != std::string::npos && e < c)
+        {
+            const std::string key = trim(lowerCase(description.substr(p, e - p)));
+            parameters[key] = trim(description.substr(e + 1, c - e - 1));
+        }
+        if (last)
+            break;
+        p = c + 1;
+    }
+    return parameters;
+}
+
+bool LevelLoader::layerOffsetFrom(const char* transform, sf::Vector2f& offset)
+{
+    if (!transform || !*transform)
+    {
+        offset = {0.0f, 0.0f};
+        return true;
+    }
+    std::sscanf(transform, "translate(%f,%f)", &offset.x, &offset.y);
+    // An offset that is not a number would put bodies at NaN.
+    return std::isfinite(offset.x) && std::isfinite(offset.y);
+}
+
+bool LevelLoader::parseRoundRule(const std::string& key, const std::string& value, RoundRule& rule)
+{
+    int round = 0;
+    if (std::sscanf(lowerCase(key).c_str(), "round %d", &round) != 1 || round < 1 || round > MAX_DEFINED_ROUND)
+        return false;
+    rule.round = round;
+    rule.pieces.clear();
+    std::size_t start = 0;
+    while (start <= value.size())
+    {
+        std::size_t plus = value.find('+', start);
+        if (plus == std::string::npos)
+            plus = value.size();
+        int count = 0;
+        std::string name;
+        if (parsePiece(value.substr(start, plus - start), count, name))
+            rule.pieces.emplace_back(count, name);
+        start = plus + 1;
+    }
+    return true;
+}
+
+void LevelLoader::loadLevel(const std::string& levelPath)
+{
+    path = levelPath;
+    controller = owner->addObject(std::make_unique<ZombieSpawnController>());
+
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str()))
+        throw Exception("Could not load level: " + path);
+    const pugi::xml_node root = document.child("svg");
+    const int width = std::atoi(root.attribute("width").value());
+    const int height = std::atoi(root.attribute("height").value());
+
+    LevelGraph* graph = LevelGraph::instance();
+    graph->setCellSize(LevelGraph::CELL_SIZE, LevelGraph::CELL_SIZE);
+    graph->setLevelSize(static_cast<float>(width), static_cast<float>(height));
+
+    for (pugi::xml_node layer = root.child("g"); layer; layer = layer.next_sibling("g"))
+    {
+        const std::string label = layer.attribute("inkscape:label").value();
+        if (!layerOffsetFrom(layer.attribute("transform").value(), layerOffset))
+            throw Exception("Could not load level: " + path);
+        if (label == "Main" || label == "Floor")
+            readLayer(layer, "rect");
+        else if (label == "Control")
+            readLayer(layer, "text");
+    }
+}
+
+void LevelLoader::readLayer(const pugi::xml_node& layer, const char* elementName)
+{
+    for (pugi::xml_node element = layer.child(elementName); element; element = element.next_sibling(elementName))
+        createFromDescription(descriptionOf(element), element);
+}
+
+void LevelLoader::createFromDescription(const std::string& description, const pugi::xml_node& element)
+{
+    const std::string type = typeWord(description);
+    const ParameterMap parameters = parseParameters(description);
+    if (type == "wall")
+        createWall(element, parameters);
+    else if (type == "window")
+        createWindow(element, parameters);
+    else if (type == "door")
+        createDoor(element, parameters);
+    else if (type == "floor")
+        createFloor(element, parameters);
+    else if (type == "player_spawn")
+        createPlayerSpawn(element, parameters);
+    else if (type == "zombie_spawn")
+        createZombieSpawn(element, parameters);
+    else if (type == "weapon_pickup")
+        createWeaponPickup(element, parameters);
+    else if (type == "zombie_spawn_rules")
+        readSpawnRules(element, parameters);
+}
+
+LevelLoader::Rect LevelLoader::readRect(const pugi::xml_node& element) const
+{
+    auto number = [&](const char* name) {
+        return static_cast<float>(std::atof(element.attribute(name).value()));
+    };
+    Rect rect{number("x") + layerOffset.x, number("y") + layerOffset.y, number("width"), number("height")};
+    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height))
+        throw Exception("Could not load level: " + path);
+    return rect;
+}
+
+sf::Vector2f LevelLoader::markerPosition(const pugi::xml_node& element) const
+{
+    const Rect rect = readRect(element);
+    return {rect.x + SPAWN_MARKER_OFFSET, rect.y + SPAWN_MARKER_OFFSET};
+}
+
+void LevelLoader::createWall(const pugi::xml_node& element, const ParameterMap&)
+{
+    const Rect r = readRect(element);
+    auto wall = std::make_unique<Wall>();
+    wall->setSize(r.width, r.height);
+    owner->addObject(std::move(wall))->setPosition(r.x, r.y);
+    LevelGraph::instance()->addBlocker(r.x, r.y, r.width, r.height);
+}
+
+void LevelLoader::createWindow(const pugi::xml_node& element, const ParameterMap&)
+{
+    const Rect r = readRect(element);
+    auto window = std::make_unique<Window>();
+    window->setSize(r.width, r.height);
+    owner->addObject(std::move(window))->setPosition(r.x, r.y);
+}
+
+void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& parameters)
+{
+    const Rect r = readRect(element);
+    auto door = std::make_unique<Door>();
+    door->setSize(r.width, r.height);
+    Door* added = owner->addObject(std::move(door));
+    added->setPosition(r.x, r.y);
+    auto cost = parameters.find("cost");
+    if (cost != parameters.end() && !cost->second.empty())
+        added->setCost(std::atoi(cost->second.c_str()));
+    LevelGraph::instance()->addBlocker(r.x, r.y, r.width, r.height);
+}
+
+void LevelLoader::createFloor(const pugi::xml_node& element, const ParameterMap& parameters)
+{
+    const Rect r = readRect(element);
+    auto texture = parameters.find("texture");
+    const std::string file =
+        texture != parameters.end() && !texture->second.empty() ? texture->second : DEFAULT_FLOOR_TEXTURE;
+    auto floor = std::make_unique<Floor>();
+    floor->setSizeAndTexture(r.width, r.height, TEXTURE_FOLDER + file);
+    Floor* added = owner->addObject(std::move(floor));
+    auto depth = parameters.find("depth");
+    if (depth != parameters.end() && !depth->second.empty())
+        added->setDepth(std::atoi(depth->second.c_str()));
+    added->setPosition(r.x, r.y);
+}
+
+void LevelLoader::createPlayerSpawn(const pugi::xml_node& element, const ParameterMap&)
+{
+    const sf::Vector2f position = markerPosition(element);
+    owner->addObject(std::make_unique<Player>())->setPosition(position);
+}
+
+void LevelLoader::createZombieSpawn(const pugi::xml_node& element, const ParameterMap&)
+{
+    const sf::Vector2f position = markerPosition(element);
+    ZombieSpawnPoint* point = owner->addObject(std::make_unique<ZombieSpawnPoint>());
+    point->setPosition(position);
+    controller->addSpawnPoint(point);
+}
+
+void LevelLoader::createWeaponPickup(const pugi::xml_node& element, const ParameterMap& parameters)
+{
+    const sf::Vector2f position = markerPosition(element);
+    auto type = parameters.find("type");
+    const WeaponInfo weapon = WeaponRegistry::instance()->getWeapon(type != parameters.end() ? type->second : "");
+    owner->addObject(std::make_unique<WeaponPickup>(weapon))->setPosition(position);
+}
+
+void LevelLoader::readSpawnRules(const pugi::xml_node&, const ParameterMap& parameters)
+{
+    for (const auto& [key, value] : parameters)
+    {
+        RoundRule rule;
+        if (!parseRoundRule(key, value, rule))
+            continue;
+        SpawnList list;
+        for (const auto& [count, name] : rule.pieces)
+            list.addEntry(name, count);
+        controller->setRoundRules(rule.round, list);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// One zombie kind of a round and how many of it are still to come.
+struct SpawnEntry
+{
+    std::string name;
+    std::int32_t count = 0;
+};
+
+/// The zombies of one round, in the order the level writes them.
+class SpawnList
+{
+public:
+    void addEntry(const std::string& name, std::int32_t count);
+    /// Sum of all counts, whatever their sign.
+    std::int64_t totalCount() const;
+    bool isExhausted() const;
+    /// A name drawn with weight by the remaining counts, and used up.
+    std::string drawRandom();
+    const std::vector<SpawnEntry>& getEntries() const { return entries; }
+
+private:
+    std::vector<SpawnEntry> entries;
+};

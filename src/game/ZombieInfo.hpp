@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// One zombie kind as the definitions file gives it.
+struct ZombieInfo
+{
+    std::string name;
+    float health = 0.0f;
+    float speed = 0.0f;
+    std::int32_t pointsForKill = 0;
+    std::int32_t pointsForHit = 0;
+    std::string image;
+};

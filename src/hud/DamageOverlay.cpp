@@ -1,0 +1,31 @@
+#include "hud/DamageOverlay.hpp"
+
+#include "core/RenderWindowUser.hpp"
+#include "hud/TextCentring.hpp"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+namespace
+{
+constexpr int OVERLAY_DEPTH = 900;
+}
+
+DamageOverlay::DamageOverlay() : Object("") {}
+
+sf::Uint8 DamageOverlay::getAlpha() const { return scaledAlpha(255.0f, intensity); }
+
+void DamageOverlay::load() { setDepth(OVERLAY_DEPTH); }
+
+void DamageOverlay::tick()
+{
+    intensity -= OVERLAY_DECAY_STEP;
+    if (intensity < 0.0f)
+        intensity = 0.0f;
+}
+
+void DamageOverlay::draw()
+{
+    sf::RectangleShape tint(sf::Vector2f(800.0f, 600.0f));
+    tint.setFillColor(sf::Color(255, 0, 0, getAlpha()));
+    RenderWindowUser::instance()->drawInScreenSpace(&tint);
+}

@@ -1,0 +1,35 @@
+#include "hud/HUDItem.hpp"
+
+#include "core/Input.hpp"
+#include "core/MathUtil.hpp"
+#include "hud/HudFont.hpp"
+#include "hud/TextCentring.hpp"
+
+HUDItem::HUDItem() : Object("") {}
+
+void HUDItem::setBounds(float l, float t, float r, float b)
+{
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+}
+
+void HUDItem::load()
+{
+    // A missing font leaves the texts empty; the game goes on.
+    font.loadFromFile(HUD_FONT_FILE);
+    setDepth(HUD_DEPTH);
+}
+
+void HUDItem::tick()
+{
+    const sf::Vector2f cursor = Input::instance()->getMouseScreenPosition();
+    if (pointInRect(cursor.x, cursor.y, left, top, right, bottom))
+        alpha -= HOVER_FADE_STEP;
+    else
+        alpha += HOVER_FADE_STEP;
+    alpha = clamp(alpha, 0.0f, 1.0f);
+}
+
+sf::Uint8 HUDItem::fade(float fullAlpha) const { return scaledAlpha(fullAlpha, alpha); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "objects/Object.hpp"
+
+#include <SFML/Graphics/Font.hpp>
+
+constexpr float HOVER_FADE_STEP = 0.1f;
+
+/// A head-up display panel: a screen rectangle, its own font and a fade while the cursor rests on it.
+class HUDItem : public Object
+{
+public:
+    HUDItem();
+
+    void setBounds(float left, float top, float right, float bottom);
+    const sf::Font& getFont() const { return font; }
+    float getAlpha() const { return alpha; }
+
+protected:
+    void load() override;
+    /// Hover fade.
+    void tick() override;
+    void draw() override {}
+    /// Colour alpha of a panel element whose full alpha is given.
+    sf::Uint8 fade(float fullAlpha) const;
+
+private:
+    float alpha = 1.0f;
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    sf::Font font;
+};

@@ -1,0 +1,91 @@
+#include "hud/HealthHUD.hpp"
+
+#include "actors/Player.hpp"
+#include "core/MathUtil.hpp"
+#include "core/RenderWindowUser.hpp"
+#include "hud/RoundCounter.hpp"
+#include "hud/TextCentring.hpp"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+namespace
+{
+constexpr float BAR_LEFT = 75.0f;
+constexpr float BAR_TOP = 560.0f;
+constexpr float BAR_WIDTH = 150.0f;
+constexpr float BAR_HEIGHT = 20.0f;
+
+void setUpLine(sf::Text& text, const sf::Font& font, float y, const char* value)
+{
+    text.setFont(font);
+    text.setCharacterSize(14);
+    text.setPosition(20.0f, y);
+    text.setString(value);
+}
+
+sf::RectangleShape bar(float length, sf::Color fill, sf::Color outline)
+{
+    sf::RectangleShape shape(sf::Vector2f(length, BAR_HEIGHT));
+    shape.setPosition(BAR_LEFT, BAR_TOP);
+    shape.setFillColor(fill);
+    shape.setOutlineThickness(1.0f);
+    shape.setOutlineColor(outline);
+    return shape;
+}
+} // namespace
+
+HealthHUD::HealthHUD() = default;
+
+float HealthHUD::barLength(float fraction) { return BAR_WIDTH * clamp(fraction, 0.0f, 1.0f); }
+
+sf::Color HealthHUD::barColour(float fraction, float fadeFactor)
+{
+    const float h = clamp(fraction, 0.0f, 1.0f);
+    return sf::Color(static_cast<sf::Uint8>(255.0f * (1.0f - h)), static_cast<sf::Uint8>(255.0f * h), 0,
+                     scaledAlpha(150.0f, fadeFactor));
+}
+
+void HealthHUD::load()
+{
+    HUDItem::load();
+    setUpLine(roundText, getFont(), 500.0f, "Round: 1");
+    setUpLine(pointsText, getFont(), 530.0f, "Points: 0");
+    setUpLine(healthLabel, getFont(), 560.0f, "Health");
+    setBounds(0.0f, 490.0f, 270.0f, 600.0f);
+}
+
+void HealthHUD::draw()
+{
+    const Player* player = Player::currentPlayer;
+    if (!player)
+        return;
+    RenderWindowUser* window = RenderWindowUser::instance();
+    const sf::Color white(255, 255, 255, fade(255.0f));
+
+    const std::int64_t round = RoundCounter::current ? RoundCounter::current->getRound() : 1;
+    if (round != shownRound)
+    {
+        shownRound = round;
+        roundText.setString("Round: " + std::to_string(round));
+    }
+    roundText.setFillColor(white);
+    window->drawInScreenSpace(&roundText);
+
+    if (player->getPoints() != shownPoints)
+    {
+        shownPoints = player->getPoints();
+        pointsText.setString("Points: " + std::to_string(shownPoints));
+    }
+    pointsText.setFillColor(white);
+    window->drawInScreenSpace(&pointsText);
+
+    healthLabel.setFillColor(white);
+    window->drawInScreenSpace(&healthLabel);
+
+    const sf::RectangleShape background =
+        bar(BAR_WIDTH, sf::Color(128, 128, 128, fade(80.0f)), sf::Color(0, 0, 0, fade(80.0f)));
+    window->drawInScreenSpace(&background);
+    const float h = player->getHealthFraction();
+    const sf::RectangleShape health = bar(barLength(h), barColour(h, getAlpha()), sf::Color(0, 0, 0, fade(255.0f)));
+    window->drawInScreenSpace(&health);
+}

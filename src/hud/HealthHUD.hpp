@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hud/HUDItem.hpp"
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <cstdint>
+
+/// Lower-left panel: round, points and a health bar from green to red.
+class HealthHUD : public HUDItem
+{
+public:
+    HealthHUD();
+
+    /// Bar length in pixels for a health fraction; fractions outside 0..1 are held to it.
+    static float barLength(float fraction);
+    /// Bar colour for a health fraction and panel fade.
+    static sf::Color barColour(float fraction, float fade);
+    const sf::Text& getRoundText() const { return roundText; }
+    const sf::Text& getPointsText() const { return pointsText; }
+
+protected:
+    void load() override;
+    void draw() override;
+
+private:
+    sf::Text roundText;
+    sf::Text pointsText;
+    sf::Text healthLabel;
+    std::int64_t shownRound = -1;
+    std::int64_t shownPoints = INT64_MIN;
+};

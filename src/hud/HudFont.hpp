@@ -1,0 +1,4 @@
+#pragma once
+
+constexpr const char* HUD_FONT_FILE = "data/fonts/VeraBd.ttf";
+constexpr int HUD_DEPTH = 1000;

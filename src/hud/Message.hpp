@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Timer.hpp"
+#include "objects/Object.hpp"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <string>
+
+constexpr float MESSAGE_FADE_TIME = 0.2f;
+
+/// The one prompt line of a scene, centred on (400, 450); fades out unless posted again.
+class Message : public Object
+{
+public:
+    Message();
+
+    /// New text, re-centred, fade restarted.
+    void show(const std::string& text);
+    const sf::Text& getText() const { return text; }
+
+    /// The message of the running scene, or null until the first prompt.
+    static Message* current;
+
+protected:
+    void load() override;
+    void tick() override;
+    void draw() override;
+    void unload() override;
+
+private:
+    Timer fadeTimer;
+    sf::Text text;
+    sf::Font font;
+    std::string shownText;
+};

@@ -1,0 +1,18 @@
+#include "hud/TextCentring.hpp"
+
+#include "core/MathUtil.hpp"
+
+void centreText(sf::Text& text)
+{
+    const sf::FloatRect bounds = text.getLocalBounds();
+    const int left = static_cast<int>(bounds.left);
+    const int top = static_cast<int>(bounds.top);
+    const int width = static_cast<int>(bounds.width);
+    const int height = static_cast<int>(bounds.height);
+    text.setOrigin(static_cast<float>(left + width / 2), static_cast<float>(top + height / 2));
+}
+
+sf::Uint8 scaledAlpha(float fullAlpha, float factor)
+{
+    return static_cast<sf::Uint8>(clamp(fullAlpha * factor, 0.0f, 255.0f));
+}

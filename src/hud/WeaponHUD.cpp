@@ -1,0 +1,98 @@
+#include "hud/WeaponHUD.hpp"
+
+#include "actors/Player.hpp"
+#include "core/MathUtil.hpp"
+#include "core/RenderWindowUser.hpp"
+#include "game/WeaponInfo.hpp"
+#include "hud/TextCentring.hpp"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+namespace
+{
+constexpr float CLIP_BAR_LEFT = 590.0f;
+constexpr float CLIP_BAR_WIDTH = 140.0f;
+constexpr float FIRE_BAR_WIDTH = 60.0f;
+
+sf::RectangleShape box(float top, float length, float height, sf::Color fill, sf::Color outline)
+{
+    sf::RectangleShape shape(sf::Vector2f(length, height));
+    shape.setPosition(CLIP_BAR_LEFT, top);
+    shape.setFillColor(fill);
+    shape.setOutlineThickness(1.0f);
+    shape.setOutlineColor(outline);
+    return shape;
+}
+} // namespace
+
+WeaponHUD::WeaponHUD() = default;
+
+float WeaponHUD::clipFraction(const WeaponInfo& weapon)
+{
+    if (weapon.isReloading())
+        return clamp(weapon.getReloadProgress(), 0.0f, 1.0f);
+    if (weapon.clipSize <= 0)
+        return 0.0f;
+    return clamp(static_cast<float>(weapon.clip) / static_cast<float>(weapon.clipSize), 0.0f, 1.0f);
+}
+
+void WeaponHUD::load()
+{
+    HUDItem::load();
+    ammoText.setFont(getFont());
+    ammoText.setCharacterSize(14);
+    ammoText.setPosition(740.0f, 560.0f);
+    weaponSprite.setPosition(690.0f, 560.0f);
+    setBounds(550.0f, 480.0f, 800.0f, 600.0f);
+}
+
+void WeaponHUD::refreshWeaponImage(const WeaponInfo& weapon)
+{
+    if (weapon.name == shownWeaponName || !weapon.weaponImage)
+        return;
+    weaponSprite.setTexture(*weapon.weaponImage, true);
+    weaponSprite.setPosition(690.0f, 560.0f);
+    const sf::Vector2u size = weapon.weaponImage->getSize();
+    // Bottom-centred on its position.
+    weaponSprite.setOrigin(static_cast<float>(size.x) / 2.0f, static_cast<float>(size.y));
+    shownWeaponName = weapon.name;
+}
+
+void WeaponHUD::draw()
+{
+    const Player* player = Player::currentPlayer;
+    if (!player)
+        return;
+    const WeaponInfo& weapon = player->getWeapon();
+    RenderWindowUser* window = RenderWindowUser::instance();
+    refreshWeaponImage(weapon);
+
+    if (weapon.clip != shownClip || weapon.reserve != shownReserve)
+    {
+        shownClip = weapon.clip;
+        shownReserve = weapon.reserve;
+        ammoText.setString(std::to_string(weapon.clip) + "/" + std::to_string(weapon.reserve));
+    }
+    ammoText.setFillColor(sf::Color(255, 255, 255, fade(255.0f)));
+    window->drawInScreenSpace(&ammoText);
+
+    const sf::RectangleShape clipBackground =
+        box(560.0f, CLIP_BAR_WIDTH, 20.0f, sf::Color(150, 150, 150, fade(80.0f)), sf::Color(0, 0, 0, fade(80.0f)));
+    window->drawInScreenSpace(&clipBackground);
+    const sf::Uint8 grey = weapon.isReloading() ? 150 : 200;
+    const sf::RectangleShape clipBar = box(560.0f, CLIP_BAR_WIDTH * clipFraction(weapon), 20.0f,
+                                           sf::Color(grey, grey, grey, fade(150.0f)), sf::Color(0, 0, 0, fade(255.0f)));
+    window->drawInScreenSpace(&clipBar);
+
+    const sf::RectangleShape fireBackground =
+        box(585.0f, FIRE_BAR_WIDTH, 5.0f, sf::Color(150, 150, 150, fade(50.0f)), sf::Color(0, 0, 0, fade(80.0f)));
+    window->drawInScreenSpace(&fireBackground);
+    const float fire = clamp(weapon.getFireProgress(), 0.0f, 1.0f);
+    const sf::RectangleShape fireBar = box(585.0f, FIRE_BAR_WIDTH * fire, 5.0f,
+                                           sf::Color(150, 150, 150, fade(150.0f)), sf::Color(0, 0, 0, fade(255.0f)));
+    window->drawInScreenSpace(&fireBar);
+
+    weaponSprite.setColor(sf::Color(255, 255, 255, fade(255.0f)));
+    window->drawInScreenSpace(&weaponSprite);
+}
