@@ -7,6 +7,7 @@
 #include "core/Input.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
+#include "objects/Scene.hpp"
 #include "scenes/TestScene.hpp"
 
 Application::Application(int, char**) {}
@@ -16,6 +17,14 @@ void Application::init()
     acquireSingletons();
     createWindow();
     sceneManager_->push(std::make_unique<Scenes::Test::TestScene>());
+}
+
+void Application::initHeadless(std::unique_ptr<Scene> firstScene)
+{
+    acquireSingletons();
+    camera_->fitToWindow();
+    input_->centreCursor();
+    sceneManager_->push(std::move(firstScene));
 }
 
 void Application::acquireSingletons()
@@ -43,10 +52,12 @@ void Application::run()
         runFrame();
 }
 
-void Application::runFrame()
+void Application::runFrame(const std::vector<sf::Event>& injected)
 {
     input_->resetEdges();
     eventHandler_->pumpEvents();
+    for (const sf::Event& event : injected)
+        eventHandler_->handleEvent(event);
     clock_->tick();
     windowUser_->clear();
     sceneManager_->update();

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <SFML/Window/Event.hpp>
+
+#include <memory>
+#include <vector>
+
+class Scene;
 class Camera;
 class Clock;
 class EventHandler;
@@ -18,8 +24,11 @@ public:
     void run();
     void shutdown();
 
-    /// One frame of the loop; tools drive frames through it.
-    void runFrame();
+    /// Singletons and the first scene without opening a window, for headless tools and tests;
+    /// the camera is fitted to the game's 800 by 600.
+    void initHeadless(std::unique_ptr<Scene> firstScene);
+    /// One frame of the loop; events given here arrive as if the window had sent them.
+    void runFrame(const std::vector<sf::Event>& injected = {});
 
 private:
     void acquireSingletons();

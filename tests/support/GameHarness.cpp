@@ -1,0 +1,108 @@
+#include "support/GameHarness.hpp"
+
+#include "core/Camera.hpp"
+#include "core/Input.hpp"
+#include "core/Random.hpp"
+#include "core/SceneManager.hpp"
+#include "objects/PhysicalObject.hpp"
+#include "scenes/TestScene.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+GameHarness::GameHarness(unsigned seed) : application(0, nullptr)
+{
+    seedRandomForTests(seed);
+    SceneManager::instance()->popAll();
+    Input* input = Input::instance();
+    input->resetEdges();
+    input->clearLiveState();
+    Camera::instance()->setCenter(500.0f, 500.0f);
+    Camera::instance()->setSize(1000.0f, 1000.0f);
+    PhysicalObject::setDebugDrawAll(false);
+}
+
+GameHarness::~GameHarness()
+{
+    SceneManager::instance()->popAll();
+    Input::instance()->resetEdges();
+    Input::instance()->clearLiveState();
+}
+
+Scenes::Test::TestScene* GameHarness::startGame(const std::string& levelFile, bool withHud)
+{
+    auto scene = std::make_unique<Scenes::Test::TestScene>();
+    scene->setLevelFile(levelFile);
+    scene->setWithHud(withHud);
+    Scenes::Test::TestScene* borrowed = scene.get();
+    application.initHeadless(std::move(scene));
+    return borrowed;
+}
+
+SandboxScene* GameHarness::startSandbox()
+{
+    auto scene = std::make_unique<SandboxScene>();
+    SandboxScene* borrowed = scene.get();
+    application.initHeadless(std::move(scene));
+    return borrowed;
+}
+
+Scene* GameHarness::scene() const { return SceneManager::instance()->top(); }
+
+void GameHarness::frame(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        application.runFrame(queued);
+        queued.clear();
+    }
+}
+
+namespace
+{
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
+{
+    sf::Event event;
+    event.type = type;
+    event.key = {key, false, false, false, false};
+    return event;
+}
+
+sf::Event buttonEvent(sf::Event::EventType type, sf::Mouse::Button button)
+{
+    sf::Event event;
+    event.type = type;
+    event.mouseButton = {button, 0, 0};
+    return event;
+}
+} // namespace
+
+void GameHarness::press(sf::Keyboard::Key key) { queued.push_back(keyEvent(sf::Event::KeyPressed, key)); }
+void GameHarness::release(sf::Keyboard::Key key) { queued.push_back(keyEvent(sf::Event::KeyReleased, key)); }
+void GameHarness::pressButton(sf::Mouse::Button button)
+{
+    queued.push_back(buttonEvent(sf::Event::MouseButtonPressed, button));
+}
+void GameHarness::releaseButton(sf::Mouse::Button button)
+{
+    queued.push_back(buttonEvent(sf::Event::MouseButtonReleased, button));
+}
+
+void GameHarness::moveCursor(int x, int y)
+{
+    sf::Event event;
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {x, y};
+    queued.push_back(event);
+}
+
+std::string GameHarness::writeFile(const std::string& name, const std::string& contents)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rotmarch-tests-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    std::ofstream(file, std::ios::binary) << contents;
+    return file.string();
+}
