@@ -57,7 +57,7 @@ void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height)
             if (ty + tileH > bottom)
                 rect.height = static_cast<int>(bottom - ty) - rect.top;
             sprite.setTextureRect(rect);
-            window->draw(&sprite);
+            window->drawSprite(&sprite);
             sprite.setTextureRect(savedRect);
         }
     }

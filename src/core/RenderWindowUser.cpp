@@ -18,7 +18,12 @@ void RenderWindowUser::openWindow(unsigned width, unsigned height, unsigned bits
 
 sf::RenderWindow* RenderWindowUser::getWindow() { return window_.get(); }
 
-void RenderWindowUser::closeWindow() { window_.reset(); }
+void RenderWindowUser::closeWindow()
+{
+    spriteBatch_.clear();
+    batchTexture_ = nullptr;
+    window_.reset();
+}
 
 void RenderWindowUser::setFramerateLimit(unsigned framesPerSecond)
 {
@@ -34,6 +39,7 @@ void RenderWindowUser::clear()
 
 void RenderWindowUser::display()
 {
+    flushSprites();
     lastFrameDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
     if (window_)
@@ -43,22 +49,65 @@ void RenderWindowUser::display()
 
 void RenderWindowUser::applyCamera()
 {
+    flushSprites();
     if (window_)
         window_->setView(*Camera::instance());
 }
 
 void RenderWindowUser::draw(const sf::Drawable* drawable, const sf::RenderStates& states)
 {
-    if (!drawable || !window_)
+    sf::RenderTarget* target = worldTarget();
+    if (!drawable || !target)
         return;
+    flushSprites();
     ++drawCalls_;
-    window_->draw(*drawable, states);
+    target->draw(*drawable, states);
+}
+
+void RenderWindowUser::drawSprite(const sf::Sprite* sprite)
+{
+    if (!sprite || !worldTarget() || !sprite->getTexture())
+        return;
+    if (sprite->getTexture() != batchTexture_)
+    {
+        flushSprites();
+        batchTexture_ = sprite->getTexture();
+    }
+    // The same two triangles a sprite draws, transformed here instead of by the view matrix.
+    const sf::IntRect rect = sprite->getTextureRect();
+    const sf::FloatRect local = sprite->getLocalBounds();
+    const sf::Transform& transform = sprite->getTransform();
+    const sf::Color colour = sprite->getColor();
+    const float left = static_cast<float>(rect.left);
+    const float top = static_cast<float>(rect.top);
+    const float right = left + static_cast<float>(rect.width);
+    const float bottom = top + static_cast<float>(rect.height);
+    const sf::Vertex corners[4] = {
+        sf::Vertex(transform.transformPoint(0.0f, 0.0f), colour, sf::Vector2f(left, top)),
+        sf::Vertex(transform.transformPoint(0.0f, local.height), colour, sf::Vector2f(left, bottom)),
+        sf::Vertex(transform.transformPoint(local.width, 0.0f), colour, sf::Vector2f(right, top)),
+        sf::Vertex(transform.transformPoint(local.width, local.height), colour, sf::Vector2f(right, bottom)),
+    };
+    spriteBatch_.insert(spriteBatch_.end(), {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+}
+
+void RenderWindowUser::flushSprites()
+{
+    if (spriteBatch_.empty())
+        return;
+    if (sf::RenderTarget* target = worldTarget())
+    {
+        ++drawCalls_;
+        target->draw(spriteBatch_.data(), spriteBatch_.size(), sf::Triangles, sf::RenderStates(batchTexture_));
+    }
+    spriteBatch_.clear();
 }
 
 void RenderWindowUser::drawInScreenSpace(const sf::Drawable* drawable)
 {
     if (!drawable || !window_)
         return;
+    flushSprites();
     const sf::View& view = window_->getView();
     sf::RenderStates states;
     states.transform.translate(view.getCenter() - view.getSize() / 2.0f);

@@ -4,11 +4,14 @@
 
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 /// Access to the one render window. Drawing is a no-op while no window is open, so headless
 /// tests and tools can run whole frames.
@@ -28,6 +31,18 @@ public:
     /// Makes the camera's live state the window's view; SFML copies views, so this runs every frame.
     void applyCamera();
     void draw(const sf::Drawable* drawable, const sf::RenderStates& states = sf::RenderStates::Default);
+    /// World drawing goes to this target instead of the window while set (tools rendering a level into an
+    /// image); null gives it back to the window.
+    void setDrawTarget(sf::RenderTarget* target)
+    {
+        flushSprites();
+        drawTarget_ = target;
+    }
+    /// Draws a sprite through the camera. Consecutive sprites of one texture are gathered and sent
+    /// in one call; any other drawing sends them first, so the order on screen is unchanged.
+    void drawSprite(const sf::Sprite* sprite);
+    /// Sends the gathered sprites now.
+    void flushSprites();
     /// Draws at fixed window pixels whatever the camera shows; the drawable itself is not moved.
     void drawInScreenSpace(const sf::Drawable* drawable);
 
@@ -43,9 +58,14 @@ private:
     friend class Singleton<RenderWindowUser>;
     RenderWindowUser() = default;
 
+    static sf::RenderTarget* worldTarget() { return drawTarget_ ? drawTarget_ : window_.get(); }
+
     static inline std::unique_ptr<sf::RenderWindow> window_;
+    static inline sf::RenderTarget* drawTarget_ = nullptr;
     static inline sf::Clock frameClock_;
     static inline float frameTime_ = 0.0f;
     static inline unsigned drawCalls_ = 0;
     static inline unsigned lastFrameDrawCalls_ = 0;
+    static inline std::vector<sf::Vertex> spriteBatch_;
+    static inline const sf::Texture* batchTexture_ = nullptr;
 };

@@ -81,7 +81,7 @@ void Object::setCentred(bool centred)
     }
 }
 
-void Object::draw() { RenderWindowUser::instance()->draw(sprite_.get()); }
+void Object::draw() { RenderWindowUser::instance()->drawSprite(sprite_.get()); }
 
 void Object::syncSprite()
 {
