@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build pkg-config clang
+    build-essential cmake ninja-build pkg-config clang python3 ccache
     libsfml-dev libbox2d-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ttf-bitstream-vera

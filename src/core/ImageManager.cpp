@@ -2,8 +2,15 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <filesystem>
+#include <system_error>
+
 std::unique_ptr<sf::Texture> ImageManager::load(const std::string& path)
 {
+    // Paths come from data files: a device or pipe would block or never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return nullptr;
     sf::Image image;
     if (!image.loadFromFile(path))
         return nullptr;

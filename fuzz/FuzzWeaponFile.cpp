@@ -1,0 +1,24 @@
+// Weapon definitions from arbitrary bytes: loads or refuses, never crashes.
+#include "FuzzSupport.hpp"
+#include "core/Exception.hpp"
+#include "game/WeaponRegistry.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = writeInput(data, size, ".xml");
+    try
+    {
+        WeaponRegistry::instance()->loadFile(path);
+        for (const auto& [name, weapon] : WeaponRegistry::instance()->getWeapons())
+        {
+            WeaponInfo copy = WeaponRegistry::instance()->getWeapon(name);
+            copy.reload();
+            copy.stepReload();
+            copy.addAmmo(copy.maxReserveBullets);
+        }
+    }
+    catch (const Exception&)
+    {
+    }
+    return 0;
+}

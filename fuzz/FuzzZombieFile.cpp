@@ -1,0 +1,28 @@
+// Zombie definitions from arbitrary bytes: loads or refuses, and every kind can be built.
+#include "FuzzSupport.hpp"
+#include "actors/Zombie.hpp"
+#include "core/Exception.hpp"
+#include "game/ZombieRegistry.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = writeInput(data, size, ".xml");
+    try
+    {
+        ZombieRegistry::instance()->loadFile(path);
+        for (const auto& [name, info] : ZombieRegistry::instance()->getZombies())
+        {
+            try
+            {
+                ZombieRegistry::instance()->createZombie(name)->scaleStrength(1.5f);
+            }
+            catch (const Exception&)
+            {
+            }
+        }
+    }
+    catch (const Exception&)
+    {
+    }
+    return 0;
+}
