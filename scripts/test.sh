@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit tests, the same under ASan/UBSan, and the
-# end-to-end tests of the real program.
+# Sets up, builds and runs every test: unit tests, the same under ASan/UBSan, the bad-input
+# matrix, the end-to-end tests of the real program and short fuzzing runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
+export ROTMARCH_WITH_INKSCAPE=1
 bash scripts/setup.sh
 
 echo "== build"
 build_game build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== unit tests"
 run_with_display ./build/rotmarch_tests
+run_with_display bash tests/tools/inkscape_roundtrip.sh ./build/rotmarch-mapcheck
 
 echo "== sanitizer build"
 build_game build-asan -DCMAKE_BUILD_TYPE=Debug -DROTMARCH_SANITIZE=ON -DROTMARCH_BENCH=OFF
 echo "== unit tests under ASan/UBSan"
 run_with_display env "${SANITIZER_ENV[@]}" ./build-asan/rotmarch_tests
+echo "== bad-input matrix on the real game under ASan/UBSan"
+python3 tests/matrix/bad_input_matrix.py ./build-asan/rotmarch
 
 if [ -d tests/e2e ]; then
     echo "== end-to-end tests"
@@ -22,4 +26,6 @@ if [ -d tests/e2e ]; then
         bash "$script" ./build/rotmarch
     done
 fi
+echo "== fuzzers, briefly (scripts/fuzz.sh 3600 for the long run)"
+bash scripts/fuzz.sh 30
 echo "== all tests passed"

@@ -10,6 +10,7 @@
 #include "game/LevelGraph.hpp"
 #include "game/SpawnList.hpp"
 #include "game/WeaponRegistry.hpp"
+#include "game/XmlText.hpp"
 #include "game/ZombieSpawnController.hpp"
 #include "game/ZombieSpawnPoint.hpp"
 #include "objects/Scene.hpp"
@@ -147,8 +148,8 @@ void LevelLoader::loadLevel(const std::string& levelPath)
     if (!document.load_file(path.c_str()))
         throw Exception("Could not load level: " + path);
     const pugi::xml_node root = document.child("svg");
-    const int width = std::atoi(root.attribute("width").value());
-    const int height = std::atoi(root.attribute("height").value());
+    const int width = readInteger(root.attribute("width").value());
+    const int height = readInteger(root.attribute("height").value());
 
     LevelGraph* graph = LevelGraph::instance();
     graph->setCellSize(LevelGraph::CELL_SIZE, LevelGraph::CELL_SIZE);
@@ -237,7 +238,7 @@ void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& 
     added->setPosition(r.x, r.y);
     auto cost = parameters.find("cost");
     if (cost != parameters.end() && !cost->second.empty())
-        added->setCost(std::atoi(cost->second.c_str()));
+        added->setCost(readInteger(cost->second));
     LevelGraph::instance()->addBlocker(r.x, r.y, r.width, r.height);
 }
 
@@ -252,7 +253,7 @@ void LevelLoader::createFloor(const pugi::xml_node& element, const ParameterMap&
     Floor* added = owner->addObject(std::move(floor));
     auto depth = parameters.find("depth");
     if (depth != parameters.end() && !depth->second.empty())
-        added->setDepth(std::atoi(depth->second.c_str()));
+        added->setDepth(readInteger(depth->second));
     added->setPosition(r.x, r.y);
 }
 

@@ -16,7 +16,7 @@ bool finite(const WeaponInfo& w)
            std::isfinite(w.bulletSpreadAngle) && std::isfinite(w.reloadTime) && std::isfinite(w.bulletPerSecond);
 }
 
-int readInt(const pugi::xml_node& node, const char* name) { return std::atoi(childText(node, name).c_str()); }
+int readInt(const pugi::xml_node& node, const char* name) { return readInteger(childText(node, name)); }
 float readFloat(const pugi::xml_node& node, const char* name)
 {
     return static_cast<float>(std::atof(childText(node, name).c_str()));

@@ -19,8 +19,8 @@ void ZombieRegistry::loadFile(const std::string& path)
         info.name = childText(node, "name");
         info.health = static_cast<float>(std::atof(childText(node, "health").c_str()));
         info.speed = static_cast<float>(std::atof(childText(node, "speed").c_str()));
-        info.pointsForKill = std::atoi(childText(node, "pointsForKill").c_str());
-        info.pointsForHit = std::atoi(childText(node, "pointsForHit").c_str());
+        info.pointsForKill = readInteger(childText(node, "pointsForKill"));
+        info.pointsForHit = readInteger(childText(node, "pointsForHit"));
         info.image = childText(node, "image");
         // A non-finite force or health would reach the physics world.
         if (!std::isfinite(info.health) || !std::isfinite(info.speed))

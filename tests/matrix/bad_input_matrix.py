@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""Runs the real game binary on broken variants of every data file and checks each outcome.
+
+Usage: bad_input_matrix.py <rotmarch binary> [case-name-filter]
+
+Each case copies data/ into a scratch folder, breaks one file, starts the binary there in its own
+virtual X server with a window manager, and expects either an "Error: ..." line with exit status
+255, or a game that runs: it is then closed with a real close request and must exit with 0.
+Any sanitizer report fails the case.
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+RUNS = "runs"
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
+
+# Mesa's software driver stays loaded so that its blocks are not reported as leaks at exit.
+SANITIZER_ENV = {
+    "LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+    "ASAN_OPTIONS": "verify_asan_link_order=0:detect_leaks=1",
+    "UBSAN_OPTIONS": "print_stacktrace=1",
+}
+
+WEAPONS = "data/xml/weapons.xml"
+ZOMBIES = "data/xml/zombies.xml"
+LEVEL = "data/maps/test_map.svg"
+FONT = "data/fonts/VeraBd.ttf"
+
+
+def error(message):
+    return "Error: " + message
+
+
+def png(width, height):
+    """A valid RGBA PNG of the given size, written without any imaging library."""
+    raw = b"".join(b"\x00" + b"\x80\x40\x20\xff" * width for _ in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+# --- mutations: each takes the file's text (or bytes) and returns the broken content, or None to delete
+
+def missing(_):
+    return None
+
+
+def empty(_):
+    return b""
+
+
+def truncated(data):
+    return data[: len(data) // 2]
+
+
+def not_xml(_):
+    return b"this is not a definitions file\n"
+
+
+def bom(data):
+    return b"\xef\xbb\xbf" + data
+
+
+def huge_comment(data):
+    return data.replace(b"?>", b"?>\n<!--" + b"x" * (4 << 20) + b"-->", 1) if b"?>" in data else b"<!--" + b"x" * (4 << 20) + b"-->" + data
+
+
+def replace(old, new, count=1):
+    def mutate(data):
+        assert old.encode() in data, "fixture text not found: " + old
+        return data.replace(old.encode(), new.encode(), count)
+    return mutate
+
+
+def wrap_roots(root, other):
+    def mutate(data):
+        return data.replace(("<" + root + ">").encode(), ("<" + other + ">").encode()).replace(
+            ("</" + root + ">").encode(), ("</" + other + ">").encode())
+    return mutate
+
+
+def two_roots(root):
+    def mutate(data):
+        return data + ("<" + root + "></" + root + ">\n").encode()
+    return mutate
+
+
+def image_bytes(content):
+    def mutate(_):
+        return content
+    return mutate
+
+
+def svg_append_to_main(fragment):
+    """Adds elements at the end of the Main layer."""
+    def mutate(data):
+        text = data.decode()
+        at = text.index('inkscape:label="Main"')
+        close = text.index("</g>", at)
+        return (text[:close] + fragment + text[close:]).encode()
+    return mutate
+
+
+def svg_append_to_control(fragment):
+    """Adds elements at the end of the Control layer, after the level's own rules."""
+    def mutate(data):
+        text = data.decode()
+        at = text.index('inkscape:label="Control"')
+        close = text.index("</g>", at)
+        return (text[:close] + fragment + text[close:]).encode()
+    return mutate
+
+
+def rule(description):
+    return svg_append_to_main('<rect x="0" y="0" width="10" height="10"><desc>' + description + "</desc></rect>")
+
+
+def weapon_field(field, value):
+    def mutate(data):
+        text = data.decode()
+        start = text.index("<" + field + ">")
+        end = text.index("</" + field + ">", start)
+        return (text[: start + len(field) + 2] + value + text[end:]).encode()
+    return mutate
+
+
+LEVEL_ERROR = error("Could not load level: " + LEVEL)
+WEAPON_ERROR = error("Could not load weapon data: " + WEAPONS)
+ZOMBIE_ERROR = error("Could not load zombie data: " + ZOMBIES)
+
+
+def resource_error(path):
+    return error("Could not load resource: " + path)
+
+
+def cases():
+    table = [
+        # weapons.xml
+        ("weapons missing", WEAPONS, missing, WEAPON_ERROR),
+        ("weapons empty", WEAPONS, empty, WEAPON_ERROR),
+        ("weapons truncated", WEAPONS, truncated, WEAPON_ERROR),
+        ("weapons not xml", WEAPONS, not_xml, WEAPON_ERROR),
+        ("weapons wrong root", WEAPONS, wrap_roots("weapons", "armoury"), error("Could not load weapon: m9")),
+        ("weapons two roots", WEAPONS, two_roots("weapons"), RUNS),
+        ("weapons bom", WEAPONS, bom, RUNS),
+        ("weapons huge text", WEAPONS, huge_comment, RUNS),
+        ("weapons nan damage", WEAPONS, weapon_field("bulletDamage", "nan"), WEAPON_ERROR),
+        ("weapons inf speed", WEAPONS, weapon_field("bulletSpeed", "inf"), WEAPON_ERROR),
+        ("weapons 1e999 lifetime", WEAPONS, weapon_field("bulletLifeTime", "1e999"), WEAPON_ERROR),
+        ("weapons overflowing clip", WEAPONS, weapon_field("clipSize", "99999999999999"), RUNS),
+        ("weapons overflowing reserve", WEAPONS, weapon_field("maxReserveBullets", "-99999999999999"), RUNS),
+        ("weapons zero clip", WEAPONS, weapon_field("clipSize", "0"), RUNS),
+        ("weapons zero fire rate", WEAPONS, weapon_field("bulletPerSecond", "0"), RUNS),
+        ("weapons negative lifetime", WEAPONS, weapon_field("bulletLifeTime", "-5"), RUNS),
+        ("weapons unknown firing mode", WEAPONS, weapon_field("firingMode", "BURST"), RUNS),
+        ("weapons no m9", WEAPONS, replace("<name>m9</name>", "<name>m10</name>"), error("Could not load weapon: m9")),
+        ("weapons missing image", WEAPONS, weapon_field("weaponImage", "data/images/weapons/none.png"),
+         resource_error("data/images/weapons/none.png")),
+        ("weapons device as image", WEAPONS, weapon_field("bulletImage", "/dev/zero"), resource_error("/dev/zero")),
+        # zombies.xml
+        ("zombies missing", ZOMBIES, missing, ZOMBIE_ERROR),
+        ("zombies empty", ZOMBIES, empty, ZOMBIE_ERROR),
+        ("zombies truncated", ZOMBIES, truncated, ZOMBIE_ERROR),
+        ("zombies not xml", ZOMBIES, not_xml, ZOMBIE_ERROR),
+        # Round 1 then spawns a kind nobody defines.
+        ("zombies wrong root", ZOMBIES, wrap_roots("zombies", "horde"), error("Could not load zombie: walker")),
+        ("zombies two roots", ZOMBIES, two_roots("zombies"), RUNS),
+        ("zombies bom", ZOMBIES, bom, RUNS),
+        ("zombies huge text", ZOMBIES, huge_comment, RUNS),
+        ("zombies nan health", ZOMBIES, weapon_field("health", "nan"), ZOMBIE_ERROR),
+        ("zombies inf speed", ZOMBIES, weapon_field("speed", "inf"), ZOMBIE_ERROR),
+        ("zombies 1e999 speed", ZOMBIES, weapon_field("speed", "1e999"), ZOMBIE_ERROR),
+        ("zombies overflowing points", ZOMBIES, weapon_field("pointsForKill", "99999999999999"), RUNS),
+        ("zombies zero health", ZOMBIES, weapon_field("health", "0"), RUNS),
+        ("zombies negative speed", ZOMBIES, weapon_field("speed", "-40"), RUNS),
+        ("zombies huge speed", ZOMBIES, weapon_field("speed", "3e38"), RUNS),
+        # test_map.svg
+        ("level missing", LEVEL, missing, LEVEL_ERROR),
+        ("level empty", LEVEL, empty, LEVEL_ERROR),
+        ("level truncated", LEVEL, truncated, LEVEL_ERROR),
+        ("level not xml", LEVEL, not_xml, LEVEL_ERROR),
+        ("level wrong root", LEVEL, lambda d: d.replace(b"<svg\n", b"<drawing\n", 1).replace(b"</svg>", b"</drawing>"), RUNS),
+        ("level two roots", LEVEL, two_roots("svg"), RUNS),
+        ("level bom", LEVEL, bom, RUNS),
+        ("level huge text", LEVEL, huge_comment, RUNS),
+        ("level nan coordinate", LEVEL, svg_append_to_main('<rect x="nan" y="5" width="50" height="50"><desc>wall</desc></rect>'), LEVEL_ERROR),
+        ("level inf size", LEVEL, svg_append_to_main('<rect x="5" y="5" width="inf" height="50"><desc>wall</desc></rect>'), LEVEL_ERROR),
+        ("level 1e999 marker", LEVEL, svg_append_to_main('<rect x="1e999" y="5" width="50" height="50"><desc>zombie_spawn</desc></rect>'), LEVEL_ERROR),
+        ("level nan layer offset", LEVEL, replace('transform="translate(300,250)"', 'transform="translate(nan,250)"'), LEVEL_ERROR),
+        ("level huge coordinates", LEVEL, svg_append_to_main('<rect x="3e38" y="-3e38" width="50" height="50"><desc>wall</desc></rect>'), RUNS),
+        ("level overflowing width", LEVEL, replace('width="2000"', 'width="99999999999999"'), RUNS),
+        ("level zero size", LEVEL, lambda d: d.replace(b'width="2000"', b'width="0"', 1).replace(b'height="1500"', b'height="0"', 1), RUNS),
+        ("level negative wall", LEVEL, svg_append_to_main('<rect x="100" y="100" width="-50" height="-30"><desc>wall</desc></rect>'), RUNS),
+        ("level zero-size window and door", LEVEL, svg_append_to_main(
+            '<rect x="100" y="100" width="0" height="0"><desc>window</desc></rect>'
+            '<rect x="150" y="100" width="0" height="20"><desc>door: cost=5</desc></rect>'), RUNS),
+        ("level zombie name over 99 characters", LEVEL, rule("zombie_spawn_rules: round 1 = 3 " + "z" * 150), RUNS),
+        ("level round below 1", LEVEL, rule("zombie_spawn_rules: round 0 = 3 ghoul, round -4 = 2 ghoul"), RUNS),
+        ("level huge round", LEVEL, rule("zombie_spawn_rules: round 2147483647 = 3 ghoul, round 99999999999 = 1 ghoul"), RUNS),
+        ("level undefined zombie", LEVEL, svg_append_to_control("<text><desc>zombie_spawn_rules: round 1 = 3 ghoul</desc></text>"),
+         error("Could not load zombie: ghoul")),
+        ("level undefined pickup weapon", LEVEL, svg_append_to_main(
+            '<rect x="100" y="100" width="50" height="50"><desc>weapon_pickup: type=laser</desc></rect>'),
+         error("Could not load weapon: laser")),
+        ("level device as floor texture", LEVEL, svg_append_to_main(
+            '<rect x="100" y="100" width="50" height="50"><desc>floor: texture=../../../../dev/zero</desc></rect>'),
+         resource_error("data/images/textures/../../../../dev/zero")),
+        # the font: text is simply not drawn
+        ("font missing", FONT, missing, RUNS),
+        ("font zero bytes", FONT, empty, RUNS),
+        ("font not a font", FONT, not_xml, RUNS),
+    ]
+    images = [
+        "data/images/player/player.png",
+        "data/images/objects/door.png",
+        "data/images/textures/granite.png",
+        "data/images/textures/bricks.jpg",
+        "data/images/textures/wood.png",
+        "data/images/textures/grass.png",
+        "data/images/weapons/m9.png",
+        "data/images/bullets/m9.png",
+        "data/images/weapons/lmg.png",
+        "data/images/zombies/walker.png",
+    ]
+    for image in images:
+        name = os.path.relpath(image, "data/images")
+        table += [
+            (name + " missing", image, missing, resource_error(image)),
+            (name + " zero bytes", image, empty, resource_error(image)),
+            (name + " not an image", image, not_xml, resource_error(image)),
+            (name + " 1x1", image, image_bytes(png(1, 1)), RUNS),
+        ]
+    table.append(("granite.png wider than the GPU limit", "data/images/textures/granite.png",
+                  image_bytes(png(40000, 2)), resource_error("data/images/textures/granite.png")))
+    return table
+
+
+class Display:
+    """A virtual X server with a window manager, shared by all cases."""
+
+    def __enter__(self):
+        for number in range(140, 200):
+            if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
+                break
+        self.name = ":%d" % number
+        self.env = dict(os.environ, DISPLAY=self.name)
+        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 30
+        while not os.path.exists("/tmp/.X11-unix/X%d" % number):
+            if time.time() > deadline:
+                raise RuntimeError("Xvfb did not start")
+            time.sleep(0.1)
+        self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1)
+        return self
+
+    def __exit__(self, *_):
+        for process in (self.manager, self.server):
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def window_of(pid, env):
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "Rotmarch"], env=env,
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def run_case(binary, display, name, path, mutate, expected):
+    work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
+    try:
+        shutil.copytree(os.path.join(REPO, "data"), os.path.join(work, "data"))
+        target = os.path.join(work, path)
+        with open(target, "rb") as f:
+            original = f.read()
+        broken = mutate(original)
+        if broken is None:
+            os.remove(target)
+        else:
+            with open(target, "wb") as f:
+                f.write(broken)
+        out = open(os.path.join(work, "out.txt"), "w+")
+        process = subprocess.Popen([binary], cwd=work, env=dict(display.env, **SANITIZER_ENV), stdout=out,
+                                   stderr=subprocess.STDOUT)
+        outcome, status = None, None
+        deadline = time.time() + 90
+        shown_at = None
+        while time.time() < deadline:
+            status = process.poll()
+            if status is not None:
+                break
+            if shown_at is None and window_of(process.pid, display.env):
+                shown_at = time.time()
+            # Let a running game play a few seconds (zombies spawn, rounds start), then close it.
+            if shown_at is not None and time.time() - shown_at > 2:
+                subprocess.run(["wmctrl", "-c", "Rotmarch"], env=display.env)
+                try:
+                    status = process.wait(60)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    status = "hung after close"
+                break
+            time.sleep(0.2)
+        else:
+            process.kill()
+            status = "timed out"
+        out.seek(0)
+        text = out.read()
+        out.close()
+        problems = []
+        if any(mark in text for mark in SANITIZER_MARKS):
+            problems.append("sanitizer report")
+        if expected == RUNS:
+            if status != 0:
+                problems.append("expected to run and exit 0, got status %s" % status)
+            if "Error:" in text:
+                problems.append("unexpected error line")
+        else:
+            lines = [l for l in text.splitlines() if l.startswith("Error: ")]
+            if status != 255:
+                problems.append("expected status 255, got %s" % status)
+            if lines != [expected]:
+                problems.append("expected %r, got %r" % (expected, lines))
+        return problems, text
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    selected = sys.argv[2] if len(sys.argv) > 2 else ""
+    failures = 0
+    table = [c for c in cases() if selected in c[0]]
+    with Display() as display:
+        for name, path, mutate, expected in table:
+            started = time.time()
+            problems, text = run_case(binary, display, name, path, mutate, expected)
+            verdict = "PASS" if not problems else "FAIL"
+            print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, "error" if expected != RUNS else "runs",
+                                                time.time() - started, "; ".join(problems)), flush=True)
+            if problems:
+                failures += 1
+                print("    | " + "\n    | ".join(text.splitlines()[-25:]), flush=True)
+    print("%d of %d cases failed" % (failures, len(table)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
