@@ -25,6 +25,9 @@ void DamageOverlay::tick()
 
 void DamageOverlay::draw()
 {
+    // A clear tint changes no pixel; blending a whole window of it costs a software renderer dearly.
+    if (getAlpha() == 0)
+        return;
     sf::RectangleShape tint(sf::Vector2f(800.0f, 600.0f));
     tint.setFillColor(sf::Color(255, 0, 0, getAlpha()));
     RenderWindowUser::instance()->drawInScreenSpace(&tint);

@@ -2,6 +2,8 @@
 
 #include "objects/PhysicalObject.hpp"
 
+#include <chrono>
+
 PhysicalScene::PhysicalScene() = default;
 
 PhysicalScene::~PhysicalScene() = default;
@@ -18,7 +20,9 @@ void PhysicalScene::stepPhysics()
 {
     if (!world_)
         return;
+    const auto started = std::chrono::steady_clock::now();
     world_->Step(PHYSICS_TIME_STEP, 10, 10);
+    lastStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     world_->ClearForces();
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext())
     {

@@ -19,6 +19,8 @@ public:
 
     b2World* getWorld() const { return world_.get(); }
     void stepPhysics();
+    /// Seconds the last world step took, without the contact walk; read by benchmarks.
+    double getLastStepSeconds() const { return lastStepSeconds_; }
 
 protected:
     /// Top-down world: no gravity, resting bodies may sleep.
@@ -27,4 +29,5 @@ protected:
 
 private:
     std::unique_ptr<b2World> world_;
+    double lastStepSeconds_ = 0.0;
 };
