@@ -1,0 +1,131 @@
+#include "core/RenderWindowUser.hpp"
+#include "core/Camera.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <gtest/gtest.h>
+
+// The window is process-wide: it is closed again after these tests so the rest run headless.
+
+namespace
+{
+sf::RectangleShape square(sf::Vector2f position, sf::Color colour)
+{
+    sf::RectangleShape shape({6.0f, 6.0f});
+    shape.setPosition(position);
+    shape.setFillColor(colour);
+    return shape;
+}
+
+/// What the window shows before display, read back from the back buffer.
+sf::Image capture(const sf::RenderWindow& window)
+{
+    sf::Texture texture;
+    EXPECT_TRUE(texture.create(window.getSize().x, window.getSize().y));
+    texture.update(window);
+    return texture.copyToImage();
+}
+} // namespace
+
+TEST(RenderWindowUserHeadlessTest, DrawingWithoutAWindowIsANoOp)
+{
+    if (RenderWindowUser::getWindow())
+        GTEST_SKIP() << "a window was opened earlier in this process";
+    RenderWindowUser* user = RenderWindowUser::instance();
+    const sf::RectangleShape shape = square({10.0f, 10.0f}, sf::Color::Red);
+    const unsigned before = RenderWindowUser::getDrawCalls();
+
+    user->clear();
+    user->draw(&shape);
+    user->drawInScreenSpace(&shape);
+
+    EXPECT_EQ(RenderWindowUser::getDrawCalls(), before);
+    EXPECT_EQ(RenderWindowUser::getSize(), sf::Vector2u(800, 600));
+}
+
+class RenderWindowUserTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (RenderWindowUser::getWindow())
+            return;
+        RenderWindowUser::instance()->openWindow(800, 600, 32, "test");
+        openedHere = true;
+    }
+    static void TearDownTestSuite()
+    {
+        if (openedHere)
+        {
+            RenderWindowUser::instance()->closeWindow();
+            openedHere = false;
+            return;
+        }
+        // Someone else's window stays; its events (focus, exposure) must not reach later frames.
+        sf::Event event;
+        while (RenderWindowUser::getWindow()->pollEvent(event))
+        {
+        }
+    }
+
+    void SetUp() override
+    {
+        saved = *Camera::instance();
+        ASSERT_NE(RenderWindowUser::getWindow(), nullptr);
+        ASSERT_EQ(RenderWindowUser::getSize(), sf::Vector2u(800, 600));
+        Camera::instance()->fitToWindow();
+        user->display();
+    }
+    void TearDown() override
+    {
+        static_cast<sf::View&>(*Camera::instance()) = saved;
+        user->applyCamera();
+        user->display();
+    }
+
+    RenderWindowUser* user = RenderWindowUser::instance();
+    sf::View saved;
+    static inline bool openedHere = false;
+};
+
+TEST_F(RenderWindowUserTest, ScreenSpaceDrawingIgnoresTheCameraAndLeavesTheShapeInPlace)
+{
+    Camera* camera = Camera::instance();
+    camera->setCenter(1400.0f, 900.0f);
+    user->applyCamera();
+    // Visible world: left 1000, top 600.
+    const sf::RectangleShape hud = square({30.0f, 500.0f}, sf::Color::Red);
+    const sf::RectangleShape world = square({1100.0f, 650.0f}, sf::Color::Green);
+
+    user->clear();
+    user->drawInScreenSpace(&hud);
+    user->draw(&world);
+    const sf::Image shown = capture(*RenderWindowUser::getWindow());
+
+    EXPECT_EQ(hud.getPosition(), sf::Vector2f(30.0f, 500.0f));
+    EXPECT_EQ(shown.getPixel(32, 502), sf::Color::Red);
+    EXPECT_EQ(shown.getPixel(102, 52), sf::Color::Green);
+    EXPECT_EQ(shown.getPixel(20, 20), sf::Color::Black);
+    EXPECT_EQ(RenderWindowUser::getDrawCalls(), 2u);
+
+    // The same shape drawn again lands at the same pixels: nothing accumulated on it.
+    user->clear();
+    user->drawInScreenSpace(&hud);
+    const sf::Image again = capture(*RenderWindowUser::getWindow());
+    EXPECT_EQ(again.getPixel(32, 502), sf::Color::Red);
+    EXPECT_EQ(hud.getPosition(), sf::Vector2f(30.0f, 500.0f));
+}
+
+TEST_F(RenderWindowUserTest, NullDrawablesAreIgnored)
+{
+    user->clear();
+    user->draw(nullptr);
+    user->drawInScreenSpace(nullptr);
+
+    EXPECT_EQ(RenderWindowUser::getDrawCalls(), 0u);
+    user->display();
+    EXPECT_EQ(RenderWindowUser::getLastFrameDrawCalls(), 0u);
+}
