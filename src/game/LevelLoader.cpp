@@ -67,6 +67,7 @@ LevelLoader::LevelLoader() { WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
 std::string LevelLoader::trim(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(BLANKS);
+    // A text of blanks only is left as it is.
     if (first == std::string::npos)
         return text;
     const std::size_t last = text.find_last_not_of(BLANKS);
@@ -119,10 +120,16 @@ bool LevelLoader::layerOffsetFrom(const char* transform, sf::Vector2f& offset)
 
 bool LevelLoader::parseRoundRule(const std::string& key, const std::string& value, RoundRule& rule)
 {
-    int round = 0;
-    if (std::sscanf(lowerCase(key).c_str(), "round %d", &round) != 1 || round < 1 || round > MAX_DEFINED_ROUND)
+    // strtoll rather than "%d": a round too large for an int must not wrap around to a small one.
+    const std::string lowered = lowerCase(key);
+    if (lowered.compare(0, 5, "round") != 0)
         return false;
-    rule.round = round;
+    const char* number = lowered.c_str() + 5;
+    char* end = nullptr;
+    const long long round = std::strtoll(number, &end, 10);
+    if (end == number || round < 1 || round > MAX_DEFINED_ROUND)
+        return false;
+    rule.round = static_cast<int>(round);
     rule.pieces.clear();
     std::size_t start = 0;
     while (start <= value.size())
