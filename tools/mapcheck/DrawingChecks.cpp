@@ -1,0 +1,368 @@
+#include "mapcheck/DrawingChecks.hpp"
+
+#include "game/LevelGraph.hpp"
+#include "mapcheck/DrawnLevel.hpp"
+#include "mapcheck/Format.hpp"
+#include "mapcheck/MapReport.hpp"
+#include "mapcheck/NearMiss.hpp"
+#include "mapcheck/ParameterItems.hpp"
+#include "mapcheck/Vocabulary.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace
+{
+const std::vector<std::string> LAYER_LABELS = {"Main", "Floor", "Control"};
+
+bool blank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+/// Whether the text is one whole number and nothing else, as atoi would read all of it.
+bool wholeNumber(const std::string& text)
+{
+    const std::string trimmed = LevelLoader::trim(text);
+    if (trimmed.empty())
+        return false;
+    char* end = nullptr;
+    std::strtol(trimmed.c_str(), &end, 10);
+    return *end == '\0';
+}
+
+/// The offset a transform means to SVG when it is a single translate; false for anything else.
+bool singleTranslate(const std::string& transform, sf::Vector2f& offset)
+{
+    std::istringstream in(transform);
+    std::string name;
+    std::getline(in, name, '(');
+    if (LevelLoader::trim(name) != "translate")
+        return false;
+    std::string arguments;
+    if (!std::getline(in, arguments, ')'))
+        return false;
+    std::string rest;
+    std::getline(in, rest, '\0');
+    if (!blank(rest))
+        return false;
+    std::replace(arguments.begin(), arguments.end(), ',', ' ');
+    std::istringstream numbers(arguments);
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!(numbers >> x))
+        return false;
+    numbers >> y;
+    offset = {x, y};
+    return true;
+}
+
+bool onGrid(float value)
+{
+    const float cells = value / LevelGraph::CELL_SIZE;
+    return std::fabs(cells - std::round(cells)) < 1e-4f;
+}
+} // namespace
+
+void DrawingChecks::run(const DrawnLevel& drawn, MapReport& report)
+{
+    checkRoot(drawn, report);
+    checkLayers(drawn, report);
+    checkSkipped(drawn, report);
+    for (const DrawnElement& element : drawn.getElements())
+    {
+        checkTypeWord(element, report);
+        if (!Vocabulary::isTypeWord(element.type))
+            continue;
+        checkParameters(element, report);
+        checkGeometry(drawn, element, report);
+    }
+    checkOverlaps(drawn, report);
+}
+
+void DrawingChecks::checkRoot(const DrawnLevel& drawn, MapReport& report)
+{
+    if (!drawn.hasSvgRoot())
+    {
+        report.warning(drawn.getRootPlace(), "the root element is <" + drawn.getRootName() +
+                                                 ">, not <svg>: the game finds no layers in it");
+        return;
+    }
+    checkSize(drawn, "width", report);
+    checkSize(drawn, "height", report);
+
+    const std::string& viewBox = drawn.getViewBox();
+    if (viewBox.empty())
+        return;
+    std::string numbers = viewBox;
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    std::istringstream in(numbers);
+    double left = 0.0, top = 0.0, width = 0.0, height = 0.0;
+    const bool read = static_cast<bool>(in >> left >> top >> width >> height);
+    if (!read || left != 0.0 || top != 0.0 || width != drawn.getWidth() || height != drawn.getHeight())
+        report.warning(drawn.getRootPlace(),
+                       "viewBox '" + viewBox +
+                           "' does not match the width and height: Inkscape scales the drawing by it, "
+                           "the game does not and reads every coordinate as a pixel of a " +
+                           formatSize(drawn.getWidth(), drawn.getHeight()) +
+                           " level (make the viewBox '0 0 " + std::to_string(drawn.getWidth()) + " " +
+                           std::to_string(drawn.getHeight()) + "')");
+}
+
+void DrawingChecks::checkSize(const DrawnLevel& drawn, const std::string& name, MapReport& report)
+{
+    const bool given = name == "width" ? drawn.hasWidth() : drawn.hasHeight();
+    const std::string& text = name == "width" ? drawn.getWidthText() : drawn.getHeightText();
+    const int value = name == "width" ? drawn.getWidth() : drawn.getHeight();
+    if (!given)
+    {
+        report.warning(drawn.getRootPlace(),
+                       "the root has no " + name +
+                           ": the game reads 0, so the level has no navigation grid and "
+                           "zombies find no path");
+        return;
+    }
+    if (!wholeNumber(text))
+    {
+        std::string message = "the root's " + name + " '" + text + "' is read by the game as " +
+                              std::to_string(value) + " pixels: it ignores units";
+        if (text.find_first_of("mcinpte%") != std::string::npos && text.find("px") == std::string::npos)
+            message += "; set Inkscape's document units and scale to px so that drawing units are pixels";
+        report.warning(drawn.getRootPlace(), message);
+    }
+    if (value <= 0)
+        report.warning(drawn.getRootPlace(),
+                       "the root's " + name + " is " + std::to_string(value) +
+                           ": the level has no navigation grid and zombies find no path");
+}
+
+void DrawingChecks::checkLayers(const DrawnLevel& drawn, MapReport& report)
+{
+    for (const DrawnLayer& layer : drawn.getLayers())
+    {
+        const bool read =
+            std::find(LAYER_LABELS.begin(), LAYER_LABELS.end(), layer.label) != LAYER_LABELS.end();
+        if (!layer.hasLabel)
+            report.warning(layer.place, "a top-level group without an inkscape:label is ignored by the game; "
+                                        "make it a layer named Main, Floor or Control");
+        else if (!read)
+            report.warning(layer.place,
+                           "layer '" + layer.label +
+                               "' is ignored: the game reads only the layers Main, Floor and Control" +
+                               NearMiss::hint(layer.label, LAYER_LABELS));
+        if (layer.transform.empty() || !layer.offsetUsable)
+            continue;
+        sf::Vector2f meant;
+        const bool translate = singleTranslate(layer.transform, meant);
+        if (translate && meant == layer.offset)
+            continue;
+        std::string message = "layer '" + layer.label + "' has transform '" + layer.transform +
+                              "': the game reads only 'translate(x,y)' and moves this layer's elements by " +
+                              formatPoint(layer.offset.x, layer.offset.y);
+        message += translate ? " where Inkscape moves them by " + formatPoint(meant.x, meant.y)
+                             : ", ignoring any scale, rotation or matrix";
+        report.warning(layer.place, message);
+    }
+}
+
+void DrawingChecks::checkSkipped(const DrawnLevel& drawn, MapReport& report)
+{
+    for (const SkippedNode& node : drawn.getSkipped())
+    {
+        const std::string inside = node.descriptions > 0
+                                       ? " (with " + std::to_string(node.descriptions) + " Description" +
+                                             (node.descriptions == 1 ? "" : "s") + " the game never reads)"
+                                       : "";
+        switch (node.reason)
+        {
+        case SkippedNode::OUTSIDE_LAYER:
+            report.warning(node.place, "<" + node.tag + "> outside any layer is ignored by the game" +
+                                           inside + "; move it into Main, Floor or Control");
+            break;
+        case SkippedNode::WRONG_KIND:
+            report.warning(node.place,
+                           "<" + node.tag + "> in layer '" + node.layer + "' is ignored" + inside +
+                               (node.layer == "Control" ? ": the game reads only text elements there"
+                                                        : ": the game reads only rect elements there"));
+            break;
+        case SkippedNode::GROUP:
+            report.warning(node.place, "group in layer '" + node.layer +
+                                           "' is ignored with everything in it" + inside +
+                                           "; ungroup it (Shift+Ctrl+G)");
+            break;
+        case SkippedNode::SUBLAYER:
+            report.warning(node.place, "sublayer in layer '" + node.layer +
+                                           "' is ignored with everything in it" + inside +
+                                           ": the game reads only top-level layers");
+            break;
+        }
+    }
+}
+
+void DrawingChecks::checkTypeWord(const DrawnElement& element, MapReport& report)
+{
+    if (Vocabulary::isTypeWord(element.type))
+        return;
+    if (blank(element.description))
+    {
+        // Texts in Control without a description are the author's notes.
+        if (element.tag == "text")
+            return;
+        std::string message =
+            "<" + element.tag + "> in layer '" + element.layer + "' has no Description, so the game skips it";
+        if (!blank(element.title))
+            message += " (its Title '" + element.title + "' is not read: put the type word in Description)";
+        report.warning(element.place, message);
+        return;
+    }
+    std::string hint = NearMiss::hint(element.type, Vocabulary::typeWords());
+    const std::size_t wordEnd = element.type.find_first_of(" \t\r\n=");
+    const std::string firstWord = LevelLoader::trim(element.type.substr(0, wordEnd));
+    if (hint.empty() && wordEnd != std::string::npos && Vocabulary::isTypeWord(firstWord))
+        hint = " (a ':' must follow the type word: '" + firstWord + ": ...')";
+    else if (hint.empty())
+        hint = NearMiss::hint(firstWord, Vocabulary::typeWords());
+    report.warning(element.place, "unknown type word '" + element.type + "': the game skips this <" +
+                                      element.tag + ">" + hint);
+}
+
+void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& report)
+{
+    const std::vector<std::string> known = Vocabulary::parametersOf(element.type);
+    const bool rules = element.type == "zombie_spawn_rules";
+    std::map<std::string, int> seen;
+    for (const ParameterItem& item : ParameterItems::split(element.description))
+    {
+        if (blank(item.text))
+            continue;
+        if (!item.hasEquals)
+        {
+            report.warning(element.place, "parameter '" + item.text + "' has no '=': the game skips it");
+            continue;
+        }
+        if (++seen[item.key] == 2)
+            report.warning(element.place, "parameter '" + item.key +
+                                              "' is given more than once: the game uses the last, '" +
+                                              element.parameters.at(item.key) + "'");
+        // Rule keys are checked with the rules.
+        if (rules || std::find(known.begin(), known.end(), item.key) != known.end())
+            continue;
+        if (known.empty())
+            report.warning(element.place,
+                           element.type + " takes no parameters: '" + item.key + "' is ignored by the game");
+        else
+            report.warning(element.place, "unknown parameter '" + item.key + "' for " + element.type +
+                                              " is ignored by the game" + NearMiss::hint(item.key, known));
+    }
+
+    const auto number = [&](const char* key, const char* meaning)
+    {
+        const auto found = element.parameters.find(key);
+        if (found == element.parameters.end() || found->second.empty())
+            return;
+        const int value = std::atoi(found->second.c_str());
+        if (!wholeNumber(found->second))
+            report.warning(element.place, std::string(key) + " '" + found->second +
+                                              "' is not a whole number: the game reads " +
+                                              std::to_string(value) + meaning);
+        else if (std::string(key) == "cost" && value < 0)
+            report.warning(element.place,
+                           "cost " + std::to_string(value) + " is negative: buying the door gives points");
+    };
+    if (element.type == "door")
+        number("cost", " as the door's price");
+    else if (element.type == "floor")
+        number("depth", " as its drawing depth");
+}
+
+void DrawingChecks::checkGeometry(const DrawnLevel& drawn, const DrawnElement& element, MapReport& report)
+{
+    if (!Vocabulary::createsObject(element.type) || !element.finite)
+        return;
+    if (!element.transform.empty())
+        report.warning(element.place,
+                       "has transform '" + element.transform +
+                           "', which the game does not apply: it reads x, y, width and height as "
+                           "written, " +
+                           formatSize(element.width, element.height) + " at " +
+                           formatPoint(element.x, element.y) +
+                           " (in Inkscape, set Preferences > Behavior > Transforms > Store "
+                           "transformation to Optimized and nudge it)");
+
+    const bool marker = Vocabulary::isMarker(element.type);
+    const sf::Vector2f actor(element.x + SPAWN_MARKER_OFFSET, element.y + SPAWN_MARKER_OFFSET);
+    if (marker && (element.width != 2 * SPAWN_MARKER_OFFSET || element.height != 2 * SPAWN_MARKER_OFFSET))
+        report.warning(element.place,
+                       element.type + " marker is " + formatSize(element.width, element.height) +
+                           ", not 50 x 50: the game puts it at its top-left corner + 25, " +
+                           formatPoint(actor.x, actor.y) + ", not at its centre " +
+                           formatPoint(element.x + element.width / 2, element.y + element.height / 2));
+    if (!marker && (element.width <= 0.0f || element.height <= 0.0f))
+        report.warning(element.place, element.type + " has no area (" +
+                                          formatSize(element.width, element.height) + "): the game makes a " +
+                                          element.type + " nobody can see or touch");
+
+    const float levelW = static_cast<float>(drawn.getWidth());
+    const float levelH = static_cast<float>(drawn.getHeight());
+    if (levelW > 0.0f && levelH > 0.0f)
+    {
+        const std::string level = "the level's " + formatSize(levelW, levelH) + " rectangle";
+        if (marker)
+        {
+            if (actor.x < 0.0f || actor.y < 0.0f || actor.x > levelW || actor.y > levelH)
+                report.warning(element.place, element.type + " stands at " + formatPoint(actor.x, actor.y) +
+                                                  ", outside " + level);
+        }
+        else
+        {
+            const float right = element.x + std::max(element.width, 0.0f);
+            const float bottom = element.y + std::max(element.height, 0.0f);
+            if (right <= 0.0f || bottom <= 0.0f || element.x >= levelW || element.y >= levelH)
+                report.warning(element.place, element.type + " lies outside " + level);
+            else if (element.x < 0.0f || element.y < 0.0f || right > levelW || bottom > levelH)
+                report.warning(element.place, element.type + " reaches outside " + level + " (it spans " +
+                                                  formatPoint(element.x, element.y) + " to " +
+                                                  formatPoint(right, bottom) + ")");
+        }
+    }
+
+    if (Vocabulary::isSolid(element.type) &&
+        !(onGrid(element.x) && onGrid(element.y) && onGrid(element.width) && onGrid(element.height)))
+        report.warning(element.place,
+                       element.type + " is off the 25-px grid (" + formatSize(element.width, element.height) +
+                           " at " + formatPoint(element.x, element.y) +
+                           "): zombies' navigation blocks every 25-px cell it touches, so they keep "
+                           "further from it than the drawing shows");
+}
+
+void DrawingChecks::checkOverlaps(const DrawnLevel& drawn, MapReport& report)
+{
+    std::vector<const DrawnElement*> solids;
+    for (const DrawnElement& element : drawn.getElements())
+        if (Vocabulary::isSolid(element.type) && element.finite && element.width > 0.0f &&
+            element.height > 0.0f)
+            solids.push_back(&element);
+    for (std::size_t j = 1; j < solids.size(); ++j)
+        for (std::size_t i = 0; i < j; ++i)
+        {
+            const DrawnElement& a = *solids[i];
+            const DrawnElement& b = *solids[j];
+            if (a.type != "wall" && b.type != "wall")
+                continue;
+            const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            if (w <= 0.0f || h <= 0.0f)
+                continue;
+            std::string message = b.type + " overlaps " + a.type + " '" + a.place.id + "' (line " +
+                                  std::to_string(a.place.line) + ") by " + formatSize(w, h);
+            if (a.type != b.type)
+                message += (a.type == "door" || b.type == "door")
+                               ? ": the wall still blocks that part once the door is bought"
+                               : ": the wall covers that part of the window";
+            report.warning(b.place, message);
+        }
+}

@@ -1,0 +1,218 @@
+#include "mapcheck/LevelNavigation.hpp"
+
+#include "actors/Door.hpp"
+#include "actors/Player.hpp"
+#include "actors/Window.hpp"
+#include "game/LevelGraph.hpp"
+#include "game/PathSearcher.hpp"
+#include "game/ZombieSpawnPoint.hpp"
+#include "mapcheck/LoadedLevel.hpp"
+#include "mapcheck/RegionMap.hpp"
+
+#include <cmath>
+#include <set>
+
+namespace
+{
+struct CellBox
+{
+    float x, y, width, height;
+};
+
+template <class Piece> CellBox boxOf(const Piece* piece)
+{
+    const sf::Vector2f position = piece->getPosition();
+    return {position.x, position.y, piece->getWidth(), piece->getHeight()};
+}
+
+/// Takes pieces out of the grid (doors bought) or puts them in (windows boarded for the player) for as long
+/// as it lives; every change is undone exactly.
+class GridChange
+{
+public:
+    GridChange(std::vector<CellBox> changed, bool blocking) : boxes(std::move(changed)), adding(blocking)
+    {
+        for (const CellBox& box : boxes)
+            apply(box, adding);
+    }
+    ~GridChange()
+    {
+        for (const CellBox& box : boxes)
+            apply(box, !adding);
+    }
+    GridChange(const GridChange&) = delete;
+    GridChange& operator=(const GridChange&) = delete;
+
+private:
+    static void apply(const CellBox& box, bool add)
+    {
+        LevelGraph* graph = LevelGraph::instance();
+        if (add)
+            graph->addBlocker(box.x, box.y, box.width, box.height);
+        else
+            graph->removeBlocker(box.x, box.y, box.width, box.height);
+    }
+
+    std::vector<CellBox> boxes;
+    bool adding;
+};
+
+std::vector<CellBox> doorBoxes(const LoadedLevel& level)
+{
+    std::vector<CellBox> boxes;
+    for (const Door* door : level.getDoors())
+        boxes.push_back(boxOf(door));
+    return boxes;
+}
+
+/// The whole cell index nearest to value within [0, count), safe for any float.
+int clampedIndex(double value, int count)
+{
+    if (!(value > 0.0))
+        return 0;
+    return value >= count - 1 ? count - 1 : static_cast<int>(value);
+}
+
+bool reaches(sf::Vector2f from, sf::Vector2f to, std::vector<sf::Vector2f>& path, float& cost)
+{
+    path.clear();
+    const int code = LevelGraph::instance()->findPath(from.x, from.y, to.x, to.y, path, cost);
+    return code == PathSearcher::SOLVED || code == PathSearcher::START_END_SAME;
+}
+} // namespace
+
+LevelNavigation::LevelNavigation(const LoadedLevel& loaded) : level(loaded)
+{
+    findRoutes(false);
+    {
+        GridChange bought(doorBoxes(level), false);
+        findRoutes(true);
+        findWindowsReached();
+        const LevelGraph* graph = LevelGraph::instance();
+        for (int row = 0; row < graph->getRows(); ++row)
+            for (int column = 0; column < graph->getColumns(); ++column)
+                blockedWithDoorsBought.push_back(graph->isBlocked(column, row));
+    }
+    findDoorsSeparating();
+}
+
+bool LevelNavigation::hasGrid() const
+{
+    return LevelGraph::instance()->getColumns() > 0;
+}
+
+void LevelNavigation::findRoutes(bool doorsBought)
+{
+    const Player* player = level.getCurrentPlayer();
+    if (!player)
+        return;
+    const sf::Vector2f goal = player->getPosition();
+    const std::vector<ZombieSpawnPoint*>& points = level.getSpawnPoints();
+    routes.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        SpawnRoute& route = routes[i];
+        route.from = points[i]->getPosition();
+        if (doorsBought)
+            route.reachesBought = reaches(route.from, goal, route.boughtPath, route.boughtCost);
+        else
+            route.reachesClosed = reaches(route.from, goal, route.closedPath, route.closedCost);
+    }
+}
+
+void LevelNavigation::findWindowsReached()
+{
+    std::vector<sf::Vector2f> path;
+    float cost = 0.0f;
+    for (const Window* window : level.getWindows())
+    {
+        const sf::Vector2f centre =
+            window->getPosition() + sf::Vector2f(window->getWidth(), window->getHeight()) / 2.0f;
+        bool reached = false;
+        for (const ZombieSpawnPoint* point : level.getSpawnPoints())
+            if (reaches(point->getPosition(), centre, path, cost))
+            {
+                reached = true;
+                break;
+            }
+        windowsReached.push_back(reached);
+    }
+}
+
+void LevelNavigation::findDoorsSeparating()
+{
+    std::vector<CellBox> windows;
+    for (const Window* window : level.getWindows())
+        windows.push_back(boxOf(window));
+    GridChange boarded(windows, true);
+    const RegionMap closed(*LevelGraph::instance());
+    for (std::size_t i = 0; i < level.getDoors().size(); ++i)
+        doorsSeparating.push_back(doorSeparates(i, closed));
+}
+
+bool LevelNavigation::doorSeparates(std::size_t index, const RegionMap& closed) const
+{
+    LevelGraph* graph = LevelGraph::instance();
+    if (graph->getColumns() == 0)
+        return false;
+    const CellBox box = boxOf(level.getDoors()[index]);
+    const double cellW = graph->getCellWidth();
+    const double cellH = graph->getCellHeight();
+    const int columns = graph->getColumns();
+    const int rows = graph->getRows();
+    const int firstColumn = clampedIndex(std::floor(box.x / cellW) - 1.0, columns);
+    const int firstRow = clampedIndex(std::floor(box.y / cellH) - 1.0, rows);
+    const int lastColumn = clampedIndex(std::ceil((static_cast<double>(box.x) + box.width) / cellW), columns);
+    const int lastRow = clampedIndex(std::ceil((static_cast<double>(box.y) + box.height) / cellH), rows);
+
+    // Cells the door alone was blocking.
+    std::set<std::pair<int, int>> freed;
+    {
+        GridChange opened({box}, false);
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int column = firstColumn; column <= lastColumn; ++column)
+                if (closed.regionAt(column, row) == RegionMap::NO_REGION && !graph->isBlocked(column, row))
+                    freed.insert({column, row});
+    }
+    // Each connected piece of the doorway joins the regions around it.
+    std::set<std::pair<int, int>> seen;
+    for (const auto& start : freed)
+    {
+        if (!seen.insert(start).second)
+            continue;
+        std::set<int> touched;
+        std::vector<std::pair<int, int>> pending{start};
+        while (!pending.empty())
+        {
+            const auto [column, row] = pending.back();
+            pending.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                {
+                    const std::pair<int, int> next{column + dx, row + dy};
+                    if (freed.count(next))
+                    {
+                        if (seen.insert(next).second)
+                            pending.push_back(next);
+                        continue;
+                    }
+                    const int region = closed.regionAt(next.first, next.second);
+                    if (region != RegionMap::NO_REGION)
+                        touched.insert(region);
+                }
+        }
+        if (touched.size() >= 2)
+            return true;
+    }
+    return false;
+}
+
+bool LevelNavigation::isInsideBlocked(sf::Vector2f point) const
+{
+    const LevelGraph* graph = LevelGraph::instance();
+    const double column = std::floor(point.x / graph->getCellWidth());
+    const double row = std::floor(point.y / graph->getCellHeight());
+    if (!(column >= 0.0 && row >= 0.0 && column < graph->getColumns() && row < graph->getRows()))
+        return false;
+    return graph->blockedCountAt(static_cast<int>(column), static_cast<int>(row)) > 0;
+}

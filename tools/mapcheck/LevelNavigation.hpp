@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+
+#include <vector>
+
+class LoadedLevel;
+class RegionMap;
+
+/// A zombie spawn's way to the player's start on the navigation grid, with the doors as the level begins
+/// (closed) and with every door bought.
+struct SpawnRoute
+{
+    sf::Vector2f from{0.0f, 0.0f};
+    bool reachesClosed = false;
+    bool reachesBought = false;
+    std::vector<sf::Vector2f> closedPath;
+    std::vector<sf::Vector2f> boughtPath;
+    float closedCost = 0.0f;
+    float boughtCost = 0.0f;
+};
+
+/// What the zombies' navigation grid (LevelGraph, as the loader filled it) says about a loaded level.
+/// Opens and closes doors on the grid only for the length of each question.
+class LevelNavigation
+{
+public:
+    explicit LevelNavigation(const LoadedLevel& level);
+
+    bool hasGrid() const;
+    /// One route per zombie spawn point, in creation order; none without a player.
+    const std::vector<SpawnRoute>& getRoutes() const { return routes; }
+    /// Per window: some zombie spawn has a path to it with every door bought.
+    const std::vector<bool>& getWindowsReached() const { return windowsReached; }
+    /// Per door: opening it joins two regions that were apart while every door was closed and every
+    /// window boarded (the player's view of the building).
+    const std::vector<bool>& getDoorsSeparating() const { return doorsSeparating; }
+    /// Per cell, row by row: blocked even with every door bought.
+    const std::vector<bool>& getBlockedWithDoorsBought() const { return blockedWithDoorsBought; }
+    /// Whether a point stands in a cell a wall or closed door covers.
+    bool isInsideBlocked(sf::Vector2f point) const;
+
+private:
+    void findRoutes(bool doorsBought);
+    void findWindowsReached();
+    void findDoorsSeparating();
+    bool doorSeparates(std::size_t door, const RegionMap& closed) const;
+
+    const LoadedLevel& level;
+    std::vector<SpawnRoute> routes;
+    std::vector<bool> windowsReached;
+    std::vector<bool> doorsSeparating;
+    std::vector<bool> blockedWithDoorsBought;
+};

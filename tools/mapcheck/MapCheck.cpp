@@ -1,0 +1,144 @@
+#include "mapcheck/MapCheck.hpp"
+
+#include "actors/Player.hpp"
+#include "core/Exception.hpp"
+#include "game/WeaponRegistry.hpp"
+#include "game/ZombieRegistry.hpp"
+#include "mapcheck/DrawingChecks.hpp"
+#include "mapcheck/LevelSummary.hpp"
+#include "mapcheck/LoadBlockers.hpp"
+#include "mapcheck/MapReport.hpp"
+#include "mapcheck/ObjectListing.hpp"
+#include "mapcheck/ObjectPlaces.hpp"
+#include "mapcheck/PlayChecks.hpp"
+#include "mapcheck/PreviewRenderer.hpp"
+#include "mapcheck/RuleChecks.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+std::string replacedAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); !from.empty() && at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+} // namespace
+
+void MapCheck::checkGameData()
+{
+    ZombieRegistry::instance()->loadFile(ZOMBIES_FILE);
+    WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
+    if (!WeaponRegistry::instance()->hasWeapon(START_WEAPON))
+        throw Exception(std::string("Could not load weapon: ") + START_WEAPON +
+                        " (every player starts with it; " + WEAPONS_FILE + " must define it)");
+}
+
+MapCheck::Status MapCheck::run(const std::string& path, MapReport& report)
+{
+    switch (drawn.load(path))
+    {
+    case DrawnLevel::UNREADABLE:
+        report.error({}, "cannot read the map file: " + drawn.getProblem());
+        return UNREADABLE;
+    case DrawnLevel::MALFORMED:
+        report.error({"", drawn.getProblemLine()}, "the game stops with \"Could not load level: " + path +
+                                                       "\": the file is not well-formed XML (" +
+                                                       drawn.getProblem() + ")");
+        return HAS_ERRORS;
+    case DrawnLevel::READ:
+        break;
+    }
+    checkGameData();
+    const bool usable = loadLevel(path, report);
+    const ObjectPlaces places(drawn, removed);
+    DrawingChecks::run(drawn, report);
+    RuleChecks::run(drawn, report);
+    navigation = std::make_unique<LevelNavigation>(level);
+    if (usable)
+    {
+        PlayChecks::run(drawn, level, places, *navigation, report);
+        LevelSummary::write(drawn, level, places, *navigation, report);
+    }
+    return report.hasErrors() ? HAS_ERRORS : PLAYABLE;
+}
+
+bool MapCheck::loadLevel(const std::string& path, MapReport& report)
+{
+    const std::vector<LoadBlocker> blockers = LoadBlockers::find(drawn, path);
+    removed.assign(drawn.getElements().size(), false);
+    if (level.load(path))
+        return true;
+
+    const std::string stop = level.getError();
+    const auto first = std::find_if(blockers.begin(), blockers.end(),
+                                    [&](const LoadBlocker& blocker) { return blocker.message == stop; });
+    if (first == blockers.end())
+    {
+        report.error(drawn.getRootPlace(), "the game stops loading with \"" + stop + "\"");
+        return false;
+    }
+    std::vector<std::size_t> elementIndexes;
+    std::vector<std::size_t> layerIndexes;
+    for (auto blocker = blockers.begin(); blocker != blockers.end(); ++blocker)
+    {
+        report.error(blocker->place, (blocker == first ? "the game stops loading here with \""
+                                                       : "this stops the game too, with \"") +
+                                         blocker->message + "\": " + blocker->reason);
+        (blocker->isLayer ? layerIndexes : elementIndexes).push_back(blocker->index);
+    }
+
+    // Read on without what stops the loader, so that the rest of the level gets checked too.
+    const std::string copy =
+        (std::filesystem::temp_directory_path() / ("rotmarch-mapcheck-" + std::to_string(getpid()) + ".svg"))
+            .string();
+    const bool saved = drawn.saveWithout(elementIndexes, layerIndexes, copy);
+    const bool loaded = saved && level.load(copy);
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    if (!loaded)
+    {
+        report.error(drawn.getRootPlace(), "the game stops loading with \"" +
+                                               replacedAll(saved ? level.getError() : stop, copy, path) +
+                                               "\"");
+        return false;
+    }
+    for (const std::size_t index : elementIndexes)
+        removed[index] = true;
+    report.summary(
+        "the game cannot load this level: everything below describes it without the elements that stop it");
+    return true;
+}
+
+std::vector<std::string> MapCheck::listing() const
+{
+    return ObjectListing::lines(level);
+}
+
+sf::Vector2f MapCheck::levelSize() const
+{
+    sf::Vector2f size(static_cast<float>(drawn.getWidth()), static_cast<float>(drawn.getHeight()));
+    if (size.x > 0.0f && size.y > 0.0f)
+        return size;
+    // Without a usable size, whatever is drawn decides.
+    size = {0.0f, 0.0f};
+    for (const DrawnElement& element : drawn.getElements())
+        if (element.finite)
+            size = {std::max(size.x, element.x + std::max(element.width, 0.0f)),
+                    std::max(size.y, element.y + std::max(element.height, 0.0f))};
+    return size;
+}
+
+bool MapCheck::renderPreview(const std::string& imagePath, std::string& problem) const
+{
+    if (!level.getScene() || !navigation)
+    {
+        problem = "the game cannot read this map, so there is nothing to draw";
+        return false;
+    }
+    return PreviewRenderer::render(level, *navigation, levelSize(), imagePath, problem);
+}

@@ -1,0 +1,30 @@
+#include "mapcheck/ObjectPlaces.hpp"
+
+#include "mapcheck/Vocabulary.hpp"
+
+ObjectPlaces::ObjectPlaces(const DrawnLevel& level, const std::vector<bool>& removed) : drawn(level)
+{
+    const std::vector<DrawnElement>& elements = drawn.getElements();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (Vocabulary::isTypeWord(elements[i].type) && !(i < removed.size() && removed[i]))
+            byType[elements[i].type].push_back(i);
+}
+
+const std::vector<std::size_t>& ObjectPlaces::indexesOf(const std::string& type) const
+{
+    static const std::vector<std::size_t> none;
+    const auto found = byType.find(type);
+    return found == byType.end() ? none : found->second;
+}
+
+const DrawnElement* ObjectPlaces::elementOf(const std::string& type, std::size_t k) const
+{
+    const std::vector<std::size_t>& indexes = indexesOf(type);
+    return k < indexes.size() ? &drawn.getElements()[indexes[k]] : nullptr;
+}
+
+Place ObjectPlaces::placeOf(const std::string& type, std::size_t k) const
+{
+    const DrawnElement* element = elementOf(type, k);
+    return element ? element->place : Place{};
+}

@@ -1,0 +1,134 @@
+#include "mapcheck/PlayChecks.hpp"
+
+#include "actors/Player.hpp"
+#include "game/ZombieRegistry.hpp"
+#include "game/ZombieSpawnController.hpp"
+#include "game/ZombieSpawnPoint.hpp"
+#include "mapcheck/DrawnLevel.hpp"
+#include "mapcheck/Format.hpp"
+#include "mapcheck/LevelNavigation.hpp"
+#include "mapcheck/LoadedLevel.hpp"
+#include "mapcheck/MapReport.hpp"
+#include "mapcheck/NearMiss.hpp"
+#include "mapcheck/ObjectPlaces.hpp"
+#include "mapcheck/RuleChecks.hpp"
+
+namespace
+{
+std::string placeText(const Place& place)
+{
+    return "'" + place.id + "' (line " + std::to_string(place.line) + ")";
+}
+} // namespace
+
+void PlayChecks::run(const DrawnLevel& drawn, const LoadedLevel& level, const ObjectPlaces& places,
+                     const LevelNavigation& navigation, MapReport& report)
+{
+    checkPlayers(drawn, level, places, report);
+    if (level.getSpawnPoints().empty())
+        report.error(drawn.getRootPlace(), "no zombie_spawn marker: no zombie ever comes");
+    checkRounds(drawn, level, report);
+    checkNavigation(level, places, navigation, report);
+}
+
+void PlayChecks::checkPlayers(const DrawnLevel& drawn, const LoadedLevel& level, const ObjectPlaces& places,
+                              MapReport& report)
+{
+    const std::size_t players = level.getPlayers().size();
+    if (players == 0)
+    {
+        report.error(drawn.getRootPlace(), "no player_spawn marker: the game creates no player to play");
+        return;
+    }
+    if (players == 1)
+        return;
+    std::string all;
+    for (std::size_t i = 0; i < players; ++i)
+        all += (i ? ", " : "") + placeText(places.placeOf("player_spawn", i));
+    const Place used = places.placeOf("player_spawn", players - 1);
+    report.error(used, std::to_string(players) + " player_spawn markers (" + all +
+                           "): every one creates a player that walks with the same keys, and the last, " +
+                           placeText(used) + ", becomes the player the zombies chase");
+}
+
+void PlayChecks::checkRounds(const DrawnLevel& drawn, const LoadedLevel& level, MapReport& report)
+{
+    const ZombieSpawnController* controller = level.getController();
+    const int defined = controller ? controller->getDefinedRounds() : 0;
+    if (defined == 0)
+    {
+        report.error(drawn.getRootPlace(),
+                     "no round rules (a Control text described 'zombie_spawn_rules: round 1 = "
+                     "6 walker, ...'): no round ever starts and no zombie comes");
+        return;
+    }
+    const std::map<int, std::vector<RoundDefinition>> definitions = RuleChecks::definitions(drawn);
+    const auto placeOfRound = [&](int round)
+    {
+        const auto found = definitions.find(round);
+        return found == definitions.end() ? drawn.getRootPlace() : found->second.back().place;
+    };
+    std::vector<std::string> kinds;
+    for (const auto& [name, info] : ZombieRegistry::instance()->getZombies())
+        kinds.push_back(name);
+
+    const std::vector<SpawnList>& templates = controller->getRoundTemplates();
+    for (int round = 1; round <= defined; ++round)
+        for (const SpawnEntry& entry : templates[round - 1].getEntries())
+            if (entry.count > 0 && !ZombieRegistry::instance()->hasZombie(entry.name))
+                report.error(placeOfRound(round), "round " + std::to_string(round) + " names zombie kind '" +
+                                                      entry.name + "', which " + ZOMBIES_FILE +
+                                                      " does not define" + NearMiss::hint(entry.name, kinds) +
+                                                      ": the game stops with \"Could not load zombie: " +
+                                                      entry.name + "\" when the round lets one in" +
+                                                      (round == defined ? " (and every later round)" : ""));
+
+    if (templates.back().isExhausted())
+        report.error(
+            placeOfRound(defined),
+            "the last round with rules, " + std::to_string(defined) +
+                ", spawns no zombies: every round after it repeats it, so from then on rounds pass at once "
+                "and no zombie ever comes again");
+}
+
+void PlayChecks::checkNavigation(const LoadedLevel& level, const ObjectPlaces& places,
+                                 const LevelNavigation& navigation, MapReport& report)
+{
+    const Player* player = level.getCurrentPlayer();
+    const std::string noGrid =
+        navigation.hasGrid() ? "" : " (the level has no navigation grid: its root needs a width and height)";
+    if (player)
+    {
+        const sf::Vector2f start = player->getPosition();
+        const std::vector<SpawnRoute>& routes = navigation.getRoutes();
+        for (std::size_t i = 0; i < routes.size(); ++i)
+            if (!routes[i].reachesBought)
+                report.error(places.placeOf("zombie_spawn", i),
+                             "no path leads from this zombie spawn " +
+                                 formatPoint(routes[i].from.x, routes[i].from.y) + " to the player's start " +
+                                 formatPoint(start.x, start.y) +
+                                 ", even with every door bought: its zombies never arrive" + noGrid);
+        if (navigation.isInsideBlocked(start))
+            report.warning(places.placeOf("player_spawn", level.getPlayers().size() - 1),
+                           "the player starts inside a wall or closed door");
+    }
+    for (std::size_t i = 0; i < level.getSpawnPoints().size(); ++i)
+        if (navigation.isInsideBlocked(level.getSpawnPoints()[i]->getPosition()))
+            report.warning(places.placeOf("zombie_spawn", i),
+                           "this zombie spawn lies inside a wall or closed door");
+
+    if (!level.getSpawnPoints().empty())
+        for (std::size_t i = 0; i < navigation.getWindowsReached().size(); ++i)
+            if (!navigation.getWindowsReached()[i])
+                report.error(
+                    places.placeOf("window", i),
+                    "no zombie spawn has a path to this window, even with every door bought: no zombie ever "
+                    "breaks its boards" +
+                        noGrid);
+    for (std::size_t i = 0; i < navigation.getDoorsSeparating().size(); ++i)
+        if (!navigation.getDoorsSeparating()[i])
+            report.error(
+                places.placeOf("door", i),
+                "this door separates nothing: opening it joins no two areas that were apart with every "
+                "door closed and every window boarded, so there is nothing to buy");
+}

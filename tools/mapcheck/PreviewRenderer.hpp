@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <string>
+#include <vector>
+
+class LevelNavigation;
+class LoadedLevel;
+
+/// Draws a loaded level the way the game draws it, the whole level at once and without the HUD, into an
+/// image, with the navigation grid's blocked cells, the zombie spawns' paths to the player's start and the
+/// spawn points on top, and a legend in a strip below.
+class PreviewRenderer
+{
+public:
+    /// Longest side of the image; larger levels are scaled down to fit.
+    static constexpr unsigned MAX_SIDE = 4096;
+    /// Largest level side drawn: the camera covers the whole level, so every texture tile of it is drawn.
+    static constexpr float MAX_LEVEL_SIDE = 16384.0f;
+    /// Drawn when the level gives no size of its own.
+    static constexpr float FALLBACK_WIDTH = 800.0f;
+    static constexpr float FALLBACK_HEIGHT = 600.0f;
+
+    static const sf::Color WALL_CELL;
+    static const sf::Color DOOR_CELL;
+    static const sf::Color PATH_BOUGHT;
+    static const sf::Color PATH_CLOSED;
+    static const sf::Color PLAYER_START;
+    static const sf::Color OTHER_PLAYER;
+    static const sf::Color ZOMBIE_SPAWN;
+
+    /// Draws the level of the given size in world units into a PNG; false with the reason when that fails.
+    static bool render(const LoadedLevel& level, const LevelNavigation& navigation, sf::Vector2f levelSize,
+                       const std::string& path, std::string& problem);
+
+    /// Height of the legend strip below the level: as many rows as the image's width needs.
+    static unsigned legendHeight(unsigned width, const sf::Font* font);
+
+private:
+    static void drawCells(sf::RenderTarget& target, const LevelNavigation& navigation);
+    static void drawPath(sf::RenderTarget& target, const std::vector<sf::Vector2f>& path, float thickness,
+                         sf::Color colour);
+    static void drawSpawns(sf::RenderTarget& target, const LoadedLevel& level, float unit);
+    static void drawLegend(sf::RenderTarget& target, float top, unsigned width, const sf::Font* font);
+};

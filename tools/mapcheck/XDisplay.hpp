@@ -1,0 +1,9 @@
+#pragma once
+
+/// Whether an X server answers at DISPLAY. SFML aborts the process when it needs one and finds none, so
+/// tools ask first.
+class XDisplay
+{
+public:
+    static bool available();
+};

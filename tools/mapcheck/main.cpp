@@ -1,0 +1,95 @@
+#include "core/Exception.hpp"
+#include "mapcheck/MapCheck.hpp"
+#include "mapcheck/MapReport.hpp"
+#include "mapcheck/XDisplay.hpp"
+
+#include <SFML/System/Err.hpp>
+
+#include <exception>
+#include <iostream>
+
+namespace
+{
+constexpr const char* USAGE = "usage: rotmarch-mapcheck [--list] [--preview out.png] <map.svg>\n"
+                              "Run it from the game's folder (the one holding data/).";
+constexpr int FAILED = -1;
+
+int fail(const std::string& message)
+{
+    std::cerr << "Error: " << message << '\n';
+    return FAILED;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool list = false;
+    std::string preview;
+    std::string map;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument == "--list")
+            list = true;
+        else if (argument == "--preview")
+        {
+            if (i + 1 >= argc)
+                return fail(std::string("--preview needs the image file to write\n") + USAGE);
+            preview = argv[++i];
+        }
+        else if (argument == "--help" || argument == "-h")
+        {
+            std::cout << USAGE << '\n';
+            return 0;
+        }
+        else if (!argument.empty() && argument[0] == '-')
+            return fail("unknown option '" + argument + "'\n" + USAGE);
+        else if (!map.empty())
+            return fail("more than one map given\n" + std::string(USAGE));
+        else
+            map = argument;
+    }
+    if (map.empty())
+        return fail(std::string("no map given\n") + USAGE);
+    // Textures, as the game loads them, need a graphics context, which SFML can only get from an X server.
+    if (!XDisplay::available())
+        return fail("no X display to load the game's images with (DISPLAY is unset or unreachable); run it "
+                    "under xvfb-run -a when there is no desktop");
+    // The report names every file the level cannot load; SFML's own lines about them would only repeat it.
+    sf::err().rdbuf(nullptr);
+
+    try
+    {
+        MapCheck check;
+        MapReport report;
+        const MapCheck::Status status = check.run(map, report);
+        if (list && status != MapCheck::UNREADABLE)
+        {
+            for (const std::string& line : check.listing())
+                std::cout << line << '\n';
+            std::cerr << map << ": " << report.count(Severity::ERROR) << " errors, "
+                      << report.count(Severity::WARNING) << " warnings\n";
+        }
+        else
+            report.print(std::cout, map);
+        if (!preview.empty())
+        {
+            std::string problem;
+            if (!check.hasLevel())
+                std::cerr << "no preview: the game cannot read this map\n";
+            else if (!check.renderPreview(preview, problem))
+                return fail(problem);
+            else
+                std::cerr << "preview written to " << preview << '\n';
+        }
+        return status;
+    }
+    catch (const Exception& error)
+    {
+        return fail(error.getMessage());
+    }
+    catch (const std::exception& error)
+    {
+        return fail(error.what());
+    }
+}
