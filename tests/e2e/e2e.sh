@@ -1,0 +1,414 @@
+#!/usr/bin/env bash
+# End-to-end checks of the real game: its own X server and window manager, real input through
+# XTEST, and what the window shows read back from screenshots.
+#
+# Usage, from the repository root (it holds data/):  bash tests/e2e/e2e.sh path/to/rotmarch
+# Screenshots of every step go to $E2E_SHOTS (a new temporary folder by default).
+set -uo pipefail
+
+if [ $# -lt 1 ] || [ ! -x "$1" ]; then
+    echo "usage: $0 path/to/rotmarch (run from the repository root)" >&2
+    exit 2
+fi
+BINARY=$(realpath "$1")
+REPO=$(pwd)
+if [ ! -d "$REPO/data" ]; then
+    echo "run from the repository root: no data/ in $REPO" >&2
+    exit 2
+fi
+SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-e2e-shots-XXXXXX)}
+mkdir -p "$SHOTS"
+WORK=$(mktemp -d -t rotmarch-e2e-XXXXXX)
+
+# Debian's ImageMagick by its full path when it is there.
+CONVERT=convert
+COMPARE=compare
+[ -x /usr/bin/convert ] && CONVERT=/usr/bin/convert
+[ -x /usr/bin/compare ] && COMPARE=/usr/bin/compare
+
+# Generous: the machine may be busy compiling while this runs.
+DEADLINE=60
+WIDTH=800
+HEIGHT=600
+# Away from the HUD panels (y 480 on) and the prompt line (y 450).
+WORLD=800x400+0+20
+WORLD_PIXELS=$((800 * 400))
+AMMO=60x18+740+558
+ROUND_TEXT=110x20+15+495
+
+XVFB_PID=""
+WM_PID=""
+GAME_PID=""
+# While set, waits give up at once when the game has gone away.
+GAME_EXPECTED=""
+LAST_SHOT=""
+LAST_DIFFERENCE=0
+passed=0
+failed=0
+started=$(date +%s)
+
+log() { echo "  .. $*"; }
+pass() {
+    echo "PASS: $*"
+    passed=$((passed + 1))
+}
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+}
+
+stop_pid() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+}
+
+cleanup() {
+    stop_pid "$GAME_PID"
+    stop_pid "$WM_PID"
+    stop_pid "$XVFB_PID"
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# wait_until SECONDS COMMAND...: polls the command until it succeeds; fails after the deadline.
+wait_until() {
+    local seconds=$1
+    shift
+    local end=$(($(date +%s) + seconds))
+    until "$@"; do
+        [ "$(date +%s)" -ge "$end" ] && return 1
+        if [ -n "$GAME_EXPECTED" ] && ! game_alive; then
+            log "the game is no longer running"
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+game_alive() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
+game_ended() { ! game_alive; }
+
+# --- X server and window manager -------------------------------------------------------------
+
+start_x() {
+    # -displayfd: the server picks a free display itself, so parallel runs cannot collide.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    wait_until 30 test -s "$WORK/display" || return 1
+    DISPLAY=":$(head -n 1 "$WORK/display")"
+    export DISPLAY
+    unset XAUTHORITY
+    wait_until 30 xdpyinfo >/dev/null 2>&1 || return 1
+    local attempt
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+        WM_PID=$!
+        if wait_until 20 wmctrl -m >/dev/null 2>&1; then
+            return 0
+        fi
+        log "window manager did not come up (attempt $attempt)"
+        stop_pid "$WM_PID"
+    done
+    return 1
+}
+
+# --- pictures ----------------------------------------------------------------------------------
+
+# capture FILE: the window's own pixels (PNG or PPM by the name), as the player sees them.
+capture() {
+    xwd -id "$WID" -silent 2>/dev/null | "$CONVERT" xwd:- "$1" 2>/dev/null
+}
+
+# shot NAME: a numbered picture kept in $SHOTS for looking at afterwards.
+shot_count=0
+shot() {
+    shot_count=$((shot_count + 1))
+    LAST_SHOT="$SHOTS/$(printf '%02d' "$shot_count")-$1.png"
+    capture "$LAST_SHOT"
+}
+
+# The picture that polling loops look at.
+scratch() { capture "$WORK/scratch.ppm"; }
+
+# rgb FILE X Y: "r g b" of one pixel.
+rgb() {
+    "$CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# differing FILE_A FILE_B GEOMETRY: count of pixels of the region that differ by more than 5%.
+differing() {
+    local out
+    out=$("$COMPARE" -metric AE -fuzz 5% "$1[$3]" "$2[$3]" null: 2>&1 >/dev/null)
+    awk '{printf "%d\n", $1}' <<<"$out"
+}
+
+# white_mask FILE GEOMETRY OUT: where the region shows the HUD's pure white text.
+white_mask() {
+    "$CONVERT" "$1[$2]" +repage -fuzz 4% -fill black +opaque white -fill white -opaque white "png:$3"
+}
+
+mask_difference() {
+    local out
+    out=$("$COMPARE" -metric AE "$1" "$2" null: 2>&1 >/dev/null)
+    awk '{printf "%d\n", $1}' <<<"$out"
+}
+
+white_pixels() {
+    "$CONVERT" "$1" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# Health bar: green over whatever lies below, drawn from x 75 to 225 and y 560 to 580.
+health_bar_green() {
+    local file=$1 point r g b
+    for point in 78,563 150,570 222,577; do
+        read -r r g b <<<"$(rgb "$file" "${point%,*}" "${point#*,}")"
+        [ "$g" -ge 140 ] && [ "$r" -le 110 ] && [ "$b" -le 110 ] || return 1
+    done
+}
+
+health_bar_shown() { scratch && health_bar_green "$WORK/scratch.ppm"; }
+
+# Waits until two pictures a moment apart barely differ (the camera eases towards the player).
+settle() {
+    local previous="$WORK/settle.ppm"
+    scratch && cp "$WORK/scratch.ppm" "$previous" || return 1
+    local end=$(($(date +%s) + 15))
+    while [ "$(date +%s)" -lt "$end" ]; do
+        sleep 0.3
+        scratch || return 1
+        if [ "$(differing "$previous" "$WORK/scratch.ppm" "$WORLD")" -lt $((WORLD_PIXELS / 40)) ]; then
+            return 0
+        fi
+        cp "$WORK/scratch.ppm" "$previous"
+    done
+    return 1
+}
+
+world_changed_from() {
+    scratch || return 1
+    LAST_DIFFERENCE=$(differing "$1" "$WORK/scratch.ppm" "$WORLD")
+    [ "$LAST_DIFFERENCE" -ge "$2" ]
+}
+
+world_back_to() {
+    scratch || return 1
+    LAST_DIFFERENCE=$(differing "$1" "$WORK/scratch.ppm" "$WORLD")
+    [ "$LAST_DIFFERENCE" -le "$2" ]
+}
+
+ammo_differs_from() {
+    scratch || return 1
+    white_mask "$WORK/scratch.ppm" "$AMMO" "$WORK/ammo-now.png" || return 1
+    [ "$(mask_difference "$1" "$WORK/ammo-now.png")" -ge "$2" ]
+}
+
+ammo_matches() {
+    scratch || return 1
+    white_mask "$WORK/scratch.ppm" "$AMMO" "$WORK/ammo-now.png" || return 1
+    [ "$(mask_difference "$1" "$WORK/ammo-now.png")" -le "$2" ]
+}
+
+round_text_pixels_at_most() {
+    scratch || return 1
+    white_mask "$WORK/scratch.ppm" "$ROUND_TEXT" "$WORK/round-now.png" || return 1
+    [ "$(white_pixels "$WORK/round-now.png")" -le "$1" ]
+}
+
+round_text_pixels_at_least() {
+    scratch || return 1
+    white_mask "$WORK/scratch.ppm" "$ROUND_TEXT" "$WORK/round-now.png" || return 1
+    [ "$(white_pixels "$WORK/round-now.png")" -ge "$1" ]
+}
+
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]; }
+
+focus_game() {
+    wmctrl -i -a "$WID" 2>/dev/null || xdotool windowactivate "$WID" 2>/dev/null
+    wait_until 20 is_active
+}
+
+# --- the run -----------------------------------------------------------------------------------
+
+echo "== end-to-end: $BINARY (screenshots in $SHOTS)"
+if ! start_x; then
+    fail "X server and window manager start"
+    echo "e2e: $passed passed, $failed failed"
+    exit 1
+fi
+log "display $DISPLAY"
+
+(cd "$REPO" && exec "$BINARY") >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+GAME_EXPECTED=yes
+
+find_window() {
+    WID=$(xdotool search --onlyvisible --name '^Rotmarch$' 2>/dev/null | head -n 1)
+    [ -n "$WID" ]
+}
+WID=""
+if ! wait_until "$DEADLINE" find_window; then
+    fail "the game opens a window titled Rotmarch"
+    cat "$WORK/game.log"
+    echo "e2e: $passed passed, $failed failed"
+    exit 1
+fi
+
+# 1. Window title and size.
+title=$(xdotool getwindowname "$WID")
+size=$(xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+if [ "$title" = "Rotmarch" ] && [ "$size" = "${WIDTH}x${HEIGHT}" ]; then
+    pass "window titled '$title', $size"
+else
+    fail "window titled Rotmarch and 800x600 (got '$title', $size)"
+fi
+
+xdotool windowmove --sync "$WID" 0 0 2>/dev/null || xdotool windowmove "$WID" 0 0
+focus_game || log "the window did not become active"
+# The game put the pointer at its window centre before the move; put it back there.
+xdotool mousemove --window "$WID" 400 300
+settle || log "the view did not settle"
+
+# 2. Health bar at full health.
+if wait_until "$DEADLINE" health_bar_shown; then
+    shot start
+    START=$LAST_SHOT
+    pass "health bar drawn green from x 75 to 225 at y 560-580"
+else
+    shot start
+    START=$LAST_SHOT
+    fail "health bar drawn green at (150, 570): got $(rgb "$START" 150 570)"
+fi
+white_mask "$START" "$AMMO" "$WORK/ammo-start.png"
+white_mask "$START" "$ROUND_TEXT" "$WORK/round-start.png"
+start_round_pixels=$(white_pixels "$WORK/round-start.png")
+log "ammunition text: $(white_pixels "$WORK/ammo-start.png") white pixels, round text: $start_round_pixels"
+
+# 3. F9 shows the physics shapes, F9 again hides them; early, before zombies walk into view.
+BEFORE_DEBUG=$START
+xdotool key F9
+if wait_until "$DEADLINE" world_changed_from "$BEFORE_DEBUG" $((WORLD_PIXELS / 20)); then
+    debug_difference=$LAST_DIFFERENCE
+    shot debug
+    pass "F9 draws the physics shapes ($debug_difference world pixels changed)"
+else
+    debug_difference=$LAST_DIFFERENCE
+    shot debug
+    fail "F9 draws the physics shapes (only $debug_difference world pixels changed)"
+fi
+xdotool key F9
+limit=$((debug_difference / 5))
+if wait_until "$DEADLINE" world_back_to "$BEFORE_DEBUG" "$limit"; then
+    shot debug-off
+    pass "F9 again hides them ($LAST_DIFFERENCE world pixels still differ)"
+else
+    shot debug-off
+    fail "F9 again hides them ($LAST_DIFFERENCE world pixels still differ, limit $limit)"
+fi
+
+# 4. Holding W walks the player and the view with it.
+focus_game
+xdotool keydown w
+if wait_until "$DEADLINE" world_changed_from "$START" $((WORLD_PIXELS / 4)); then
+    walked=yes
+else
+    walked=no
+fi
+sleep 0.3
+xdotool keyup w
+settle || log "the view did not settle after walking"
+shot walked
+if [ "$walked" = yes ]; then
+    pass "holding W moves the view ($LAST_DIFFERENCE of $WORLD_PIXELS world pixels changed)"
+else
+    fail "holding W moves the view (only $LAST_DIFFERENCE of $WORLD_PIXELS world pixels changed)"
+fi
+WALKED=$LAST_SHOT
+
+# 5. A click fires one round: 15/90 becomes 14/90.
+white_mask "$WALKED" "$AMMO" "$WORK/ammo-before-click.png"
+xdotool click 1
+if wait_until "$DEADLINE" ammo_differs_from "$WORK/ammo-before-click.png" 8; then
+    shot fired
+    pass "a click fires (the ammunition text changed)"
+else
+    shot fired
+    fail "a click fires (the ammunition text right of x 740 did not change)"
+fi
+# 6. Resting the cursor on the health panel fades it out; leaving brings it back.
+xdotool mousemove --window "$WID" 100 560
+if wait_until "$DEADLINE" round_text_pixels_at_most $((start_round_pixels / 10)); then
+    shot hover
+    pass "the health panel fades out under the cursor"
+else
+    shot hover
+    fail "the health panel fades out under the cursor"
+fi
+xdotool mousemove --window "$WID" 400 300
+if wait_until "$DEADLINE" round_text_pixels_at_least $((start_round_pixels * 9 / 10)); then
+    pass "the health panel comes back when the cursor leaves"
+else
+    fail "the health panel comes back when the cursor leaves"
+fi
+
+# 7. F5 restarts: round 1, full ammunition, the player back where it started.
+focus_game
+xdotool key F5
+if wait_until "$DEADLINE" ammo_matches "$WORK/ammo-start.png" 2; then
+    settle || log "the view did not settle after the restart"
+    shot restarted
+    pass "F5 restarts with full ammunition (the ammunition text is back to its start)"
+else
+    shot restarted
+    fail "F5 restarts with full ammunition (the ammunition text differs from its start)"
+fi
+restart_difference=$(differing "$START" "$LAST_SHOT" "$WORLD")
+if [ "$restart_difference" -le $((WORLD_PIXELS / 10)) ]; then
+    pass "F5 puts the player back at the start ($restart_difference world pixels differ from the first view)"
+else
+    fail "F5 puts the player back at the start ($restart_difference world pixels differ from the first view)"
+fi
+
+# 8. Closing the window ends the game with status 0.
+GAME_EXPECTED=""
+wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
+if wait_until "$DEADLINE" game_ended; then
+    wait "$GAME_PID"
+    status=$?
+    GAME_PID=""
+    if [ "$status" -eq 0 ]; then
+        pass "closing the window ends the game with status 0"
+    else
+        fail "closing the window ends the game with status 0 (got $status)"
+        cat "$WORK/game.log"
+    fi
+else
+    fail "closing the window ends the game (still running after ${DEADLINE}s)"
+fi
+
+# 9. A missing data file: one clear error line and status 255.
+mkdir -p "$WORK/broken"
+cp -r "$REPO/data" "$WORK/broken/data"
+rm -f "$WORK/broken/data/xml/zombies.xml"
+(cd "$WORK/broken" && exec timeout "$DEADLINE" "$BINARY") >"$WORK/broken.log" 2>&1
+status=$?
+if [ "$status" -eq 255 ] && grep -q '^Error: ' "$WORK/broken.log"; then
+    pass "without data/xml/zombies.xml: '$(grep -m 1 '^Error: ' "$WORK/broken.log")', status 255"
+else
+    fail "without data/xml/zombies.xml: an 'Error: ' line and status 255 (got status $status)"
+    cat "$WORK/broken.log"
+fi
+
+if [ "$failed" -gt 0 ] && [ -s "$WORK/game.log" ]; then
+    echo "-- last lines of the game's output"
+    tail -n 20 "$WORK/game.log"
+fi
+echo "e2e took $(($(date +%s) - started)) s; screenshots in $SHOTS"
+echo "e2e: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

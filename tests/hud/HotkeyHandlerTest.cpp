@@ -1,0 +1,94 @@
+#include "actors/Player.hpp"
+#include "core/SceneManager.hpp"
+#include "hud/RoundCounter.hpp"
+#include "objects/PhysicalObject.hpp"
+#include "scenes/TestScene.hpp"
+#include "support/GameHarness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+void tap(GameHarness& harness, sf::Keyboard::Key key)
+{
+    harness.press(key);
+    harness.frame();
+    harness.release(key);
+    harness.frame();
+}
+} // namespace
+
+TEST(HotkeyHandlerTest, F9TogglesThePhysicsShapes)
+{
+    GameHarness harness;
+    harness.startGame();
+    harness.frame();
+    EXPECT_FALSE(PhysicalObject::isDebugDrawAll());
+
+    tap(harness, sf::Keyboard::F9);
+    EXPECT_TRUE(PhysicalObject::isDebugDrawAll());
+    harness.frame(5);
+    EXPECT_TRUE(PhysicalObject::isDebugDrawAll());
+
+    tap(harness, sf::Keyboard::F9);
+    EXPECT_FALSE(PhysicalObject::isDebugDrawAll());
+}
+
+TEST(HotkeyHandlerTest, F5StartsAFreshGame)
+{
+    GameHarness harness;
+    Scene* old = harness.startGame();
+    // Round 1 lets a zombie in every 2 s.
+    harness.frame(250);
+    ASSERT_GE(old->countObjectsOfType(OBJECT_TYPE_ZOMBIE), 3);
+    RoundCounter::current->advance();
+    Player::currentPlayer->getWeapon().clip = 3;
+    Player::currentPlayer->getWeapon().reserve = 12;
+    Player::currentPlayer->setHealth(10.0f);
+
+    harness.press(sf::Keyboard::F5);
+    harness.frame();
+    // The old game finishes its frame: its objects may still be running.
+    EXPECT_EQ(SceneManager::instance()->top(), old);
+    harness.release(sf::Keyboard::F5);
+    harness.frame();
+
+    Scene* fresh = SceneManager::instance()->top();
+    ASSERT_NE(fresh, old);
+    EXPECT_NE(dynamic_cast<Scenes::Test::TestScene*>(fresh), nullptr);
+    EXPECT_EQ(SceneManager::instance()->size(), 1u);
+    ASSERT_NE(RoundCounter::current, nullptr);
+    EXPECT_EQ(RoundCounter::current->getRound(), 1u);
+    ASSERT_NE(Player::currentPlayer, nullptr);
+    EXPECT_EQ(Player::currentPlayer->getScene(), fresh);
+    const WeaponInfo& weapon = Player::currentPlayer->getWeapon();
+    EXPECT_EQ(weapon.clip, weapon.clipSize);
+    EXPECT_EQ(weapon.reserve, weapon.maxReserveBullets);
+    EXPECT_FLOAT_EQ(Player::currentPlayer->getHealthFraction(), 1.0f);
+    // A new game lets in its first zombie on its first update.
+    EXPECT_LE(fresh->countObjectsOfType(OBJECT_TYPE_ZOMBIE), 1);
+}
+
+TEST(HotkeyHandlerTest, F5WithF9InTheSameFrameStartsWithShapesHidden)
+{
+    for (const bool shownBefore : {false, true})
+    {
+        SCOPED_TRACE(shownBefore);
+        GameHarness harness;
+        Scene* old = harness.startGame();
+        harness.frame();
+        if (shownBefore)
+            tap(harness, sf::Keyboard::F9);
+        ASSERT_EQ(PhysicalObject::isDebugDrawAll(), shownBefore);
+
+        harness.press(sf::Keyboard::F5);
+        harness.press(sf::Keyboard::F9);
+        harness.frame();
+        harness.release(sf::Keyboard::F5);
+        harness.release(sf::Keyboard::F9);
+        harness.frame(3);
+
+        EXPECT_NE(SceneManager::instance()->top(), old);
+        EXPECT_FALSE(PhysicalObject::isDebugDrawAll());
+    }
+}

@@ -1,0 +1,126 @@
+#include "hud/WeaponHUD.hpp"
+#include "actors/Player.hpp"
+#include "game/WeaponInfo.hpp"
+#include "game/WeaponRegistry.hpp"
+#include "hud/HUD.hpp"
+#include "objects/Scene.hpp"
+#include "scenes/TestScene.hpp"
+#include "support/GameHarness.hpp"
+#include "support/ScopedTestWindow.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+WeaponInfo weaponWith(std::int32_t clip, std::int32_t clipSize)
+{
+    WeaponInfo weapon;
+    weapon.clip = clip;
+    weapon.clipSize = clipSize;
+    weapon.reserve = 3 * clipSize;
+    weapon.reloadTime = 1.0f;
+    return weapon;
+}
+
+struct ClipCase
+{
+    const char* what;
+    std::int32_t clip;
+    std::int32_t clipSize;
+    float fraction;
+};
+
+const WeaponHUD* weaponPanelOf(const Scene& scene)
+{
+    for (std::size_t i = 0; i < scene.getObjectCount(); ++i)
+        if (const auto* hud = dynamic_cast<const HUD*>(scene.getObject(i)))
+            return hud->getWeaponHud();
+    return nullptr;
+}
+
+void expectSpriteShows(const sf::Sprite& sprite, const sf::Texture* image)
+{
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(sprite.getTexture(), image);
+    const sf::Vector2u size = image->getSize();
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+    EXPECT_EQ(sprite.getPosition(), sf::Vector2f(690.0f, 560.0f));
+    EXPECT_EQ(sprite.getOrigin(),
+              sf::Vector2f(static_cast<float>(size.x) / 2.0f, static_cast<float>(size.y)));
+}
+} // namespace
+
+TEST(WeaponHUDTest, ClipBarIsTheClipFractionHeldToRange)
+{
+    const ClipCase cases[] = {
+        {"full", 7, 7, 1.0f},
+        {"half", 3, 6, 0.5f},
+        {"empty", 0, 7, 0.0f},
+        {"no clip", 0, 0, 0.0f},
+        {"overfull", 9, 7, 1.0f},
+        {"negative", -2, 7, 0.0f},
+        {"negative clip size", 3, -4, 0.0f},
+    };
+    for (const ClipCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(WeaponHUD::clipFraction(weaponWith(c.clip, c.clipSize)), c.fraction);
+    }
+}
+
+TEST(WeaponHUDTest, ClipBarShowsReloadProgressWhileReloading)
+{
+    WeaponInfo weapon = weaponWith(2, 7);
+    weapon.reload();
+    ASSERT_TRUE(weapon.isReloading());
+    EXPECT_FLOAT_EQ(WeaponHUD::clipFraction(weapon), 0.0f);
+
+    for (int i = 0; i < 30; ++i)
+        weapon.stepReload();
+    ASSERT_TRUE(weapon.isReloading());
+    EXPECT_NEAR(WeaponHUD::clipFraction(weapon), 0.5f, 0.01f);
+    EXPECT_FLOAT_EQ(WeaponHUD::clipFraction(weapon), weapon.getReloadProgress());
+
+    for (int i = 0; i < 40 && weapon.isReloading(); ++i)
+        weapon.stepReload();
+    ASSERT_FALSE(weapon.isReloading());
+    EXPECT_FLOAT_EQ(WeaponHUD::clipFraction(weapon), 1.0f);
+}
+
+TEST(WeaponHUDTest, PanelShowsAmmunitionAndTheCarriedWeaponsPicture)
+{
+    ScopedTestWindow window;
+    GameHarness harness;
+    Scene* scene = harness.startGame();
+    const WeaponHUD* panel = weaponPanelOf(*scene);
+    ASSERT_NE(panel, nullptr);
+    Player* player = Player::currentPlayer;
+    ASSERT_NE(player, nullptr);
+
+    EXPECT_EQ(panel->getWeaponSprite().getTexture(), nullptr);
+    harness.frame();
+    const WeaponInfo& start = player->getWeapon();
+    EXPECT_EQ(panel->getAmmoText().getString().toAnsiString(),
+              std::to_string(start.clipSize) + "/" + std::to_string(start.maxReserveBullets));
+    expectSpriteShows(panel->getWeaponSprite(), start.weaponImage);
+
+    player->getWeapon().clip = 7;
+    player->getWeapon().reserve = 21;
+    harness.frame();
+    EXPECT_EQ(panel->getAmmoText().getString().toAnsiString(), "7/21");
+
+    const WeaponInfo smg = WeaponRegistry::instance()->getWeapon("smg");
+    ASSERT_NE(smg.weaponImage, player->getWeapon().weaponImage);
+    player->setPoints(smg.cost);
+    player->buyFromPickup(smg);
+    ASSERT_EQ(player->getWeapon().name, "smg");
+    harness.frame();
+    EXPECT_EQ(panel->getShownWeaponName(), "smg");
+    expectSpriteShows(panel->getWeaponSprite(), smg.weaponImage);
+    EXPECT_EQ(panel->getAmmoText().getString().toAnsiString(),
+              std::to_string(smg.clipSize) + "/" + std::to_string(smg.maxReserveBullets));
+}
