@@ -33,41 +33,46 @@ public:
     std::size_t getExpandedCount() const { return expanded_; }
 
 private:
-    static constexpr int NOT_QUEUED = -1;
-    static constexpr int CLOSED = -2;
-
+    /// Search data only, 16 bytes, so that the neighbours of a state mostly share its cache line.
     struct Node
     {
         float costFromStart;
-        float totalEstimate;
+        float estimateToEnd;
         int parent;
-        int heapIndex;
-        std::uint32_t searchStamp;
-        std::uint32_t edgeStamp;
-        int edgeBegin;
-        int edgeCount;
+        /// searchStamp_ while open, searchStamp_ + 1 once closed; anything else means not reached yet.
+        std::uint32_t stamp;
     };
 
-    /// Keys live in the heap itself so that sifting never leaves it.
-    struct HeapEntry
+    /// Where a state's usable edges sit in edges_; valid while stamp equals edgeStamp_.
+    struct EdgeSpan
     {
-        float totalEstimate;
+        int begin;
+        int count;
+        std::uint32_t stamp;
+    };
+
+    /// The open list holds copies rather than updating entries in place: an improved state is pushed again
+    /// and the outdated copy skipped when it surfaces, which keeps sifting inside the heap's own memory.
+    struct OpenEntry
+    {
+        /// Total estimate, then the cost so far reversed, packed so that one comparison orders both.
+        std::uint64_t key;
         float costFromStart;
         int state;
     };
 
     void ensureState(int state);
     void fetchEdges(int state);
-    void heapPush(int state);
-    int heapPop();
-    void siftUp(int index, HeapEntry entry);
-    void siftDown(int index, HeapEntry entry);
+    OpenEntry entryFor(int state) const;
+    void pushOpen(const OpenEntry& entry);
+    OpenEntry popOpen();
     void writePath(int endState, std::vector<int>* path) const;
 
     PathGraph* graph_;
     std::vector<Node> nodes_;
+    std::vector<EdgeSpan> spans_;
     std::vector<StateCost> edges_;
-    std::vector<HeapEntry> heap_;
+    std::vector<OpenEntry> open_;
     std::uint32_t searchStamp_ = 0;
     std::uint32_t edgeStamp_ = 1;
     std::size_t expanded_ = 0;

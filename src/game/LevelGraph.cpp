@@ -1,0 +1,367 @@
+#include "game/LevelGraph.hpp"
+
+#include "core/Log.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+struct Step
+{
+    int column;
+    int row;
+    float cost;
+};
+
+// The order is part of the graph's contract: the searcher breaks ties by it.
+constexpr Step STEPS[8] = {
+    {1, 0, LevelGraph::STRAIGHT_COST},  {1, 1, LevelGraph::DIAGONAL_COST},
+    {0, 1, LevelGraph::STRAIGHT_COST},  {-1, 1, LevelGraph::DIAGONAL_COST},
+    {-1, 0, LevelGraph::STRAIGHT_COST}, {-1, -1, LevelGraph::DIAGONAL_COST},
+    {0, -1, LevelGraph::STRAIGHT_COST}, {1, -1, LevelGraph::DIAGONAL_COST},
+};
+
+struct IndexRange
+{
+    int first;
+    int last;
+};
+
+/// Whole indices i with first <= i < endExclusive that lie in [0, count). Done in doubles and clamped before
+/// converting, so NaN gives an empty range and infinities or huge values stop at the grid's edge.
+IndexRange clampedRange(float first, float endExclusive, int count)
+{
+    const double low = std::max<double>(first, 0.0);
+    const double high = std::min<double>(std::ceil(static_cast<double>(endExclusive)) - 1.0, count - 1.0);
+    if (!(low <= high))
+        return {0, -1};
+    return {static_cast<int>(low), static_cast<int>(high)};
+}
+
+/// Index of the nearest cell corner, clamped to [0, count); NaN counts as 0.
+int nearestIndex(float gridCoordinate, int count)
+{
+    const float rounded = std::round(gridCoordinate);
+    if (!(rounded > 0.0f))
+        return 0;
+    if (rounded >= static_cast<float>(count - 1))
+        return count - 1;
+    return static_cast<int>(rounded);
+}
+} // namespace
+
+void LevelGraph::setCellSize(float width, float height)
+{
+    cellWidth_ = width;
+    cellHeight_ = height;
+}
+
+void LevelGraph::setLevelSize(float width, float height)
+{
+    const double columns = std::ceil(static_cast<double>(width) / cellWidth_);
+    const double rows = std::ceil(static_cast<double>(height) / cellHeight_);
+    const bool usable = columns >= 1.0 && rows >= 1.0 && columns * rows <= static_cast<double>(MAX_CELLS);
+    columns_ = usable ? static_cast<int>(columns) : 0;
+    rows_ = usable ? static_cast<int>(rows) : 0;
+    inverseColumns_ = usable ? 1.0 / columns_ : 0.0;
+
+    const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+    blockedCount_.assign(cells, 0);
+    nearWallCount_.assign(cells, 0);
+    pather_ = std::make_unique<PathSearcher>(this, 250, 6);
+    ++version_;
+}
+
+void LevelGraph::addBlocker(float x, float y, float width, float height)
+{
+    changeBlocker(x, y, width, height, 1);
+}
+
+void LevelGraph::removeBlocker(float x, float y, float width, float height)
+{
+    changeBlocker(x, y, width, height, -1);
+}
+
+void LevelGraph::changeBlocker(float x, float y, float width, float height, int delta)
+{
+    const float gx = x / cellWidth_;
+    const float gy = y / cellHeight_;
+    const float gw = width / cellWidth_;
+    const float gh = height / cellHeight_;
+
+    const IndexRange blockedColumns = clampedRange(std::trunc(gx), gx + gw, columns_);
+    const IndexRange blockedRows = clampedRange(std::trunc(gy), gy + gh, rows_);
+    for (int row = blockedRows.first; row <= blockedRows.last; ++row)
+        for (int column = blockedColumns.first; column <= blockedColumns.last; ++column)
+            blockedCount_[static_cast<std::size_t>(row) * columns_ + column] += delta;
+
+    const IndexRange marginColumns = clampedRange(std::trunc(gx) - 1.0f, gx + gw + 1.0f, columns_);
+    const IndexRange marginRows = clampedRange(std::trunc(gy) - 1.0f, gy + gh + 1.0f, rows_);
+    for (int row = marginRows.first; row <= marginRows.last; ++row)
+        for (int column = marginColumns.first; column <= marginColumns.last; ++column)
+            nearWallCount_[static_cast<std::size_t>(row) * columns_ + column] += delta;
+
+    graphChanged();
+}
+
+void LevelGraph::graphChanged()
+{
+    ++version_;
+    if (pather_)
+        pather_->reset();
+}
+
+int LevelGraph::findPath(float fromX, float fromY, float toX, float toY, std::vector<sf::Vector2f>& path,
+                         float& cost)
+{
+    cost = 0.0f;
+    if (blockedCount_.empty() || !pather_)
+        return PathSearcher::NO_SOLUTION;
+    const int start = stateAt(fromX, fromY);
+    const int goal = stateAt(toX, toY);
+    if (start == goal)
+        return PathSearcher::START_END_SAME;
+    if (!canReach(start, goal))
+        return PathSearcher::NO_SOLUTION;
+
+    const int code = isRepeatedGoal(goal) && answerFromGoalTree(start, goal, cost)
+                         ? PathSearcher::SOLVED
+                         : pather_->solve(start, goal, &states_, &cost);
+    if (code == PathSearcher::SOLVED)
+        for (const int state : states_)
+            path.push_back(positionOf(state));
+    return code;
+}
+
+float LevelGraph::enterCost(int column, int row, float baseCost) const
+{
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_)
+        return IMPASSABLE;
+    const std::size_t cell = static_cast<std::size_t>(row) * columns_ + column;
+    if (blockedCount_[cell] > 0)
+        return IMPASSABLE;
+    return nearWallCount_[cell] > 0 ? baseCost + NEAR_WALL_PENALTY : baseCost;
+}
+
+float LevelGraph::leastCostEstimate(int stateStart, int stateEnd)
+{
+    return static_cast<float>(std::abs(columnOf(stateStart) - columnOf(stateEnd)) +
+                              std::abs(rowOf(stateStart) - rowOf(stateEnd)));
+}
+
+void LevelGraph::adjacentCost(int state, std::vector<StateCost>* adjacent)
+{
+    const bool onGrid = state >= 0 && static_cast<std::size_t>(state) < blockedCount_.size();
+    const int column = columnOf(state);
+    const int row = rowOf(state);
+    for (const Step& step : STEPS)
+    {
+        const int nextColumn = column + step.column;
+        const int nextRow = row + step.row;
+        const float cost = onGrid ? enterCost(nextColumn, nextRow, step.cost) : IMPASSABLE;
+        adjacent->push_back({nextRow * columns_ + nextColumn, cost});
+    }
+}
+
+void LevelGraph::printStateInfo(int state)
+{
+    logLine("(%d, %d)", columnOf(state), rowOf(state));
+}
+
+int LevelGraph::columnOf(int state) const
+{
+    return state - rowOf(state) * columns_;
+}
+
+int LevelGraph::rowOf(int state) const
+{
+    // A multiplication instead of an integer division, which the estimate pays for on every search step.
+    // Exact: the half-state offset keeps the product more than 0.5 / columns away from a whole number, far
+    // beyond double rounding for any grid of MAX_CELLS.
+    return static_cast<int>((state + 0.5) * inverseColumns_);
+}
+
+int LevelGraph::stateAt(float x, float y) const
+{
+    if (blockedCount_.empty())
+        return -1;
+    return nearestIndex(y / cellHeight_, rows_) * columns_ + nearestIndex(x / cellWidth_, columns_);
+}
+
+sf::Vector2f LevelGraph::positionOf(int state) const
+{
+    return {static_cast<float>(columnOf(state)) * cellWidth_, static_cast<float>(rowOf(state)) * cellHeight_};
+}
+
+std::int32_t LevelGraph::blockedCountAt(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_)
+        return 0;
+    return blockedCount_[static_cast<std::size_t>(row) * columns_ + column];
+}
+
+std::int32_t LevelGraph::nearWallCountAt(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_)
+        return 0;
+    return nearWallCount_[static_cast<std::size_t>(row) * columns_ + column];
+}
+
+bool LevelGraph::isBlocked(int column, int row) const
+{
+    return enterCost(column, row, STRAIGHT_COST) == IMPASSABLE;
+}
+
+bool LevelGraph::canReach(int start, int goal)
+{
+    if (componentVersion_ != version_)
+        labelComponents();
+    const int goalComponent = component_[goal];
+    if (goalComponent < 0)
+        return false;
+    if (component_[start] >= 0)
+        return component_[start] == goalComponent;
+    // A start inside a wall can still step out, into any free cell around it.
+    const int column = columnOf(start);
+    const int row = rowOf(start);
+    for (const Step& step : STEPS)
+    {
+        const int nextColumn = column + step.column;
+        const int nextRow = row + step.row;
+        if (nextColumn >= 0 && nextRow >= 0 && nextColumn < columns_ && nextRow < rows_ &&
+            component_[nextRow * columns_ + nextColumn] == goalComponent)
+            return true;
+    }
+    return false;
+}
+
+void LevelGraph::labelComponents()
+{
+    // Any step between two free cells can be taken both ways, so reachability among them is symmetric.
+    component_.assign(blockedCount_.size(), -1);
+    int label = 0;
+    for (std::size_t seed = 0; seed < blockedCount_.size(); ++seed)
+    {
+        if (blockedCount_[seed] > 0 || component_[seed] >= 0)
+            continue;
+        component_[seed] = label;
+        floodStack_.push_back(static_cast<int>(seed));
+        while (!floodStack_.empty())
+        {
+            const int cell = floodStack_.back();
+            floodStack_.pop_back();
+            const int column = columnOf(cell);
+            const int row = rowOf(cell);
+            for (const Step& step : STEPS)
+            {
+                const int nextColumn = column + step.column;
+                const int nextRow = row + step.row;
+                if (nextColumn < 0 || nextRow < 0 || nextColumn >= columns_ || nextRow >= rows_)
+                    continue;
+                const int next = nextRow * columns_ + nextColumn;
+                if (blockedCount_[next] <= 0 && component_[next] < 0)
+                {
+                    component_[next] = label;
+                    floodStack_.push_back(next);
+                }
+            }
+        }
+        ++label;
+    }
+    componentVersion_ = version_;
+}
+
+bool LevelGraph::isRepeatedGoal(int goal)
+{
+    if (goal == lastGoal_ && version_ == lastGoalVersion_)
+    {
+        ++goalRepeats_;
+    }
+    else
+    {
+        lastGoal_ = goal;
+        lastGoalVersion_ = version_;
+        goalRepeats_ = 1;
+    }
+    return goalRepeats_ >= GOAL_TREE_AFTER;
+}
+
+bool LevelGraph::answerFromGoalTree(int start, int goal, float& cost)
+{
+    if (treeGoal_ != goal || treeVersion_ != version_)
+    {
+        treeCells_.resize(blockedCount_.size());
+        if (++treeStamp_ == 0)
+        {
+            for (TreeCell& cell : treeCells_)
+                cell.stamp = 0;
+            treeStamp_ = 1;
+        }
+        treeCells_[goal] = {0.0f, -1, treeStamp_, false};
+        treeOpen_.clear();
+        treeOpen_.push_back({0.0f, goal});
+        treeGoal_ = goal;
+        treeVersion_ = version_;
+    }
+
+    if (!growGoalTree(start, GOAL_TREE_GROWTH_LIMIT))
+        return false;
+    states_.clear();
+    cost = treeCells_[start].costToGoal;
+    for (int state = start; state >= 0; state = treeCells_[state].next)
+        states_.push_back(state);
+    return true;
+}
+
+bool LevelGraph::growGoalTree(int start, std::size_t budget)
+{
+    const auto later = [](const TreeEntry& a, const TreeEntry& b) { return a.costToGoal > b.costToGoal; };
+    while (!(treeCells_[start].stamp == treeStamp_ && treeCells_[start].closed))
+    {
+        if (treeOpen_.empty() || budget-- == 0)
+            return false;
+        std::pop_heap(treeOpen_.begin(), treeOpen_.end(), later);
+        const TreeEntry entry = treeOpen_.back();
+        treeOpen_.pop_back();
+        TreeCell& cell = treeCells_[entry.state];
+        if (cell.closed || entry.costToGoal > cell.costToGoal)
+            continue;
+        cell.closed = true;
+        // A blocked cell can be left (a start inside a wall) but never entered, so nothing leads through it.
+        if (blockedCount_[entry.state] > 0)
+            continue;
+
+        const float penalty = nearWallCount_[entry.state] > 0 ? NEAR_WALL_PENALTY : 0.0f;
+        const int column = columnOf(entry.state);
+        const int row = rowOf(entry.state);
+        // The eight steps are their own reverses, so the same table lists every cell that can step here.
+        for (const Step& step : STEPS)
+        {
+            const int fromColumn = column + step.column;
+            const int fromRow = row + step.row;
+            if (fromColumn < 0 || fromRow < 0 || fromColumn >= columns_ || fromRow >= rows_)
+                continue;
+            const int from = fromRow * columns_ + fromColumn;
+            const float costToGoal = cell.costToGoal + (step.cost + penalty);
+            TreeCell& fromCell = treeCells_[from];
+            if (fromCell.stamp != treeStamp_)
+            {
+                fromCell = {costToGoal, entry.state, treeStamp_, false};
+            }
+            else if (fromCell.closed || costToGoal >= fromCell.costToGoal)
+            {
+                continue;
+            }
+            else
+            {
+                fromCell.costToGoal = costToGoal;
+                fromCell.next = entry.state;
+            }
+            treeOpen_.push_back({costToGoal, from});
+            std::push_heap(treeOpen_.begin(), treeOpen_.end(), later);
+        }
+    }
+    return true;
+}
