@@ -1,0 +1,296 @@
+#include "actors/Wall.hpp"
+#include "actors/Window.hpp"
+#include "core/Exception.hpp"
+#include "sim/InputScript.hpp"
+#include "sim/RunLog.hpp"
+#include "sim/Sight.hpp"
+#include "sim/SimOptions.hpp"
+#include "sim/SimRunner.hpp"
+#include "support/GameHarness.hpp"
+#include "support/SvgLevel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+/// One minute of game time: long enough for kills, points, a weapon bought and two new rounds.
+constexpr std::int64_t BOT_FRAMES = 3600;
+constexpr std::uint32_t BOT_SEED = 11;
+
+SimResult runSim(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out;
+    return SimRunner(SimOptions::parse(arguments), out).run();
+}
+
+std::string messageOf(const std::function<void()>& action)
+{
+    try
+    {
+        action();
+    }
+    catch (const Exception& error)
+    {
+        return error.getMessage();
+    }
+    return "";
+}
+
+/// One recorded bot run shared by the determinism tests: the slowest thing here, so it runs once.
+class BotRunTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        recording = GameHarness::writeFile("bot-run.replay", "");
+        recorded = runSim({"--bot", "--seed", std::to_string(BOT_SEED), "--frames",
+                           std::to_string(BOT_FRAMES), "--restart-on-death", "--record", recording});
+    }
+
+    static inline std::string recording;
+    static inline SimResult recorded;
+};
+} // namespace
+
+TEST_F(BotRunTest, BotPlaysTheRealGame)
+{
+    ASSERT_GE(recorded.log.size(), 3u);
+    EXPECT_EQ(recorded.log.front(), "round 1 frame 0 points 0 health 100 kills 0 weapon m9");
+    EXPECT_EQ(recorded.totals.frames, BOT_FRAMES);
+    EXPECT_GE(recorded.totals.highestRound, 3u);
+    EXPECT_GE(recorded.totals.kills, 16);
+    EXPECT_EQ(recorded.totals.deaths, 0);
+    EXPECT_EQ(recorded.totals.stalls, 0);
+}
+
+TEST_F(BotRunTest, SameSeedRepeatsTheRunExactly)
+{
+    const SimResult again = runSim({"--bot", "--seed", std::to_string(BOT_SEED), "--frames",
+                                    std::to_string(BOT_FRAMES), "--restart-on-death"});
+    EXPECT_EQ(again.log, recorded.log);
+    EXPECT_EQ(again.totals.kills, recorded.totals.kills);
+    EXPECT_EQ(again.totals.points, recorded.totals.points);
+}
+
+TEST_F(BotRunTest, ReplayOfTheRecordingRepeatsTheRun)
+{
+    // Seed and frame count come from the file.
+    const SimResult replayed = runSim({"--replay", recording});
+    EXPECT_EQ(replayed.log, recorded.log);
+    EXPECT_EQ(replayed.totals.frames, recorded.totals.frames);
+    EXPECT_EQ(replayed.totals.kills, recorded.totals.kills);
+    EXPECT_EQ(replayed.totals.points, recorded.totals.points);
+
+    const InputScript file = InputScript::loadFile(recording);
+    EXPECT_EQ(file.getSeed(), BOT_SEED);
+    EXPECT_EQ(file.getFrames(), BOT_FRAMES);
+    EXPECT_GT(file.getEvents().size(), 100u);
+}
+
+TEST(SimScriptTest, ScriptedF5StartsANewGame)
+{
+    const std::string script = GameHarness::writeFile("restart.script", "# restart once\n"
+                                                                        "10 key_down F5\n"
+                                                                        "11 key_up F5\n");
+    const SimResult result = runSim({"--script", script, "--frames", "30"});
+    EXPECT_EQ(result.totals.restarts, 1);
+    EXPECT_EQ(result.log,
+              (std::vector<std::string>{"round 1 frame 0 points 0 health 100 kills 0 weapon m9",
+                                        "round 1 frame 11 points 0 health 100 kills 0 weapon m9"}));
+}
+
+TEST(InputScriptTest, ParsesEachKindOfLineAndRefusesMalformedOnes)
+{
+    struct Case
+    {
+        const char* text;
+        ScriptLine::Kind kind;
+        const char* error; // part of the message; null when the line is good
+    };
+    const Case cases[] = {
+        {"", ScriptLine::BLANK, nullptr},
+        {"   # only a comment", ScriptLine::BLANK, nullptr},
+        {"0 key_down W", ScriptLine::EVENT, nullptr},
+        {"12 key_up f5  # lower case key names are fine", ScriptLine::EVENT, nullptr},
+        {"3 button_down Left", ScriptLine::EVENT, nullptr},
+        {"4 cursor -5 700", ScriptLine::EVENT, nullptr},
+        {"seed 4294967295", ScriptLine::SEED, nullptr},
+        {"frames 216000", ScriptLine::FRAMES, nullptr},
+        {"W key_down 10", ScriptLine::BLANK, "frame number"},
+        {"-1 key_down W", ScriptLine::BLANK, "frame number"},
+        {"99999999999999999999999 key_down W", ScriptLine::BLANK, "frame number"},
+        {"10", ScriptLine::BLANK, "missing event"},
+        {"10 key_down", ScriptLine::BLANK, "one key name"},
+        {"10 key_down W S", ScriptLine::BLANK, "one key name"},
+        {"10 key_down Hyper", ScriptLine::BLANK, "unknown key 'Hyper'"},
+        {"10 key_down F16", ScriptLine::BLANK, "unknown key"},
+        {"10 press W", ScriptLine::BLANK, "unknown event 'press'"},
+        {"10 button_up thumb", ScriptLine::BLANK, "unknown button"},
+        {"10 cursor 400", ScriptLine::BLANK, "two whole window pixels"},
+        {"10 cursor 4e2 300", ScriptLine::BLANK, "two whole window pixels"},
+        {"10 cursor 400 3000000", ScriptLine::BLANK, "two whole window pixels"},
+        {"seed", ScriptLine::BLANK, "one number"},
+        {"seed -1", ScriptLine::BLANK, "seed must be"},
+        {"seed 4294967296", ScriptLine::BLANK, "seed must be"},
+        {"frames 10 20", ScriptLine::BLANK, "one number"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        ScriptLine line;
+        const std::string error = InputScript::parseLine(c.text, line);
+        if (c.error)
+        {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(line.kind, c.kind);
+    }
+}
+
+TEST(InputScriptTest, EventsReadBackAsWritten)
+{
+    const char* lines[] = {"0 key_down W",         "7 key_up F5",       "8 key_down Num3", "9 key_up Space",
+                           "10 button_down right", "11 button_up left", "12 cursor -3 599"};
+    for (const char* text : lines)
+    {
+        ScriptLine line;
+        ASSERT_EQ(InputScript::parseLine(text, line), "") << text;
+        EXPECT_EQ(InputScript::formatEvent(line.timed), text);
+    }
+    ScriptLine line;
+    ASSERT_EQ(InputScript::parseLine("5 cursor 400 300", line), "");
+    EXPECT_EQ(line.timed.frame, 5);
+    EXPECT_EQ(line.timed.event.type, sf::Event::MouseMoved);
+    EXPECT_EQ(line.timed.event.mouseMove.x, 400);
+    EXPECT_EQ(line.timed.event.mouseMove.y, 300);
+}
+
+TEST(InputScriptTest, FileErrorsNameTheFileAndLine)
+{
+    std::istringstream backwards("seed 3\n20 key_down W\n10 key_up W\n");
+    EXPECT_EQ(messageOf([&] { InputScript::parse(backwards, "run.txt"); }),
+              "run.txt:3: frame 10 comes after frame 20");
+    std::istringstream bad("0 key_down W\n\n5 jump\n");
+    EXPECT_NE(messageOf([&] { InputScript::parse(bad, "bad.txt"); }).find("bad.txt:3: unknown event"),
+              std::string::npos);
+
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    EXPECT_EQ(messageOf([&] { InputScript::loadFile(folder); }), "Could not read input script: " + folder);
+    EXPECT_EQ(messageOf([&] { InputScript::loadFile("/nonexistent/run.txt"); }),
+              "Could not read input script: /nonexistent/run.txt");
+}
+
+TEST(SimOptionsTest, RefusesArgumentsItCannotUse)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames takes a whole number from 1"},
+        {{"--frames", "12x"}, "not '12x'"},
+        {{"--seed", "-3"}, "--seed takes a whole number from 0"},
+        {{"--rss-every", "99999999999999999999"}, "--rss-every takes"},
+        {{"--bot", "--script", "a.txt"}, "choose one of"},
+        {{"--replay", "a.txt", "--record", "a.txt"}, "overwrite"},
+        {{"--fast"}, "unknown option '--fast'"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string message = messageOf([&] { SimOptions::parse(c.arguments); });
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+    }
+    const SimOptions options = SimOptions::parse({"--seed", "9", "--frames", "216000", "--restart-on-death"});
+    EXPECT_EQ(options.source, SimOptions::Source::BOT);
+    EXPECT_EQ(options.seed, 9u);
+    EXPECT_EQ(options.frames, 216000);
+    EXPECT_TRUE(options.restartOnDeath);
+}
+
+TEST(SimRunnerTest, UnreadableReplayIsAnErrorBeforeAnyFrame)
+{
+    EXPECT_EQ(messageOf(
+                  [] {
+                      runSim({"--replay", "/nonexistent/run.replay"});
+                  }),
+              "Could not read input script: /nonexistent/run.replay");
+}
+
+// Intact boards hide what is behind a window; broken ones do not. Walls always do.
+TEST(SightTest, WallsAndIntactBoardsBlockTheLine)
+{
+    GameHarness harness;
+    SandboxScene* scene = harness.startSandbox();
+    auto window = std::make_unique<Window>();
+    window->setSize(100.0f, 25.0f);
+    Window* boards = scene->addObject(std::move(window));
+    boards->setPosition(200.0f, 300.0f);
+    auto block = std::make_unique<Wall>();
+    block->setSize(25.0f, 200.0f);
+    scene->addObject(std::move(block))->setPosition(600.0f, 200.0f);
+    harness.frame();
+
+    const Sight sight(scene->getWorld());
+    const sf::Vector2f inside(250.0f, 400.0f);
+    const sf::Vector2f outside(250.0f, 200.0f);
+    EXPECT_FALSE(sight.isClear(inside, outside));
+    EXPECT_TRUE(sight.isClear(inside, {450.0f, 400.0f}));
+    EXPECT_FALSE(sight.isClear({500.0f, 300.0f}, {700.0f, 300.0f}));
+
+    boards->damage(boards->getMaxHealth());
+    harness.frame();
+    EXPECT_TRUE(sight.isClear(inside, outside));
+    EXPECT_TRUE(sight.isClearForBullet(inside, outside));
+    // A line that only grazes the wall's end still stops a bullet.
+    EXPECT_TRUE(sight.isClear({500.0f, 197.0f}, {700.0f, 197.0f}));
+    EXPECT_FALSE(sight.isClearForBullet({500.0f, 197.0f}, {700.0f, 197.0f}));
+}
+
+// A zombie walled in where it can never reach the player stalls its round after a minute of game time;
+// the same zombie in the open does not.
+TEST(StallMeterTest, ReportsARoundWhoseZombieCannotMove)
+{
+    for (const bool walledIn : {true, false})
+    {
+        SCOPED_TRACE(walledIn ? "walled in" : "in the open");
+        SvgLevel level(1000, 800);
+        level.layer("Main");
+        if (walledIn)
+        {
+            level.rect(50, 50, 250, 25, "wall");
+            level.rect(50, 275, 250, 25, "wall");
+            level.rect(50, 75, 25, 200, "wall");
+            level.rect(275, 75, 25, 200, "wall");
+        }
+        level.rect(125, 125, 50, 50, "zombie_spawn");
+        level.rect(675, 375, 50, 50, "player_spawn");
+        level.layer("Control").text("zombie_spawn_rules: round 1 = 1 walker");
+
+        GameHarness harness;
+        harness.startGame(level.write(walledIn ? "stall-boxed.svg" : "stall-open.svg"), false);
+        std::ostringstream out;
+        RunLog log(out);
+        const std::int64_t frames = StallMeter::STALL_FRAMES + 2 * StallMeter::CHECK_FRAMES;
+        for (std::int64_t frame = 0; frame < frames; ++frame)
+        {
+            harness.frame();
+            log.afterFrame(frame);
+        }
+        EXPECT_EQ(log.getTotals().stalls, walledIn ? 1 : 0) << out.str();
+        if (walledIn)
+        {
+            EXPECT_NE(out.str().find("stall round 1 frame 3600 alive 1 at (150,150)"), std::string::npos)
+                << out.str();
+        }
+    }
+}

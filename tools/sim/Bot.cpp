@@ -1,0 +1,437 @@
+#include "sim/Bot.hpp"
+
+#include "actors/Door.hpp"
+#include "actors/Player.hpp"
+#include "actors/WeaponPickup.hpp"
+#include "actors/Window.hpp"
+#include "actors/Zombie.hpp"
+#include "core/Camera.hpp"
+#include "core/RenderWindowUser.hpp"
+#include "objects/PhysicalScene.hpp"
+#include "sim/Sight.hpp"
+#include "sim/WorldView.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float PI = 3.14159265f;
+/// Share of a bullet's range within which the bot opens fire.
+constexpr float RANGE_SHARE = 0.9f;
+/// Frames between path searches while walking.
+constexpr int REPLAN_FRAMES = 8;
+/// Close enough to a goal to stop pressing keys.
+constexpr float ARRIVED = 6.0f;
+/// Frames between checks that walking gets anywhere, and what counts as getting somewhere.
+constexpr int STUCK_WINDOW = 30;
+constexpr float STUCK_DISTANCE = 12.0f;
+constexpr int UNSTICK_FRAMES = 15;
+/// Aim points nearer than this to the player lose precision in whole window pixels.
+constexpr float MIN_AIM_DISTANCE = 60.0f;
+/// Headings tried when dodging, probed in steps up to about a third of a second of running.
+constexpr int EVADE_HEADINGS = 16;
+constexpr int EVADE_STEPS = 5;
+constexpr float EVADE_STEP = 25.0f;
+/// The player's top speed in pixels per second (force 8, damping 12, mass of a 25 px disc).
+constexpr float PLAYER_SPEED = 340.0f;
+/// Zombies farther than this from every point of a heading make it no safer.
+constexpr float EVADE_SAFE = 250.0f;
+/// Cost of ending a heading close to a window.
+constexpr float EVADE_ENTRY_RADIUS = 120.0f;
+constexpr float EVADE_ENTRY_PENALTY = 60.0f;
+/// Worth of each cell of room around the end of a heading, up to a few, and of heading to the guard point.
+constexpr int EVADE_ROOM_CELLS = 6;
+constexpr float EVADE_ROOM_WEIGHT = 15.0f;
+constexpr float EVADE_GUARD_WEIGHT = 20.0f;
+
+float length(sf::Vector2f v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+float distance(sf::Vector2f a, sf::Vector2f b)
+{
+    return length(a - b);
+}
+sf::Vector2f normalised(sf::Vector2f v)
+{
+    const float l = length(v);
+    return l > 0.0f ? v / l : sf::Vector2f(0.0f, 0.0f);
+}
+} // namespace
+
+Bot::Bot() = default;
+
+std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
+{
+    const WorldView view = WorldView::capture();
+    if (!view.scene || !view.player)
+    {
+        // Dead or between games: hands off everything, so the next game starts clean.
+        controls.releaseAll();
+        return controls.takeEvents();
+    }
+    if (view.scene != scene)
+        startGame(view);
+    // A bought door is marked dead a frame before its cells leave the grid: look again a frame later.
+    if (view.doors.size() != doorsSurveyed || frame == resurveyFrame)
+    {
+        if (view.doors.size() != doorsSurveyed)
+            resurveyFrame = frame + 1;
+        survey(view);
+    }
+
+    player = view.player;
+    position = player->getPosition();
+    const Sight sight(view.scene->getWorld());
+
+    const Zombie* target = chooseTarget(view, sight);
+    fireAt(target);
+    reloadIfWise(view);
+
+    const Zombie* nearestInside = nullptr;
+    float nearest = 1e9f;
+    for (const Zombie* zombie : view.zombies)
+    {
+        const float d = distance(zombie->getPosition(), position);
+        nearest = std::min(nearest, d);
+        if (territory.contains(zombie->getPosition()) &&
+            (!nearestInside || d < distance(nearestInside->getPosition(), position)))
+            nearestInside = zombie;
+    }
+    const bool calm = !nearestInside && nearest > CALM_DISTANCE;
+
+    Errand errand;
+    bool moving = true;
+    if (!evade(view, sight))
+    {
+        errand = planner.choose(view, territory, !calm);
+        if (errand.kind != Errand::NONE)
+            walkTo(errand.goal, frame);
+        else if (!target && nearestInside)
+            walkTo(nearestInside->getPosition(), frame);
+        else
+            walkTo(territory.getGuardPoint(), frame);
+        moving = lastSteer != sf::Vector2f(0.0f, 0.0f);
+    }
+    unstick(frame, moving);
+    interact(errand);
+
+    // Without a shot, keep the cursor on the zombie most likely to come next.
+    if (target)
+        aimAt(leadOf(*target));
+    else if (nearestInside)
+        aimAt(nearestInside->getPosition());
+    else if (!view.zombies.empty())
+        aimAt((*std::min_element(view.zombies.begin(), view.zombies.end(),
+                                 [&](const Zombie* a, const Zombie* b) {
+                                     return distance(a->getPosition(), position) <
+                                            distance(b->getPosition(), position);
+                                 }))
+                  ->getPosition());
+    else
+        aimAt(lastAim);
+    return controls.takeEvents();
+}
+
+void Bot::startGame(const WorldView& view)
+{
+    scene = view.scene;
+    controls.releaseAll();
+    path.clear();
+    pathGoalCell = NavGrid::NO_CELL;
+    replanFrame = 0;
+    unstickUntil = -1;
+    movingFrames = 0;
+    stuckCheckPosition = view.player->getPosition();
+    lastAim = stuckCheckPosition + sf::Vector2f(0.0f, -100.0f);
+    survey(view);
+}
+
+void Bot::survey(const WorldView& view)
+{
+    std::vector<sf::FloatRect> windows;
+    for (const Window* window : view.windows)
+        windows.push_back(boundsOf(*window));
+    grid.rebuild(windows);
+    territory.survey(grid, view);
+    doorsSurveyed = view.doors.size();
+    pathGoalCell = NavGrid::NO_CELL;
+}
+
+const Zombie* Bot::chooseTarget(const WorldView& view, const Sight& sight) const
+{
+    const WeaponInfo& weapon = player->getWeapon();
+    const float range = weapon.bulletSpeed * PIXELS_PER_METRE * weapon.bulletLifeTime * RANGE_SHARE;
+    std::vector<std::pair<float, const Zombie*>> byDistance;
+    for (const Zombie* zombie : view.zombies)
+    {
+        const float d = distance(zombie->getPosition(), position);
+        if (d <= range)
+            byDistance.emplace_back(d, zombie);
+    }
+    std::sort(byDistance.begin(), byDistance.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [d, zombie] : byDistance)
+        if (sight.isClearForBullet(position, leadOf(*zombie)) &&
+            sight.isClear(position, zombie->getPosition()))
+            return zombie;
+    return nullptr;
+}
+
+sf::Vector2f Bot::leadOf(const Zombie& zombie) const
+{
+    const float speed = player->getWeapon().bulletSpeed * PIXELS_PER_METRE;
+    const sf::Vector2f at = zombie.getPosition();
+    if (speed <= 0.0f)
+        return at;
+    const sf::Vector2f velocity = zombie.getVelocity();
+    sf::Vector2f aim = at;
+    for (int i = 0; i < 3; ++i)
+        aim = at + velocity * (distance(aim, position) / speed);
+    return aim;
+}
+
+void Bot::fireAt(const Zombie* target)
+{
+    const WeaponInfo& weapon = player->getWeapon();
+    const bool wanted = target && weapon.canFire();
+    if (weapon.firingMode == FULL_AUTO)
+    {
+        controls.setButton(sf::Mouse::Left, target && weapon.clip > 0 && !weapon.isReloading());
+        return;
+    }
+    // One shot per press: press on a frame the weapon can fire, release on the next.
+    controls.setButton(sf::Mouse::Left, wanted && !controls.isButtonDown(sf::Mouse::Left));
+}
+
+void Bot::reloadIfWise(const WorldView& view)
+{
+    const WeaponInfo& weapon = player->getWeapon();
+    // R restarts a reload each frame it is down: tap it once.
+    if (controls.isKeyDown(sf::Keyboard::R) || weapon.isReloading() || weapon.clip >= weapon.clipSize ||
+        weapon.reserve < weapon.clipSize)
+    {
+        controls.setKey(sf::Keyboard::R, false);
+        return;
+    }
+    bool quiet = true;
+    for (const Zombie* zombie : view.zombies)
+        quiet = quiet && distance(zombie->getPosition(), position) > RELOAD_DISTANCE &&
+                !territory.contains(zombie->getPosition());
+    // A reload throws away what is left in the clip: only worth it for the last third.
+    const bool low = weapon.clip * 3 <= weapon.clipSize;
+    controls.setKey(sf::Keyboard::R, weapon.clip <= 0 || (low && quiet));
+}
+
+bool Bot::evade(const WorldView& view, const Sight& sight)
+{
+    struct Threat
+    {
+        sf::Vector2f at;
+        sf::Vector2f velocity;
+    };
+    std::vector<Threat> threats;
+    float nearest = 1e9f;
+    for (const Zombie* zombie : view.zombies)
+    {
+        const sf::Vector2f at = zombie->getPosition();
+        const float d = distance(at, position);
+        if (d < THREAT_DISTANCE && (territory.contains(at) || sight.isClear(position, at)))
+        {
+            threats.push_back({at, zombie->getVelocity()});
+            nearest = std::min(nearest, d);
+        }
+    }
+    if (nearest >= DANGER_DISTANCE)
+        return false;
+    // Run a few steps down each heading and take the one that stays farthest from every zombie on the
+    // way and at the end, with room around it, away from the windows they come through and, all else
+    // equal, toward the guard point: running into a corner or a crowd is how bots die.
+    const sf::Vector2f toGuard = normalised(territory.getGuardPoint() - position);
+    sf::Vector2f best(0.0f, 0.0f);
+    float bestScore = -1e9f;
+    for (int i = 0; i < EVADE_HEADINGS; ++i)
+    {
+        const float angle = 2.0f * PI * static_cast<float>(i) / EVADE_HEADINGS;
+        const sf::Vector2f heading(std::cos(angle), std::sin(angle));
+        int steps = 0;
+        float closest = EVADE_SAFE;
+        while (steps < EVADE_STEPS)
+        {
+            const float along = EVADE_STEP * static_cast<float>(steps + 1);
+            const sf::Vector2f probe = position + heading * along;
+            if (territory.clearanceAt(probe) < 1)
+                break;
+            const float seconds = along / PLAYER_SPEED;
+            for (const Threat& threat : threats)
+                closest = std::min(closest, distance(probe, threat.at + threat.velocity * seconds));
+            ++steps;
+        }
+        if (steps < 2)
+            continue;
+        const sf::Vector2f end = position + heading * (EVADE_STEP * static_cast<float>(steps));
+        float byWindows = 0.0f;
+        for (const sf::Vector2f inlet : territory.getEntries())
+            byWindows += distance(end, inlet) < EVADE_ENTRY_RADIUS ? EVADE_ENTRY_PENALTY : 0.0f;
+        const float room = static_cast<float>(std::min(territory.clearanceAt(end), EVADE_ROOM_CELLS));
+        const float score = closest - byWindows + EVADE_ROOM_WEIGHT * room +
+                            EVADE_GUARD_WEIGHT * (heading.x * toGuard.x + heading.y * toGuard.y);
+        if (score > bestScore)
+        {
+            bestScore = score;
+            best = heading;
+        }
+    }
+    steer(best);
+    return true;
+}
+
+void Bot::walkTo(sf::Vector2f goal, std::int64_t frame)
+{
+    if (distance(goal, position) <= ARRIVED)
+    {
+        steer({0.0f, 0.0f});
+        return;
+    }
+    const int goalCell = grid.cellAt(goal);
+    if (goalCell != pathGoalCell || frame >= replanFrame)
+    {
+        if (!grid.findPath(position, goal, path))
+            path.clear();
+        pathGoalCell = goalCell;
+        replanFrame = frame + REPLAN_FRAMES;
+    }
+    if (path.size() <= 1)
+    {
+        steer(goal - position);
+        return;
+    }
+    // The waypoint two cells past the path point nearest the player.
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < std::min<std::size_t>(path.size(), 6); ++i)
+        if (distance(path[i], position) < distance(path[nearest], position))
+            nearest = i;
+    const std::size_t ahead = nearest + 2;
+    steer((ahead >= path.size() - 1 ? goal : path[ahead]) - position);
+}
+
+void Bot::steer(sf::Vector2f direction)
+{
+    lastSteer = direction;
+    const float ax = std::fabs(direction.x);
+    const float ay = std::fabs(direction.y);
+    // Eight headings: a key is held when its axis is within 67.5 degrees of the wanted direction.
+    constexpr float TAN_22_5 = 0.41421f;
+    const bool horizontal = ax > 0.0f && ax >= TAN_22_5 * ay;
+    const bool vertical = ay > 0.0f && ay >= TAN_22_5 * ax;
+    controls.setKey(sf::Keyboard::D, horizontal && direction.x > 0.0f);
+    controls.setKey(sf::Keyboard::A, horizontal && direction.x < 0.0f);
+    controls.setKey(sf::Keyboard::S, vertical && direction.y > 0.0f);
+    controls.setKey(sf::Keyboard::W, vertical && direction.y < 0.0f);
+}
+
+void Bot::unstick(std::int64_t frame, bool wantsToMove)
+{
+    if (frame < unstickUntil)
+    {
+        steer(unstickDirection);
+        return;
+    }
+    movingFrames += wantsToMove ? 1 : 0;
+    if (frame - stuckCheckFrame < STUCK_WINDOW)
+        return;
+    const bool stuck =
+        movingFrames == frame - stuckCheckFrame && distance(position, stuckCheckPosition) < STUCK_DISTANCE;
+    stuckCheckFrame = frame;
+    stuckCheckPosition = position;
+    movingFrames = 0;
+    if (!stuck)
+        return;
+    // Side-step across the blocked heading, alternating sides, then try again.
+    const sf::Vector2f heading = normalised(lastSteer);
+    unstickSide = -unstickSide;
+    unstickDirection = sf::Vector2f(-heading.y, heading.x) * static_cast<float>(unstickSide) - heading * 0.5f;
+    unstickUntil = frame + UNSTICK_FRAMES;
+    pathGoalCell = NavGrid::NO_CELL;
+    steer(unstickDirection);
+}
+
+std::set<const Object*> Bot::touchedSensors() const
+{
+    std::set<const Object*> touched;
+    const b2Body* body = player->getBody();
+    if (!body)
+        return touched;
+    for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+    {
+        const b2Contact* contact = edge->contact;
+        if (!contact->IsTouching())
+            continue;
+        const b2Fixture* other =
+            contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA();
+        if (other->IsSensor())
+            touched.insert(PhysicalObject::objectOf(other));
+    }
+    return touched;
+}
+
+void Bot::interact(const Errand& errand)
+{
+    bool hold = false;
+    bool tap = false;
+    if (errand.kind != Errand::NONE)
+    {
+        const std::set<const Object*> touched = touchedSensors();
+        bool onTarget = touched.count(errand.target) != 0;
+        // F also works on every other door and pickup being touched: never buy by accident.
+        for (const Object* object : touched)
+            if (object != errand.target &&
+                (object->getType() == OBJECT_TYPE_DOOR || object->getType() == OBJECT_TYPE_WEAPON_PICKUP))
+                onTarget = false;
+        if (onTarget)
+        {
+            hold = errand.kind == Errand::BUY_DOOR || errand.kind == Errand::REPAIR_WINDOW;
+            tap = errand.kind == Errand::BUY_AMMO || errand.kind == Errand::BUY_WEAPON;
+        }
+    }
+    if (tap)
+        controls.setKey(sf::Keyboard::F, !controls.isKeyDown(sf::Keyboard::F));
+    else
+        controls.setKey(sf::Keyboard::F, hold);
+}
+
+void Bot::aimAt(sf::Vector2f point)
+{
+    lastAim = point;
+    sf::Vector2f offset = point - position;
+    if (length(offset) < MIN_AIM_DISTANCE)
+        offset = normalised(offset) * MIN_AIM_DISTANCE;
+    if (offset == sf::Vector2f(0.0f, 0.0f))
+        offset = {0.0f, -MIN_AIM_DISTANCE};
+
+    // Window pixel = (world - view's top-left) * (window width / view width), as the game reads it back.
+    const Camera* camera = Camera::instance();
+    const sf::Vector2u window = RenderWindowUser::getSize();
+    const sf::Vector2f size = camera->getSize();
+    const sf::Vector2f topLeft = camera->getCenter() - size / 2.0f;
+    const float scaleX = static_cast<float>(window.x) / size.x;
+    const float scaleY = static_cast<float>(window.y) / size.y;
+    auto pixelOf = [&](sf::Vector2f world)
+    { return sf::Vector2f((world.x - topLeft.x) * scaleX, (world.y - topLeft.y) * scaleY); };
+    auto onScreen = [&](sf::Vector2f pixel)
+    {
+        return pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x <= static_cast<float>(window.x - 1) &&
+               pixel.y <= static_cast<float>(window.y - 1);
+    };
+    // The same direction nearer the player when the point is off screen: the cursor cannot leave it.
+    sf::Vector2f pixel = pixelOf(position + offset);
+    while (!onScreen(pixel) && length(offset) > MIN_AIM_DISTANCE)
+    {
+        offset *= 0.8f;
+        pixel = pixelOf(position + offset);
+    }
+    const int x = static_cast<int>(std::lround(std::clamp(pixel.x, 0.0f, static_cast<float>(window.x - 1))));
+    const int y = static_cast<int>(std::lround(std::clamp(pixel.y, 0.0f, static_cast<float>(window.y - 1))));
+    controls.setCursor(x, y);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "sim/Controls.hpp"
+#include "sim/ErrandPlanner.hpp"
+#include "sim/InputSource.hpp"
+#include "sim/NavGrid.hpp"
+#include "sim/Territory.hpp"
+
+#include <SFML/System/Vector2.hpp>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+class Object;
+class Player;
+class Scene;
+class Sight;
+class Zombie;
+struct WorldView;
+
+/// A player made of rules. Each frame it looks at the scene as the previous frame left it and answers
+/// with window events: it shoots the nearest zombie it can see, leading its walk; reloads in quiet
+/// moments; backs away from zombies that come close; and when nothing threatens, walks the level's
+/// navigation grid to buy ammunition, weapons and doors and to board up windows. Its choices depend
+/// on the game state alone, so a seeded run repeats exactly.
+class Bot : public InputSource
+{
+public:
+    /// Zombies inside or in sight this close are dodged, and those this close are weighed when dodging.
+    static constexpr float DANGER_DISTANCE = 220.0f;
+    static constexpr float THREAT_DISTANCE = 400.0f;
+    /// With no zombie inside and none this close, there is time for errands.
+    static constexpr float CALM_DISTANCE = 300.0f;
+    /// No zombie this close for a reload of a clip that is not yet empty.
+    static constexpr float RELOAD_DISTANCE = 350.0f;
+
+    Bot();
+
+    std::vector<sf::Event> eventsFor(std::int64_t frame) override;
+
+private:
+    void startGame(const WorldView& view);
+    void survey(const WorldView& view);
+    const Zombie* chooseTarget(const WorldView& view, const Sight& sight) const;
+    sf::Vector2f leadOf(const Zombie& zombie) const;
+    void fireAt(const Zombie* target);
+    void reloadIfWise(const WorldView& view);
+    bool evade(const WorldView& view, const Sight& sight);
+    void walkTo(sf::Vector2f goal, std::int64_t frame);
+    void steer(sf::Vector2f direction);
+    void unstick(std::int64_t frame, bool wantsToMove);
+    void interact(const Errand& errand);
+    std::set<const Object*> touchedSensors() const;
+    void aimAt(sf::Vector2f point);
+
+    Controls controls;
+    NavGrid grid;
+    Territory territory;
+    ErrandPlanner planner;
+    const Scene* scene = nullptr;
+    Player* player = nullptr;
+    sf::Vector2f position{0.0f, 0.0f};
+    std::size_t doorsSurveyed = 0;
+    std::int64_t resurveyFrame = -1;
+
+    std::vector<sf::Vector2f> path;
+    int pathGoalCell = NavGrid::NO_CELL;
+    std::int64_t replanFrame = 0;
+
+    sf::Vector2f lastSteer{0.0f, 0.0f};
+    sf::Vector2f stuckCheckPosition{0.0f, 0.0f};
+    std::int64_t stuckCheckFrame = 0;
+    int movingFrames = 0;
+    std::int64_t unstickUntil = -1;
+    sf::Vector2f unstickDirection{0.0f, 0.0f};
+    int unstickSide = 1;
+    sf::Vector2f lastAim{0.0f, 0.0f};
+};

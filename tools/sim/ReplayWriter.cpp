@@ -1,0 +1,34 @@
+#include "sim/ReplayWriter.hpp"
+
+#include "core/Exception.hpp"
+#include "sim/InputScript.hpp"
+
+ReplayWriter::ReplayWriter(const std::string& file, std::uint32_t seed)
+    : path(file), out(file, std::ios::trunc)
+{
+    if (!out)
+        throw Exception("Could not write replay: " + path);
+    out << "# rotmarch-sim recording: replay with --replay " << path << "\n"
+        << InputScript::formatSeed(seed) << "\n";
+}
+
+void ReplayWriter::record(std::int64_t frame, const std::vector<sf::Event>& events)
+{
+    for (const sf::Event& event : events)
+    {
+        const std::string line = InputScript::formatEvent({frame, event});
+        // A run whose events cannot all be written could never be repeated from the file.
+        if (line.empty())
+            throw Exception("Could not record an event of type " + std::to_string(event.type) + " in " +
+                            path);
+        out << line << "\n";
+    }
+}
+
+void ReplayWriter::finish(std::int64_t framesRun)
+{
+    out << InputScript::formatFrames(framesRun) << "\n";
+    out.flush();
+    if (!out)
+        throw Exception("Could not write replay: " + path);
+}

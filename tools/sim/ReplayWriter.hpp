@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+/// Records a run as an input script: the seed first, every injected event with its frame, and the
+/// number of frames run last, so that playing the file back repeats the run.
+class ReplayWriter
+{
+public:
+    /// Throws Exception when the file cannot be created.
+    ReplayWriter(const std::string& path, std::uint32_t seed);
+
+    void record(std::int64_t frame, const std::vector<sf::Event>& events);
+    /// Writes the frame count; throws Exception when anything could not be written.
+    void finish(std::int64_t framesRun);
+
+private:
+    std::string path;
+    std::ofstream out;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sim/StallMeter.hpp"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class Scene;
+
+/// What a run achieved, for the summary line.
+struct RunTotals
+{
+    std::int64_t frames = 0;
+    std::uint32_t highestRound = 0;
+    std::int64_t kills = 0;
+    std::int64_t deaths = 0;
+    std::int64_t restarts = 0;
+    std::int64_t stalls = 0;
+    /// Frames of the longest stretch without progress while zombies were alive (a stall is 3600).
+    std::int64_t longestQuiet = 0;
+    std::int64_t points = 0;
+};
+
+/// Watches the game after every frame and writes the run's log: a line when a round starts, when the
+/// player dies and when a round stalls. The lines depend on the game alone, so equal runs log equally.
+class RunLog
+{
+public:
+    explicit RunLog(std::ostream& out);
+
+    void afterFrame(std::int64_t frame);
+    /// True after the frame in which the player died, until the next game starts.
+    bool isPlayerDead() const { return playerDead; }
+
+    const std::vector<std::string>& getLines() const { return lines; }
+    const RunTotals& getTotals() const { return totals; }
+
+private:
+    void write(const std::string& line);
+
+    std::ostream& out;
+    std::vector<std::string> lines;
+    RunTotals totals;
+    StallMeter stalls;
+    const Scene* scene = nullptr;
+    std::uint32_t round = 0;
+    bool playerDead = false;
+};

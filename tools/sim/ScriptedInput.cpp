@@ -1,0 +1,15 @@
+#include "sim/ScriptedInput.hpp"
+
+#include <utility>
+
+ScriptedInput::ScriptedInput(InputScript source) : script(std::move(source)) {}
+
+std::vector<sf::Event> ScriptedInput::eventsFor(std::int64_t frame)
+{
+    const std::vector<TimedEvent>& events = script.getEvents();
+    // Events of frames already passed (a script starting before the run) arrive at once rather than never.
+    std::vector<sf::Event> due;
+    while (next < events.size() && events[next].frame <= frame)
+        due.push_back(events[next++].event);
+    return due;
+}

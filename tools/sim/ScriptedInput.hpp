@@ -1,0 +1,19 @@
+#pragma once
+
+#include "sim/InputScript.hpp"
+#include "sim/InputSource.hpp"
+
+#include <cstddef>
+
+/// Plays back the events of a script or a recording at their frames.
+class ScriptedInput : public InputSource
+{
+public:
+    explicit ScriptedInput(InputScript script);
+
+    std::vector<sf::Event> eventsFor(std::int64_t frame) override;
+
+private:
+    InputScript script;
+    std::size_t next = 0;
+};
