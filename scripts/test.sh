@@ -10,9 +10,7 @@ bash scripts/setup.sh
 echo "== build"
 build_game build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== unit tests"
-# The bot's whole-game runs crash in the optimised build only; until that is found they run in the
-# sanitizer build below, where they pass.
-run_with_display ./build/rotmarch_tests --gtest_filter=-BotRunTest.*
+run_with_display ./build/rotmarch_tests
 run_with_display bash tests/tools/inkscape_roundtrip.sh ./build/rotmarch-mapcheck
 
 echo "== sanitizer build"
