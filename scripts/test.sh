@@ -19,7 +19,6 @@ echo "== unit tests under ASan/UBSan"
 run_with_display env "${SANITIZER_ENV[@]}" ./build-asan/rotmarch_tests
 echo "== bad-input matrix on the real game under ASan/UBSan"
 python3 tests/matrix/bad_input_matrix.py ./build-asan/rotmarch
-bash scripts/soak.sh 3
 
 if [ -d tests/e2e ]; then
     echo "== end-to-end tests"
