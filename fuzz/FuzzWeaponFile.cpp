@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             WeaponInfo copy = WeaponRegistry::instance()->getWeapon(name);
             copy.reload();
+            // Driven as the player drives it: stepped only while reloading, bounded like a frame budget.
+            for (int frame = 0; frame < 4 && copy.isReloading(); ++frame)
+                copy.stepReload();
             copy.stepReload();
             copy.addAmmo(copy.maxReserveBullets);
         }

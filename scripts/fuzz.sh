@@ -6,6 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 seconds=${1:-30}
+# Short runs use a fixed seed so that a test run explores the same inputs each time; long runs
+# (over five minutes) draw a fresh seed. FUZZ_SEED overrides either.
+if [ "$seconds" -le 300 ]; then default_seed=1; else default_seed=0; fi
+seed=${FUZZ_SEED:-$default_seed}
 bash scripts/setup.sh
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -22,7 +26,7 @@ run_target() {
     cp -n fuzz/seeds/"$@" "$corpus"/ 2>/dev/null || true
     echo "== $target for ${seconds}s"
     run_with_display env "${SANITIZER_ENV[@]}" "./build-fuzz/$target" "$corpus" \
-        -dict="fuzz/dict/$dict" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
+        -dict="fuzz/dict/$dict" -max_total_time="$seconds" -seed="$seed" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix=build-fuzz/crashes/"$target"- -print_final_stats=1 2>&1 | tail -n 25
 }
 

@@ -133,3 +133,17 @@ TEST(WeaponTest, FireProgressIsFullUntilTheFirstShot)
     EXPECT_FLOAT_EQ(weapon.getFireProgress(), 0.0f);
     EXPECT_FALSE(weapon.canFire());
 }
+
+TEST(WeaponTest, CompletingAReloadWithAbsurdSizesSaturatesTheReserve)
+{
+    WeaponInfo weapon = pistol(15, INT32_MIN);
+    weapon.clipSize = 100;
+    weapon.stepReload();
+    EXPECT_EQ(weapon.clip, 100);
+    EXPECT_EQ(weapon.reserve, INT32_MIN);
+
+    weapon.clipSize = INT32_MIN;
+    weapon.reserve = INT32_MAX;
+    weapon.stepReload();
+    EXPECT_EQ(weapon.reserve, INT32_MAX);
+}
