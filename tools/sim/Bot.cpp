@@ -44,6 +44,8 @@ constexpr float EVADE_ENTRY_PENALTY = 60.0f;
 constexpr int EVADE_ROOM_CELLS = 6;
 constexpr float EVADE_ROOM_WEIGHT = 15.0f;
 constexpr float EVADE_GUARD_WEIGHT = 20.0f;
+/// Pull of an errand's way while dodging: strong enough to slip past zombies to the ammunition.
+constexpr float EVADE_ERRAND_WEIGHT = 100.0f;
 
 float length(sf::Vector2f v)
 {
@@ -101,19 +103,18 @@ std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
     }
     const bool calm = !nearestInside && nearest > CALM_DISTANCE;
 
-    Errand errand;
-    bool moving = true;
-    if (!evade(view, sight))
-    {
-        errand = planner.choose(view, territory, !calm);
-        if (errand.kind != Errand::NONE)
-            walkTo(errand.goal, frame);
-        else if (!target && nearestInside)
-            walkTo(nearestInside->getPosition(), frame);
-        else
-            walkTo(territory.getGuardPoint(), frame);
-        moving = lastSteer != sf::Vector2f(0.0f, 0.0f);
-    }
+    // Errands that cannot wait (ammunition) still run while dodging: the dodge leans toward them.
+    const Errand errand = planner.choose(view, territory, !calm);
+    sf::Vector2f goal = territory.getGuardPoint();
+    if (errand.kind != Errand::NONE)
+        goal = errand.goal;
+    else if (!target && nearestInside)
+        goal = nearestInside->getPosition();
+    const sf::Vector2f way = wayToward(goal, frame);
+    if (!evade(view, sight, errand.kind != Errand::NONE ? normalised(way) : toGuardPoint(),
+               errand.kind != Errand::NONE ? EVADE_ERRAND_WEIGHT : EVADE_GUARD_WEIGHT))
+        steer(way);
+    const bool moving = lastSteer != sf::Vector2f(0.0f, 0.0f);
     unstick(frame, moving);
     interact(errand);
 
@@ -224,7 +225,12 @@ void Bot::reloadIfWise(const WorldView& view)
     controls.setKey(sf::Keyboard::R, weapon.clip <= 0 || (low && quiet));
 }
 
-bool Bot::evade(const WorldView& view, const Sight& sight)
+sf::Vector2f Bot::toGuardPoint() const
+{
+    return normalised(territory.getGuardPoint() - position);
+}
+
+bool Bot::evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, float pullWeight)
 {
     struct Threat
     {
@@ -247,8 +253,7 @@ bool Bot::evade(const WorldView& view, const Sight& sight)
         return false;
     // Run a few steps down each heading and take the one that stays farthest from every zombie on the
     // way and at the end, with room around it, away from the windows they come through and, all else
-    // equal, toward the guard point: running into a corner or a crowd is how bots die.
-    const sf::Vector2f toGuard = normalised(territory.getGuardPoint() - position);
+    // equal, the way the bot wanted to go: running into a corner or a crowd is how bots die.
     sf::Vector2f best(0.0f, 0.0f);
     float bestScore = -1e9f;
     for (int i = 0; i < EVADE_HEADINGS; ++i)
@@ -276,7 +281,7 @@ bool Bot::evade(const WorldView& view, const Sight& sight)
             byWindows += distance(end, inlet) < EVADE_ENTRY_RADIUS ? EVADE_ENTRY_PENALTY : 0.0f;
         const float room = static_cast<float>(std::min(territory.clearanceAt(end), EVADE_ROOM_CELLS));
         const float score = closest - byWindows + EVADE_ROOM_WEIGHT * room +
-                            EVADE_GUARD_WEIGHT * (heading.x * toGuard.x + heading.y * toGuard.y);
+                            pullWeight * (heading.x * pull.x + heading.y * pull.y);
         if (score > bestScore)
         {
             bestScore = score;
@@ -287,13 +292,10 @@ bool Bot::evade(const WorldView& view, const Sight& sight)
     return true;
 }
 
-void Bot::walkTo(sf::Vector2f goal, std::int64_t frame)
+sf::Vector2f Bot::wayToward(sf::Vector2f goal, std::int64_t frame)
 {
     if (distance(goal, position) <= ARRIVED)
-    {
-        steer({0.0f, 0.0f});
-        return;
-    }
+        return {0.0f, 0.0f};
     const int goalCell = grid.cellAt(goal);
     if (goalCell != pathGoalCell || frame >= replanFrame)
     {
@@ -303,17 +305,14 @@ void Bot::walkTo(sf::Vector2f goal, std::int64_t frame)
         replanFrame = frame + REPLAN_FRAMES;
     }
     if (path.size() <= 1)
-    {
-        steer(goal - position);
-        return;
-    }
+        return goal - position;
     // The waypoint two cells past the path point nearest the player.
     std::size_t nearest = 0;
     for (std::size_t i = 1; i < std::min<std::size_t>(path.size(), 6); ++i)
         if (distance(path[i], position) < distance(path[nearest], position))
             nearest = i;
     const std::size_t ahead = nearest + 2;
-    steer((ahead >= path.size() - 1 ? goal : path[ahead]) - position);
+    return (ahead >= path.size() - 1 ? goal : path[ahead]) - position;
 }
 
 void Bot::steer(sf::Vector2f direction)

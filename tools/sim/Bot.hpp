@@ -46,8 +46,11 @@ private:
     sf::Vector2f leadOf(const Zombie& zombie) const;
     void fireAt(const Zombie* target);
     void reloadIfWise(const WorldView& view);
-    bool evade(const WorldView& view, const Sight& sight);
-    void walkTo(sf::Vector2f goal, std::int64_t frame);
+    /// Steers away from zombies close by, leaning toward `pull`; false when none is close.
+    bool evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, float pullWeight);
+    sf::Vector2f toGuardPoint() const;
+    /// Direction to the waypoint two cells ahead on the grid path to the goal; zero on arrival.
+    sf::Vector2f wayToward(sf::Vector2f goal, std::int64_t frame);
     void steer(sf::Vector2f direction);
     void unstick(std::int64_t frame, bool wantsToMove);
     void interact(const Errand& errand);

@@ -4,6 +4,7 @@
 #include "actors/Player.hpp"
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
+#include "actors/Zombie.hpp"
 #include "sim/Territory.hpp"
 #include "sim/WorldView.hpp"
 
@@ -39,6 +40,19 @@ float loadShare(const WeaponInfo& weapon)
     return full > 0.0f ? (static_cast<float>(weapon.clip) + static_cast<float>(weapon.reserve)) / full : 0.0f;
 }
 } // namespace
+
+bool ErrandPlanner::isBesieged(const Window& window, const WorldView& view)
+{
+    const sf::FloatRect bounds = boundsOf(window);
+    const sf::Vector2f centre(bounds.left + bounds.width / 2.0f, bounds.top + bounds.height / 2.0f);
+    for (const Zombie* zombie : view.zombies)
+    {
+        const sf::Vector2f at = zombie->getPosition();
+        if (std::hypot(at.x - centre.x, at.y - centre.y) < REPAIR_CLEARANCE)
+            return true;
+    }
+    return false;
+}
 
 bool ErrandPlanner::isLow(const WeaponInfo& weapon)
 {
@@ -114,17 +128,17 @@ Errand ErrandPlanner::choose(const WorldView& view, const Territory& territory, 
         return errand;
 
     float mostDamage = 0.0f;
-    for (Window* window : view.zombies.empty() ? view.windows : std::vector<Window*>{})
+    for (Window* window : view.windows)
     {
         sf::Vector2f stand;
         const float damage = window->getMaxHealth() - window->getHealth();
-        if (window->needsRepair() && damage > mostDamage && territory.approachPoint(boundsOf(*window), stand))
-        {
-            mostDamage = damage;
-            errand.kind = Errand::REPAIR_WINDOW;
-            errand.target = window;
-            errand.goal = stand;
-        }
+        if (!window->needsRepair() || damage <= mostDamage || isBesieged(*window, view) ||
+            !territory.approachPoint(boundsOf(*window), stand))
+            continue;
+        mostDamage = damage;
+        errand.kind = Errand::REPAIR_WINDOW;
+        errand.target = window;
+        errand.goal = stand;
     }
     if (errand.kind != Errand::NONE)
         return errand;

@@ -3,6 +3,7 @@
 #include <SFML/System/Vector2.hpp>
 
 struct WeaponInfo;
+class Window;
 struct WorldView;
 class Object;
 class Territory;
@@ -27,8 +28,8 @@ struct Errand
 
 /// Chooses the bot's next errand from its points, its weapon and the building: ammunition when running
 /// low, a better weapon when affordable, damaged boards, then the doors on the way to a better weapon.
-/// Boards are mended only while no zombie is alive: boards mended while zombies gather behind them only
-/// make the crowd burst in at once, which in trials cost the bot more rounds than open windows did.
+/// Boards are mended only when no zombie is near the window: boards held up while zombies gather behind
+/// them only make the crowd burst in at once.
 class ErrandPlanner
 {
 public:
@@ -37,6 +38,8 @@ public:
     /// Ammunition is bought below the first share of a full load, and is urgent below the second.
     static constexpr float REFILL_SHARE = 0.6f;
     static constexpr float LOW_AMMO_SHARE = 0.35f;
+    /// Zombies this close to a window leave its boards alone.
+    static constexpr float REPAIR_CLEARANCE = 350.0f;
     /// Points kept beyond a door's cost when it only opens space, not a better weapon.
     static constexpr int SPARE_POINTS_FOR_ROOM = 4000;
 
@@ -44,6 +47,8 @@ public:
     static float weaponScore(const WeaponInfo& weapon);
     /// The weapon cannot fire again without help: empty clip and less than a clip in reserve.
     static bool isDry(const WeaponInfo& weapon);
+    /// A zombie is close enough to the window to be beating on it soon.
+    static bool isBesieged(const Window& window, const WorldView& view);
     /// Running low enough that buying ammunition cannot wait for a quiet moment.
     static bool isLow(const WeaponInfo& weapon);
 
