@@ -62,7 +62,10 @@ bool parsePiece(const std::string& piece, int& count, std::string& name)
 }
 } // namespace
 
-LevelLoader::LevelLoader() { WeaponRegistry::instance()->loadFile(WEAPONS_FILE); }
+LevelLoader::LevelLoader()
+{
+    WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
+}
 
 std::string LevelLoader::trim(const std::string& text)
 {
@@ -79,12 +82,12 @@ std::string LevelLoader::typeWord(const std::string& description)
     return description.substr(0, description.find(':'));
 }
 
-ParameterMap LevelLoader::parseParameters(const std::string& description)
+std::vector<ParameterItem> LevelLoader::splitParameters(const std::string& description)
 {
-    ParameterMap parameters;
+    std::vector<ParameterItem> items;
     const std::size_t colon = description.find(':');
     if (colon == std::string::npos)
-        return parameters;
+        return items;
     std::size_t p = colon + 1;
     while (true)
     {
@@ -92,17 +95,30 @@ ParameterMap LevelLoader::parseParameters(const std::string& description)
         const bool last = c == std::string::npos;
         if (last)
             c = description.size();
+        ParameterItem item;
+        item.text = trim(description.substr(p, c - p));
         const std::size_t e = description.find('=', p);
-        // An item without '=' means nothing; skip it rather than read the next item's key.
-        if (e != std::string::npos && e < c)
+        item.hasEquals = e != std::string::npos && e < c;
+        if (item.hasEquals)
         {
-            const std::string key = trim(lowerCase(description.substr(p, e - p)));
-            parameters[key] = trim(description.substr(e + 1, c - e - 1));
+            item.key = trim(lowerCase(description.substr(p, e - p)));
+            item.value = trim(description.substr(e + 1, c - e - 1));
         }
+        items.push_back(std::move(item));
         if (last)
             break;
         p = c + 1;
     }
+    return items;
+}
+
+ParameterMap LevelLoader::parseParameters(const std::string& description)
+{
+    ParameterMap parameters;
+    // An item without '=' means nothing; it is skipped rather than read as the next item's key.
+    for (ParameterItem& item : splitParameters(description))
+        if (item.hasEquals)
+            parameters[item.key] = std::move(item.value);
     return parameters;
 }
 
@@ -176,7 +192,8 @@ void LevelLoader::loadLevel(const std::string& levelPath)
 
 void LevelLoader::readLayer(const pugi::xml_node& layer, const char* elementName)
 {
-    for (pugi::xml_node element = layer.child(elementName); element; element = element.next_sibling(elementName))
+    for (pugi::xml_node element = layer.child(elementName); element;
+         element = element.next_sibling(elementName))
         createFromDescription(descriptionOf(element), element);
 }
 
@@ -204,11 +221,11 @@ void LevelLoader::createFromDescription(const std::string& description, const pu
 
 LevelLoader::Rect LevelLoader::readRect(const pugi::xml_node& element) const
 {
-    auto number = [&](const char* name) {
-        return static_cast<float>(std::atof(element.attribute(name).value()));
-    };
+    auto number = [&](const char* name)
+    { return static_cast<float>(std::atof(element.attribute(name).value())); };
     Rect rect{number("x") + layerOffset.x, number("y") + layerOffset.y, number("width"), number("height")};
-    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) || !std::isfinite(rect.height))
+    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
+        !std::isfinite(rect.height))
         throw Exception("Could not load level: " + path);
     return rect;
 }
@@ -282,7 +299,8 @@ void LevelLoader::createWeaponPickup(const pugi::xml_node& element, const Parame
 {
     const sf::Vector2f position = markerPosition(element);
     auto type = parameters.find("type");
-    const WeaponInfo weapon = WeaponRegistry::instance()->getWeapon(type != parameters.end() ? type->second : "");
+    const WeaponInfo weapon =
+        WeaponRegistry::instance()->getWeapon(type != parameters.end() ? type->second : "");
     owner->addObject(std::make_unique<WeaponPickup>(weapon))->setPosition(position);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ParameterItem.hpp"
+
 #include <SFML/System/Vector2.hpp>
 
 #include <map>
@@ -46,6 +48,8 @@ public:
     /// The description up to the first ':'.
     static std::string typeWord(const std::string& description);
     /// Lower-cased, trimmed keys and trimmed values after the first ':'; items without '=' are skipped.
+    /// Every item after the ':' in order; parseParameters keeps those with '=', later keys winning.
+    static std::vector<ParameterItem> splitParameters(const std::string& description);
     static ParameterMap parseParameters(const std::string& description);
     /// Offset of a layer from its transform; coordinates the pattern does not reach keep their
     /// previous value. False when the offset is not a finite number.

@@ -32,4 +32,17 @@ void HUDItem::tick()
     alpha = clamp(alpha, 0.0f, 1.0f);
 }
 
-sf::Uint8 HUDItem::fade(float fullAlpha) const { return scaledAlpha(fullAlpha, alpha); }
+sf::Uint8 HUDItem::fade(float fullAlpha) const
+{
+    return scaledAlpha(fullAlpha, alpha);
+}
+
+sf::RectangleShape HUDItem::bar(sf::Vector2f topLeft, sf::Vector2f size, sf::Color fill, sf::Color outline)
+{
+    sf::RectangleShape shape(size);
+    shape.setPosition(topLeft);
+    shape.setFillColor(fill);
+    shape.setOutlineThickness(1.0f);
+    shape.setOutlineColor(outline);
+    return shape;
+}

@@ -3,6 +3,7 @@
 #include "objects/Object.hpp"
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
 
 constexpr float HOVER_FADE_STEP = 0.1f;
 
@@ -23,6 +24,8 @@ protected:
     void draw() override {}
     /// Colour alpha of a panel element whose full alpha is given.
     sf::Uint8 fade(float fullAlpha) const;
+    /// An outlined bar of the panel: top-left corner, length and height in screen pixels.
+    static sf::RectangleShape bar(sf::Vector2f topLeft, sf::Vector2f size, sf::Color fill, sf::Color outline);
 
 private:
     float alpha = 1.0f;

@@ -23,20 +23,14 @@ void setUpLine(sf::Text& text, const sf::Font& font, float y, const char* value)
     text.setString(value);
 }
 
-sf::RectangleShape bar(float length, sf::Color fill, sf::Color outline)
-{
-    sf::RectangleShape shape(sf::Vector2f(length, BAR_HEIGHT));
-    shape.setPosition(BAR_LEFT, BAR_TOP);
-    shape.setFillColor(fill);
-    shape.setOutlineThickness(1.0f);
-    shape.setOutlineColor(outline);
-    return shape;
-}
 } // namespace
 
 HealthHUD::HealthHUD() = default;
 
-float HealthHUD::barLength(float fraction) { return BAR_WIDTH * clamp(fraction, 0.0f, 1.0f); }
+float HealthHUD::barLength(float fraction)
+{
+    return BAR_WIDTH * clamp(fraction, 0.0f, 1.0f);
+}
 
 sf::Color HealthHUD::barColour(float fraction, float fadeFactor)
 {
@@ -83,9 +77,11 @@ void HealthHUD::draw()
     window->drawInScreenSpace(&healthLabel);
 
     const sf::RectangleShape background =
-        bar(BAR_WIDTH, sf::Color(128, 128, 128, fade(80.0f)), sf::Color(0, 0, 0, fade(80.0f)));
+        bar({BAR_LEFT, BAR_TOP}, {BAR_WIDTH, BAR_HEIGHT}, sf::Color(128, 128, 128, fade(80.0f)),
+            sf::Color(0, 0, 0, fade(80.0f)));
     window->drawInScreenSpace(&background);
     const float h = player->getHealthFraction();
-    const sf::RectangleShape health = bar(barLength(h), barColour(h, getAlpha()), sf::Color(0, 0, 0, fade(255.0f)));
+    const sf::RectangleShape health = bar({BAR_LEFT, BAR_TOP}, {barLength(h), BAR_HEIGHT},
+                                          barColour(h, getAlpha()), sf::Color(0, 0, 0, fade(255.0f)));
     window->drawInScreenSpace(&health);
 }

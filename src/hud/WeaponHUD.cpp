@@ -15,15 +15,6 @@ constexpr float CLIP_BAR_LEFT = 590.0f;
 constexpr float CLIP_BAR_WIDTH = 140.0f;
 constexpr float FIRE_BAR_WIDTH = 60.0f;
 
-sf::RectangleShape box(float top, float length, float height, sf::Color fill, sf::Color outline)
-{
-    sf::RectangleShape shape(sf::Vector2f(length, height));
-    shape.setPosition(CLIP_BAR_LEFT, top);
-    shape.setFillColor(fill);
-    shape.setOutlineThickness(1.0f);
-    shape.setOutlineColor(outline);
-    return shape;
-}
 } // namespace
 
 WeaponHUD::WeaponHUD() = default;
@@ -78,19 +69,23 @@ void WeaponHUD::draw()
     window->drawInScreenSpace(&ammoText);
 
     const sf::RectangleShape clipBackground =
-        box(560.0f, CLIP_BAR_WIDTH, 20.0f, sf::Color(150, 150, 150, fade(80.0f)), sf::Color(0, 0, 0, fade(80.0f)));
+        bar({CLIP_BAR_LEFT, 560.0f}, {CLIP_BAR_WIDTH, 20.0f}, sf::Color(150, 150, 150, fade(80.0f)),
+            sf::Color(0, 0, 0, fade(80.0f)));
     window->drawInScreenSpace(&clipBackground);
     const sf::Uint8 grey = weapon.isReloading() ? 150 : 200;
-    const sf::RectangleShape clipBar = box(560.0f, CLIP_BAR_WIDTH * clipFraction(weapon), 20.0f,
-                                           sf::Color(grey, grey, grey, fade(150.0f)), sf::Color(0, 0, 0, fade(255.0f)));
+    const sf::RectangleShape clipBar =
+        bar({CLIP_BAR_LEFT, 560.0f}, {CLIP_BAR_WIDTH * clipFraction(weapon), 20.0f},
+            sf::Color(grey, grey, grey, fade(150.0f)), sf::Color(0, 0, 0, fade(255.0f)));
     window->drawInScreenSpace(&clipBar);
 
     const sf::RectangleShape fireBackground =
-        box(585.0f, FIRE_BAR_WIDTH, 5.0f, sf::Color(150, 150, 150, fade(50.0f)), sf::Color(0, 0, 0, fade(80.0f)));
+        bar({CLIP_BAR_LEFT, 585.0f}, {FIRE_BAR_WIDTH, 5.0f}, sf::Color(150, 150, 150, fade(50.0f)),
+            sf::Color(0, 0, 0, fade(80.0f)));
     window->drawInScreenSpace(&fireBackground);
     const float fire = clamp(weapon.getFireProgress(), 0.0f, 1.0f);
-    const sf::RectangleShape fireBar = box(585.0f, FIRE_BAR_WIDTH * fire, 5.0f,
-                                           sf::Color(150, 150, 150, fade(150.0f)), sf::Color(0, 0, 0, fade(255.0f)));
+    const sf::RectangleShape fireBar =
+        bar({CLIP_BAR_LEFT, 585.0f}, {FIRE_BAR_WIDTH * fire, 5.0f}, sf::Color(150, 150, 150, fade(150.0f)),
+            sf::Color(0, 0, 0, fade(255.0f)));
     window->drawInScreenSpace(&fireBar);
 
     weaponSprite.setColor(sf::Color(255, 255, 255, fade(255.0f)));

@@ -8,7 +8,6 @@
 #include "mapcheck/LevelSummary.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/NearMiss.hpp"
-#include "mapcheck/ParameterItems.hpp"
 #include "mapcheck/PreviewRenderer.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
@@ -619,7 +618,7 @@ TEST(MapCheckWordsTest, ParameterItemsSplitWhereTheGameSplits)
           "x: a=1,,b=2,", "zombie_spawn_rules: round 1 = 2 walker, Round 1 = 3 runner", "d: a=b=c, =v"})
     {
         ParameterMap folded;
-        for (const ParameterItem& item : ParameterItems::split(description))
+        for (const ParameterItem& item : LevelLoader::splitParameters(description))
             if (item.hasEquals)
                 folded[item.key] = item.value;
         EXPECT_EQ(folded, LevelLoader::parseParameters(description)) << description;

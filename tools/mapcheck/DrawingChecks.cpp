@@ -1,11 +1,11 @@
 #include "mapcheck/DrawingChecks.hpp"
 
 #include "game/LevelGraph.hpp"
+#include "game/LevelLoader.hpp"
 #include "mapcheck/DrawnLevel.hpp"
 #include "mapcheck/Format.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/NearMiss.hpp"
-#include "mapcheck/ParameterItems.hpp"
 #include "mapcheck/Vocabulary.hpp"
 
 #include <algorithm>
@@ -235,7 +235,7 @@ void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& repo
     const std::vector<std::string> known = Vocabulary::parametersOf(element.type);
     const bool rules = element.type == "zombie_spawn_rules";
     std::map<std::string, int> seen;
-    for (const ParameterItem& item : ParameterItems::split(element.description))
+    for (const ParameterItem& item : LevelLoader::splitParameters(element.description))
     {
         if (blank(item.text))
             continue;
