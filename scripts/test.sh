@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit tests, the same under ASan/UBSan, the bad-input
-# matrix, the end-to-end tests of the real program and short fuzzing runs.
+# matrix, the end-to-end tests of the real program, a short soak and short fuzzing runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -26,6 +26,8 @@ if [ -d tests/e2e ]; then
         bash "$script" ./build/rotmarch
     done
 fi
+echo "== a short soak: the bot plays three minutes of game time under ASan/UBSan (scripts/soak.sh 60 for the hour)"
+bash scripts/soak.sh 3
 echo "== fuzzers, briefly (scripts/fuzz.sh 3600 for the long run)"
 bash scripts/fuzz.sh 30
 echo "== all tests passed"
