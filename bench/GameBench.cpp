@@ -2,7 +2,9 @@
 //   frame update: the whole scene update with N zombies chasing the player, next to the bare
 //                 physics step of the same bodies in the same frames, plus heap allocations;
 //   drawing:      the level drawn in a real window from several camera positions;
-//   start-up:     process start to the first presented frame (a child process of this one).
+//   start-up:     process start to the first presented frame (a child process of this one), next to
+//                 a bare window of the same settings presenting one cleared frame: the driver's floor.
+// `GameBench --startup` measures start-up only.
 // Run under a display (xvfb-run) from the repository root.
 #include "actors/Player.hpp"
 #include "actors/Zombie.hpp"
@@ -15,6 +17,8 @@
 #include "game/ZombieSpawnPoint.hpp"
 #include "scenes/TestScene.hpp"
 
+#include <SFML/Graphics/RenderWindow.hpp>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,9 +27,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-#include <sys/wait.h>
 
 namespace
 {
@@ -103,7 +107,8 @@ void frameUpdate(int zombies, int frames)
     std::printf("%6d zombies | update mean %7.3f ms p99 %7.3f ms | bare step mean %7.3f ms | ratio %.2f | "
                 "allocations/frame %.2f | alive %d\n",
                 zombies, updateMean, percentile(update, 0.99), stepMean, updateMean / stepMean,
-                static_cast<double>(allocationsAfterWarmUp) / frames, scene->countObjectsOfType(OBJECT_TYPE_ZOMBIE));
+                static_cast<double>(allocationsAfterWarmUp) / frames,
+                scene->countObjectsOfType(OBJECT_TYPE_ZOMBIE));
     SceneManager::instance()->popAll();
 }
 
@@ -144,8 +149,8 @@ void drawing(int zombies)
             window->display();
             times.push_back(millisecondsSince(started));
         }
-        std::printf("draw %4d zombies at (%6.0f,%6.0f) | %6.3f ms/frame p99 %6.3f | %u draw calls/frame\n", zombies,
-                    at.x, at.y, mean(times), percentile(times, 0.99), calls);
+        std::printf("draw %4d zombies at (%6.0f,%6.0f) | %6.3f ms/frame p99 %6.3f | %u draw calls/frame\n",
+                    zombies, at.x, at.y, mean(times), percentile(times, 0.99), calls);
     }
     SceneManager::instance()->popAll();
     RenderWindowUser::instance()->closeWindow();
@@ -162,35 +167,60 @@ int startupChild()
     return 0;
 }
 
-void startup(const char* self)
+int bareWindowChild()
+{
+    sf::RenderWindow window(sf::VideoMode(800, 600, 32), "Rotmarch", sf::Style::Resize | sf::Style::Close,
+                            sf::ContextSettings(24, 8, 0));
+    window.clear();
+    window.display();
+    std::printf("first-frame\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+std::vector<double> timeFirstFrames(const char* self, const char* childOption)
 {
     std::vector<double> times;
-    for (int run = 0; run < 5; ++run)
+    for (int run = 0; run < 9; ++run)
     {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
-            return;
+            return times;
         const auto started = Clock::now();
         const pid_t child = fork();
         if (child == 0)
         {
             dup2(pipeEnds[1], 1);
-            execl(self, self, "--startup-child", static_cast<char*>(nullptr));
+            execl(self, self, childOption, static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipeEnds[1]);
         char buffer[256];
         std::string seen;
         ssize_t got;
-        while (seen.find("first-frame") == std::string::npos && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        while (seen.find("first-frame") == std::string::npos &&
+               (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
             seen.append(buffer, static_cast<std::size_t>(got));
         times.push_back(millisecondsSince(started));
         close(pipeEnds[0]);
         waitpid(child, nullptr, 0);
     }
-    std::printf("start-up to first presented frame | median %.1f ms | min %.1f ms | max %.1f ms\n",
-                percentile(times, 0.5), *std::min_element(times.begin(), times.end()),
-                *std::max_element(times.begin(), times.end()));
+    return times;
+}
+
+void startup(const char* self)
+{
+    for (const auto& [label, option] :
+         {std::pair{"game", "--startup-child"}, std::pair{"bare window", "--bare-window-child"}})
+    {
+        std::vector<double> times = timeFirstFrames(self, option);
+        if (times.empty())
+            return;
+        std::printf(
+            "start-up to first presented frame, %-11s | median %6.1f ms | min %6.1f ms | max %6.1f ms\n",
+            label, percentile(times, 0.5), *std::min_element(times.begin(), times.end()),
+            *std::max_element(times.begin(), times.end()));
+    }
 }
 } // namespace
 
@@ -202,13 +232,26 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0)
         return startupChild();
+    if (argc > 1 && std::strcmp(argv[1], "--bare-window-child") == 0)
+        return bareWindowChild();
+    if (argc > 1 && std::strcmp(argv[1], "--startup") == 0)
+    {
+        startup(argv[0]);
+        return 0;
+    }
     const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
     std::printf("== frame update (%d frames after 120 of warm-up)\n", frames);
     for (int zombies : {50, 200, 1000})
