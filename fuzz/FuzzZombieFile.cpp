@@ -9,6 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = writeInput(data, size, ".xml");
     try
     {
+        // Each input stands alone, as the one file of a game would.
+        ZombieRegistry::instance()->clear();
         ZombieRegistry::instance()->loadFile(path);
         for (const auto& [name, info] : ZombieRegistry::instance()->getZombies())
         {

@@ -14,6 +14,8 @@ class WeaponRegistry : public Singleton<WeaponRegistry>
 public:
     /// Reads every weapon of the file; a later definition of a name replaces the earlier one.
     void loadFile(const std::string& path);
+    /// Forgets every definition: for tools that read many files in one process.
+    void clear() { weapons_.clear(); }
     /// A copy, ready to fire; throws when the name is not defined.
     WeaponInfo getWeapon(const std::string& name) const;
     bool hasWeapon(const std::string& name) const { return weapons_.count(name) != 0; }

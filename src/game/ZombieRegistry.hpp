@@ -16,6 +16,8 @@ class ZombieRegistry : public Singleton<ZombieRegistry>
 {
 public:
     void loadFile(const std::string& path);
+    /// Forgets every definition: for tools that read many files in one process.
+    void clear() { zombies_.clear(); }
     /// A new zombie of that kind with its picture; throws when the kind is not defined.
     std::unique_ptr<Zombie> createZombie(const std::string& name) const;
     bool hasZombie(const std::string& name) const { return zombies_.count(name) != 0; }
