@@ -16,12 +16,14 @@ void RenderWindowUser::openWindow(unsigned width, unsigned height, unsigned bits
     frameClock_.restart();
 }
 
-sf::RenderWindow* RenderWindowUser::getWindow() { return window_.get(); }
+sf::RenderWindow* RenderWindowUser::getWindow()
+{
+    return window_.get();
+}
 
 void RenderWindowUser::closeWindow()
 {
-    spriteBatch_.clear();
-    batchTexture_ = nullptr;
+    batcher_.clear();
     window_.reset();
 }
 
@@ -68,39 +70,19 @@ void RenderWindowUser::drawSprite(const sf::Sprite* sprite)
 {
     if (!sprite || !worldTarget() || !sprite->getTexture())
         return;
-    if (sprite->getTexture() != batchTexture_)
-    {
+    if (batcher_.openBatches() >= SpriteBatcher::MAX_OPEN_BATCHES)
         flushSprites();
-        batchTexture_ = sprite->getTexture();
-    }
-    // The same two triangles a sprite draws, transformed here instead of by the view matrix.
-    const sf::IntRect rect = sprite->getTextureRect();
-    const sf::FloatRect local = sprite->getLocalBounds();
-    const sf::Transform& transform = sprite->getTransform();
-    const sf::Color colour = sprite->getColor();
-    const float left = static_cast<float>(rect.left);
-    const float top = static_cast<float>(rect.top);
-    const float right = left + static_cast<float>(rect.width);
-    const float bottom = top + static_cast<float>(rect.height);
-    const sf::Vertex corners[4] = {
-        sf::Vertex(transform.transformPoint(0.0f, 0.0f), colour, sf::Vector2f(left, top)),
-        sf::Vertex(transform.transformPoint(0.0f, local.height), colour, sf::Vector2f(left, bottom)),
-        sf::Vertex(transform.transformPoint(local.width, 0.0f), colour, sf::Vector2f(right, top)),
-        sf::Vertex(transform.transformPoint(local.width, local.height), colour, sf::Vector2f(right, bottom)),
-    };
-    spriteBatch_.insert(spriteBatch_.end(), {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+    batcher_.add(*sprite);
 }
 
 void RenderWindowUser::flushSprites()
 {
-    if (spriteBatch_.empty())
+    if (batcher_.empty())
         return;
     if (sf::RenderTarget* target = worldTarget())
-    {
-        ++drawCalls_;
-        target->draw(spriteBatch_.data(), spriteBatch_.size(), sf::Triangles, sf::RenderStates(batchTexture_));
-    }
-    spriteBatch_.clear();
+        drawCalls_ += batcher_.flush(*target);
+    else
+        batcher_.clear();
 }
 
 void RenderWindowUser::drawInScreenSpace(const sf::Drawable* drawable)
@@ -122,8 +104,17 @@ sf::Vector2u RenderWindowUser::getSize()
     return {800, 600};
 }
 
-float RenderWindowUser::getFrameTime() { return frameTime_; }
+float RenderWindowUser::getFrameTime()
+{
+    return frameTime_;
+}
 
-unsigned RenderWindowUser::getDrawCalls() { return drawCalls_; }
+unsigned RenderWindowUser::getDrawCalls()
+{
+    return drawCalls_;
+}
 
-unsigned RenderWindowUser::getLastFrameDrawCalls() { return lastFrameDrawCalls_; }
+unsigned RenderWindowUser::getLastFrameDrawCalls()
+{
+    return lastFrameDrawCalls_;
+}

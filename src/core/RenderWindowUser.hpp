@@ -1,17 +1,16 @@
 #pragma once
 
 #include "core/Singleton.hpp"
+#include "core/SpriteBatcher.hpp"
 
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Vertex.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 /// Access to the one render window. Drawing is a no-op while no window is open, so headless
 /// tests and tools can run whole frames.
@@ -38,11 +37,13 @@ public:
         flushSprites();
         drawTarget_ = target;
     }
-    /// Draws a sprite through the camera. Consecutive sprites of one texture are gathered and sent
-    /// in one call; any other drawing sends them first, so the order on screen is unchanged.
+    /// Draws a sprite through the camera. Sprites are gathered per texture (see SpriteBatcher) and sent
+    /// together; any other drawing sends them first, so what the screen shows is unchanged.
     void drawSprite(const sf::Sprite* sprite);
     /// Sends the gathered sprites now.
     void flushSprites();
+    /// Off: only consecutive sprites of one texture share a draw call (for comparing pictures).
+    static void setSpriteReordering(bool enabled) { batcher_.setReordering(enabled); }
     /// Draws at fixed window pixels whatever the camera shows; the drawable itself is not moved.
     void drawInScreenSpace(const sf::Drawable* drawable);
 
@@ -66,6 +67,5 @@ private:
     static inline float frameTime_ = 0.0f;
     static inline unsigned drawCalls_ = 0;
     static inline unsigned lastFrameDrawCalls_ = 0;
-    static inline std::vector<sf::Vertex> spriteBatch_;
-    static inline const sf::Texture* batchTexture_ = nullptr;
+    static inline SpriteBatcher batcher_;
 };
