@@ -95,11 +95,13 @@ void frameUpdate(int zombies, int frames)
         const auto started = Clock::now();
         scene->update();
         const double elapsed = millisecondsSince(started);
+        // Read before the bench's own bookkeeping can allocate.
+        const long long allocated = allocations.load() - before;
         if (frame >= warmUp)
         {
             update.push_back(elapsed);
             step.push_back(scene->getLastStepSeconds() * 1000.0);
-            allocationsAfterWarmUp += allocations.load() - before;
+            allocationsAfterWarmUp += allocated;
         }
     }
     const double updateMean = mean(update);
