@@ -23,6 +23,36 @@ constexpr Step STEPS[8] = {
     {0, -1, LevelGraph::STRAIGHT_COST}, {1, -1, LevelGraph::DIAGONAL_COST},
 };
 
+constexpr std::uint32_t toUnits(float cost)
+{
+    return static_cast<std::uint32_t>(cost * LevelGraph::COST_UNITS + 0.5f);
+}
+
+constexpr std::uint32_t STRAIGHT_UNITS = toUnits(LevelGraph::STRAIGHT_COST);
+constexpr std::uint32_t DIAGONAL_UNITS = toUnits(LevelGraph::DIAGONAL_COST);
+constexpr std::uint32_t NEAR_WALL_UNITS = toUnits(LevelGraph::NEAR_WALL_PENALTY);
+static_assert(STRAIGHT_UNITS / static_cast<float>(LevelGraph::COST_UNITS) == LevelGraph::STRAIGHT_COST &&
+                  DIAGONAL_UNITS / static_cast<float>(LevelGraph::COST_UNITS) == LevelGraph::DIAGONAL_COST &&
+                  NEAR_WALL_UNITS / static_cast<float>(LevelGraph::COST_UNITS) ==
+                      LevelGraph::NEAR_WALL_PENALTY,
+              "searches would not add up to the costs the graph reports");
+
+constexpr int STAMP_SHIFT = 4;
+constexpr std::uint32_t CLOSED = 8;
+constexpr std::uint32_t STEP_BITS = 7;
+constexpr std::uint32_t LAST_STAMP = (std::uint32_t{1} << (32 - STAMP_SHIFT)) - 1;
+
+/// The step back along the given one: the table lists each step four places from its reverse.
+constexpr int reverseStep(int step)
+{
+    return step ^ 4;
+}
+
+constexpr std::uint32_t STEP_UNITS[8] = {
+    toUnits(STEPS[0].cost), toUnits(STEPS[1].cost), toUnits(STEPS[2].cost), toUnits(STEPS[3].cost),
+    toUnits(STEPS[4].cost), toUnits(STEPS[5].cost), toUnits(STEPS[6].cost), toUnits(STEPS[7].cost),
+};
+
 struct IndexRange
 {
     int first;
@@ -70,8 +100,45 @@ void LevelGraph::setLevelSize(float width, float height)
     const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
     blockedCount_.assign(cells, 0);
     nearWallCount_.assign(cells, 0);
+    resetEnterCost();
     pather_ = std::make_unique<PathSearcher>(this, 250, 6);
     ++version_;
+}
+
+void LevelGraph::resetEnterCost()
+{
+    const int stride = columns_ + 2;
+    enterCost_.assign(columns_ > 0 ? static_cast<std::size_t>(stride) * (rows_ + 2) : 0, GridLayout::BLOCKED);
+    if (columns_ > 0)
+        refreshEnterCost(0, columns_ - 1, 0, rows_ - 1);
+    for (int step = 0; step < 8; ++step)
+    {
+        stepOffset_[step] = STEPS[step].row * stride + STEPS[step].column;
+        stepStateOffset_[step] = STEPS[step].row * columns_ + STEPS[step].column;
+    }
+    layout_.columns = columns_;
+    layout_.rows = rows_;
+    layout_.enterCost = enterCost_.empty() ? nullptr : enterCost_.data();
+    layout_.highestEnterCost = NEAR_WALL_UNITS;
+    layout_.straightCost = STRAIGHT_UNITS;
+    layout_.diagonalCost = DIAGONAL_UNITS;
+    layout_.unitCost = 1.0 / COST_UNITS;
+    // Sized when a tree is first planted; emptied so that no mark of the old grid survives.
+    treeCells_.clear();
+    treeStamp_ = 0;
+    treeGoal_ = -1;
+}
+
+void LevelGraph::refreshEnterCost(int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+        {
+            const std::size_t cell = static_cast<std::size_t>(row) * columns_ + column;
+            enterCost_[cellOf(static_cast<int>(cell))] = blockedCount_[cell] > 0    ? GridLayout::BLOCKED
+                                                         : nearWallCount_[cell] > 0 ? NEAR_WALL_UNITS
+                                                                                    : 0;
+        }
 }
 
 void LevelGraph::addBlocker(float x, float y, float width, float height)
@@ -102,6 +169,8 @@ void LevelGraph::changeBlocker(float x, float y, float width, float height, int 
     for (int row = marginRows.first; row <= marginRows.last; ++row)
         for (int column = marginColumns.first; column <= marginColumns.last; ++column)
             nearWallCount_[static_cast<std::size_t>(row) * columns_ + column] += delta;
+    // The blocked cells lie inside the band.
+    refreshEnterCost(marginColumns.first, marginColumns.last, marginRows.first, marginRows.last);
 
     graphChanged();
 }
@@ -168,6 +237,16 @@ void LevelGraph::adjacentCost(int state, std::vector<StateCost>* adjacent)
 void LevelGraph::printStateInfo(int state)
 {
     logLine("(%d, %d)", columnOf(state), rowOf(state));
+}
+
+const GridLayout* LevelGraph::gridLayout()
+{
+    return layout_.enterCost ? &layout_ : nullptr;
+}
+
+int LevelGraph::cellOf(int state) const
+{
+    return (rowOf(state) + 1) * (columns_ + 2) + columnOf(state) + 1;
 }
 
 int LevelGraph::columnOf(int state) const
@@ -290,77 +369,82 @@ bool LevelGraph::isRepeatedGoal(int goal)
 
 bool LevelGraph::answerFromGoalTree(int start, int goal, float& cost)
 {
+    const int startCell = cellOf(start);
+    if (enterCost_[startCell] == GridLayout::BLOCKED)
+        return false;
     if (treeGoal_ != goal || treeVersion_ != version_)
     {
-        treeCells_.resize(blockedCount_.size());
-        if (++treeStamp_ == 0)
-        {
-            for (TreeCell& cell : treeCells_)
-                cell.stamp = 0;
-            treeStamp_ = 1;
-        }
-        treeCells_[goal] = {0.0f, -1, treeStamp_, false};
-        treeOpen_.clear();
-        treeOpen_.push_back({0.0f, goal});
+        plantGoalTree(cellOf(goal));
         treeGoal_ = goal;
         treeVersion_ = version_;
     }
 
-    if (!growGoalTree(start, GOAL_TREE_GROWTH_LIMIT))
+    if (!growGoalTree(startCell, GOAL_TREE_GROWTH_LIMIT))
         return false;
     states_.clear();
-    cost = treeCells_[start].costToGoal;
-    for (int state = start; state >= 0; state = treeCells_[state].next)
+    cost = static_cast<float>(treeCells_[startCell].costToGoal * layout_.unitCost);
+    int state = start;
+    states_.push_back(state);
+    for (int cell = startCell; state != goal;)
+    {
+        const std::uint32_t step = treeCells_[cell].mark & STEP_BITS;
+        cell += stepOffset_[step];
+        state += stepStateOffset_[step];
         states_.push_back(state);
+    }
     return true;
 }
 
-bool LevelGraph::growGoalTree(int start, std::size_t budget)
+void LevelGraph::plantGoalTree(int goalCell)
 {
-    const auto later = [](const TreeEntry& a, const TreeEntry& b) { return a.costToGoal > b.costToGoal; };
-    while (!(treeCells_[start].stamp == treeStamp_ && treeCells_[start].closed))
+    if (treeCells_.size() != enterCost_.size())
+        treeCells_.assign(enterCost_.size(), TreeCell{0, 0});
+    if (treeStamp_ == LAST_STAMP)
+    {
+        for (TreeCell& cell : treeCells_)
+            cell.mark = 0;
+        treeStamp_ = 0;
+    }
+    ++treeStamp_;
+    treeCells_[goalCell] = {0, treeStamp_ << STAMP_SHIFT};
+    treeOpen_.prepare(DIAGONAL_UNITS + NEAR_WALL_UNITS, 0);
+    treeOpen_.clear(0);
+    treeOpen_.push(goalCell, 0, 0);
+}
+
+bool LevelGraph::isInGoalTree(int cell, bool closed) const
+{
+    const std::uint32_t mark = treeCells_[cell].mark;
+    return (mark >> STAMP_SHIFT) == treeStamp_ && (!closed || (mark & CLOSED));
+}
+
+bool LevelGraph::growGoalTree(int startCell, std::size_t budget)
+{
+    while (!isInGoalTree(startCell, true))
     {
         if (treeOpen_.empty() || budget-- == 0)
             return false;
-        std::pop_heap(treeOpen_.begin(), treeOpen_.end(), later);
-        const TreeEntry entry = treeOpen_.back();
-        treeOpen_.pop_back();
-        TreeCell& cell = treeCells_[entry.state];
-        if (cell.closed || entry.costToGoal > cell.costToGoal)
+        const BucketQueue::Item entry = treeOpen_.pop();
+        TreeCell& cell = treeCells_[entry.id];
+        if ((cell.mark & CLOSED) || entry.cost != cell.costToGoal)
             continue;
-        cell.closed = true;
-        // A blocked cell can be left (a start inside a wall) but never entered, so nothing leads through it.
-        if (blockedCount_[entry.state] > 0)
-            continue;
+        cell.mark |= CLOSED;
 
-        const float penalty = nearWallCount_[entry.state] > 0 ? NEAR_WALL_PENALTY : 0.0f;
-        const int column = columnOf(entry.state);
-        const int row = rowOf(entry.state);
+        // Only free cells join, so the cell closed here can be entered.
+        const std::uint32_t enter = enterCost_[entry.id];
         // The eight steps are their own reverses, so the same table lists every cell that can step here.
-        for (const Step& step : STEPS)
+        for (int step = 0; step < 8; ++step)
         {
-            const int fromColumn = column + step.column;
-            const int fromRow = row + step.row;
-            if (fromColumn < 0 || fromRow < 0 || fromColumn >= columns_ || fromRow >= rows_)
+            const int from = entry.id + stepOffset_[step];
+            if (enterCost_[from] == GridLayout::BLOCKED)
                 continue;
-            const int from = fromRow * columns_ + fromColumn;
-            const float costToGoal = cell.costToGoal + (step.cost + penalty);
+            const std::uint32_t costToGoal = entry.cost + STEP_UNITS[step] + enter;
             TreeCell& fromCell = treeCells_[from];
-            if (fromCell.stamp != treeStamp_)
-            {
-                fromCell = {costToGoal, entry.state, treeStamp_, false};
-            }
-            else if (fromCell.closed || costToGoal >= fromCell.costToGoal)
-            {
+            if (isInGoalTree(from, false) && ((fromCell.mark & CLOSED) || costToGoal >= fromCell.costToGoal))
                 continue;
-            }
-            else
-            {
-                fromCell.costToGoal = costToGoal;
-                fromCell.next = entry.state;
-            }
-            treeOpen_.push_back({costToGoal, from});
-            std::push_heap(treeOpen_.begin(), treeOpen_.end(), later);
+            fromCell = {costToGoal,
+                        (treeStamp_ << STAMP_SHIFT) | static_cast<std::uint32_t>(reverseStep(step))};
+            treeOpen_.push(from, costToGoal, costToGoal);
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.hpp"
+#include "game/BucketQueue.hpp"
 #include "game/PathGraph.hpp"
 #include "game/PathSearcher.hpp"
 
@@ -30,6 +31,8 @@ public:
     static constexpr float DIAGONAL_COST = 1.41f;
     /// Far beyond any level of ours; keeps absurd sizes from eating memory and states inside int.
     static constexpr std::size_t MAX_CELLS = std::size_t{1} << 22;
+    /// Searches count in hundredths, in which every cost above is whole, so sums come out exact.
+    static constexpr std::uint32_t COST_UNITS = 100;
 
     // building the grid (level loader, doors)
     void setCellSize(float width, float height);
@@ -51,6 +54,7 @@ public:
     float leastCostEstimate(int stateStart, int stateEnd) override;
     void adjacentCost(int state, std::vector<StateCost>* adjacent) override;
     void printStateInfo(int state) override;
+    const GridLayout* gridLayout() override;
 
     // reading (tests, tools, debug drawing)
     int getColumns() const { return columns_; }
@@ -76,14 +80,20 @@ private:
     /// Cost of stepping into (column, row) along a step whose base cost is given.
     float enterCost(int column, int row, float baseCost) const;
     void changeBlocker(float x, float y, float width, float height, int delta);
+    void resetEnterCost();
+    /// Index of the state's cell in enterCost_.
+    int cellOf(int state) const;
+    void refreshEnterCost(int firstColumn, int lastColumn, int firstRow, int lastRow);
     void graphChanged();
     bool canReach(int start, int goal);
     void labelComponents();
     bool isRepeatedGoal(int goal);
     /// Answers from the goal's tree once it reaches the start; false while it does not.
     bool answerFromGoalTree(int start, int goal, float& cost);
-    /// Closes at most budget more cells of the tree, stopping once the start is closed; true if it is.
-    bool growGoalTree(int start, std::size_t budget);
+    void plantGoalTree(int goalCell);
+    /// Closes at most budget more cells of the tree, stopping once the start's cell is closed; true if it is.
+    bool growGoalTree(int startCell, std::size_t budget);
+    bool isInGoalTree(int cell, bool closed) const;
 
     float cellWidth_ = 0.0f;
     float cellHeight_ = 0.0f;
@@ -93,6 +103,12 @@ private:
     double inverseColumns_ = 0.0;
     std::vector<std::int32_t> blockedCount_;
     std::vector<std::int32_t> nearWallCount_;
+    /// What the searcher reads: per cell what entering it adds in COST_UNITS, or BLOCKED, with a BLOCKED
+    /// border round the grid; kept up to date with the counts.
+    std::vector<std::uint16_t> enterCost_;
+    GridLayout layout_;
+    int stepOffset_[8] = {};
+    int stepStateOffset_[8] = {};
     std::unique_ptr<PathSearcher> pather_;
     std::vector<int> states_;
     std::uint64_t version_ = 0;
@@ -107,22 +123,17 @@ private:
     // backward Dijkstra tree rooted there grows just far enough to reach each start and is kept until the
     // goal or the grid changes; an answer is then a walk up the tree, and the cheapest path. On a level far
     // larger than ours the growth per search is capped, and searches run as usual until the tree arrives.
+    // Indexed like enterCost_, it holds free cells only: a start inside a wall is searched for instead.
     static constexpr unsigned GOAL_TREE_AFTER = 2;
     static constexpr std::size_t GOAL_TREE_GROWTH_LIMIT = 16384;
     struct TreeCell
     {
-        float costToGoal;
-        int next;
-        std::uint32_t stamp;
-        bool closed;
-    };
-    struct TreeEntry
-    {
-        float costToGoal;
-        int state;
+        std::uint32_t costToGoal;
+        /// The tree's stamp above the closed flag and the step toward the goal.
+        std::uint32_t mark;
     };
     std::vector<TreeCell> treeCells_;
-    std::vector<TreeEntry> treeOpen_;
+    BucketQueue treeOpen_;
     std::uint32_t treeStamp_ = 0;
     int treeGoal_ = -1;
     std::uint64_t treeVersion_ = 0;

@@ -84,6 +84,13 @@ int PathSearcher::solve(int startState, int endState, std::vector<int>* path, fl
         return START_END_SAME;
     if (startState < 0 || endState < 0)
         return NO_SOLUTION;
+    // Asked every time rather than kept, so that nothing about the grid outlives a change to it.
+    if (const GridLayout* grid = graph_->gridLayout())
+    {
+        const bool solved = grid_.solve(*grid, startState, endState, path, totalCost);
+        expanded_ = grid_.getExpandedCount();
+        return solved ? SOLVED : NO_SOLUTION;
+    }
 
     // The goal gets storage only if it is reached.
     ensureState(startState);

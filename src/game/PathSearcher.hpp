@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GridSearch.hpp"
 #include "game/PathGraph.hpp"
 
 #include <cstddef>
@@ -8,7 +9,8 @@
 
 /// A* over a PathGraph whose states are the integers 0..N-1, N discovered as states turn up.
 /// Node storage and the graph's edges are kept between searches, so a warmed-up search allocates nothing;
-/// reset() forgets the edges when the graph changes.
+/// reset() forgets the edges when the graph changes. A graph that is a grid is searched cell by cell instead,
+/// by a GridSearch.
 class PathSearcher
 {
 public:
@@ -69,6 +71,7 @@ private:
     void writePath(int endState, std::vector<int>* path) const;
 
     PathGraph* graph_;
+    GridSearch grid_;
     std::vector<Node> nodes_;
     std::vector<EdgeSpan> spans_;
     std::vector<StateCost> edges_;

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -549,4 +550,103 @@ TEST_F(LevelGraphTest, ResizingStartsFromACleanGrid)
             EXPECT_FALSE(graph->isBlocked(column, row)) << column << ", " << row;
     ASSERT_EQ(find(0, 0, 100, 75), PathSearcher::SOLVED);
     expectValidPath(0, 0, 100, 75);
+}
+
+TEST_F(LevelGraphTest, TheSearchersViewOfTheGridFollowsEveryBlocker)
+{
+    graph->setLevelSize(12 * CELL, 9 * CELL);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-2 * CELL, 13 * CELL);
+    std::uniform_real_distribution<float> size(0, 4 * CELL);
+    struct Placed
+    {
+        float x, y, width, height;
+    };
+    std::vector<Placed> placed;
+    for (int change = 0; change < 60; ++change)
+    {
+        if (change % 3 == 2)
+        {
+            const Placed& gone = placed[placed.size() / 2];
+            graph->removeBlocker(gone.x, gone.y, gone.width, gone.height);
+            placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(placed.size() / 2));
+        }
+        else
+        {
+            placed.push_back({place(random), place(random), size(random), size(random)});
+            graph->addBlocker(placed.back().x, placed.back().y, placed.back().width, placed.back().height);
+        }
+
+        const GridLayout* layout = graph->gridLayout();
+        ASSERT_NE(layout, nullptr);
+        ASSERT_EQ(layout->columns, 12);
+        ASSERT_EQ(layout->rows, 9);
+        int mismatches = 0;
+        for (int row = -1; row <= 9; ++row)
+            for (int column = -1; column <= 12; ++column)
+            {
+                const std::uint16_t seen = layout->enterCost[(row + 1) * 14 + column + 1];
+                const float step = graph->isBlocked(column, row) ? FLT_MAX
+                                   : graph->nearWallCountAt(column, row) > 0
+                                       ? LevelGraph::STRAIGHT_COST + LevelGraph::NEAR_WALL_PENALTY
+                                       : LevelGraph::STRAIGHT_COST;
+                const float seenStep =
+                    seen == GridLayout::BLOCKED
+                        ? FLT_MAX
+                        : static_cast<float>((layout->straightCost + seen) * layout->unitCost);
+                if (std::fabs(seenStep - step) > 1e-6f && !(seenStep == FLT_MAX && step == FLT_MAX))
+                    ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0) << "after change " << change;
+    }
+    graph->setLevelSize(0, 0);
+    EXPECT_EQ(graph->gridLayout(), nullptr) << "an empty level is no grid";
+}
+
+TEST_F(LevelGraphTest, EverySearchFindsTheCheapestPath)
+{
+    // Scattered walls on a level large enough for winding paths, most cells near a wall or in one.
+    graph->setLevelSize(40 * CELL, 30 * CELL);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> column(0, 39);
+    std::uniform_int_distribution<int> row(0, 29);
+    std::uniform_int_distribution<int> extent(1, 4);
+    for (int wall = 0; wall < 60; ++wall)
+        graph->addBlocker(column(random) * CELL, row(random) * CELL, extent(random) * CELL,
+                          extent(random) * CELL);
+    ExactCosts exact(*graph);
+    PathSearcher dijkstra(&exact);
+
+    int solved = 0;
+    for (int query = 0; query < 300; ++query)
+    {
+        // A few goals asked again and again, so that answers from the goal's tree are checked as well.
+        const float toX = (query % 7 == 0 ? 3 : column(random)) * CELL;
+        const float toY = (query % 7 == 0 ? 3 : row(random)) * CELL;
+        const float fromX = column(random) * CELL;
+        const float fromY = row(random) * CELL;
+        std::vector<int> states;
+        float optimum = 0.0f;
+        const int expected =
+            dijkstra.solve(graph->stateAt(fromX, fromY), graph->stateAt(toX, toY), &states, &optimum);
+        const int code = find(fromX, fromY, toX, toY);
+        ASSERT_EQ(code, expected) << "query " << query;
+        if (code != PathSearcher::SOLVED)
+            continue;
+        ++solved;
+        expectValidPath(fromX, fromY, toX, toY);
+        EXPECT_NEAR(cost, optimum, 1e-3f * optimum) << "query " << query;
+    }
+    EXPECT_GT(solved, 150);
+}
+
+TEST_F(LevelGraphTest, RepeatedSearchesFromInsideAWallStillLeaveIt)
+{
+    graph->addBlocker(100, 100, 50, 25); // (4, 4) and (5, 4)
+    for (int search = 0; search < 4; ++search)
+        for (const float fromX : {100.0f, 125.0f, 0.0f})
+        {
+            ASSERT_EQ(find(fromX, 100, 225, 225), PathSearcher::SOLVED) << "search " << search;
+            expectValidPath(fromX, 100, 225, 225);
+        }
 }
