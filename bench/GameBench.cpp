@@ -86,6 +86,7 @@ void frameUpdate(int zombies, int frames)
     // The player stands in the start room and cannot die: the bench measures chasing, not dying.
     std::vector<double> update, step;
     long long allocationsAfterWarmUp = 0;
+    int framesAllocating = 0;
     const int warmUp = 120;
     for (int frame = 0; frame < warmUp + frames; ++frame)
     {
@@ -102,14 +103,15 @@ void frameUpdate(int zombies, int frames)
             update.push_back(elapsed);
             step.push_back(scene->getLastStepSeconds() * 1000.0);
             allocationsAfterWarmUp += allocated;
+            framesAllocating += allocated > 0 ? 1 : 0;
         }
     }
     const double updateMean = mean(update);
     const double stepMean = mean(step);
     std::printf("%6d zombies | update mean %7.3f ms p99 %7.3f ms | bare step mean %7.3f ms | ratio %.2f | "
-                "allocations/frame %.2f | alive %d\n",
+                "allocations/frame %.2f in %d frames | alive %d\n",
                 zombies, updateMean, percentile(update, 0.99), stepMean, updateMean / stepMean,
-                static_cast<double>(allocationsAfterWarmUp) / frames,
+                static_cast<double>(allocationsAfterWarmUp) / frames, framesAllocating,
                 scene->countObjectsOfType(OBJECT_TYPE_ZOMBIE));
     SceneManager::instance()->popAll();
 }

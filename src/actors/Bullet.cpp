@@ -2,6 +2,7 @@
 
 #include "core/MathUtil.hpp"
 #include "core/Random.hpp"
+#include "core/Recycler.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,16 @@ constexpr float BULLET_RADIUS = 5.0f;
 } // namespace
 
 Bullet::Bullet() = default;
+
+void* Bullet::operator new(std::size_t size)
+{
+    return Recycler<Bullet>::take(size);
+}
+
+void Bullet::operator delete(void* block, std::size_t size)
+{
+    Recycler<Bullet>::give(block, size);
+}
 
 void Bullet::setHeading(float rotation)
 {

@@ -3,6 +3,7 @@
 #include "actors/PlayerHandle.hpp"
 #include "objects/PhysicalObject.hpp"
 
+#include <cstddef>
 #include <cstdint>
 
 /// One shot in flight: carries its weapon's damage and the player to credit.
@@ -10,6 +11,9 @@ class Bullet : public PhysicalObject
 {
 public:
     Bullet();
+    // Several shots a second: their memory is reused rather than asked of the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     int getType() const override { return OBJECT_TYPE_BULLET; }
 

@@ -32,7 +32,10 @@ Player::Player()
 {
 }
 
-Player::~Player() { *self = nullptr; }
+Player::~Player()
+{
+    *self = nullptr;
+}
 
 void Player::load()
 {
@@ -91,7 +94,8 @@ void Player::aim()
     float rotation = 180.0f;
     if (dx != 0.0f || dy != 0.0f)
     {
-        const float radians = static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
+        const float radians =
+            static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
         rotation = static_cast<float>(radians * DEGREES_PER_RADIAN);
         if (dy >= 0.0f)
             rotation += 180.0f;
@@ -102,8 +106,10 @@ void Player::aim()
 void Player::walk()
 {
     Input* input = Input::instance();
-    float vy = (input->isKeyDown(sf::Keyboard::S) ? 1.0f : 0.0f) - (input->isKeyDown(sf::Keyboard::W) ? 1.0f : 0.0f);
-    float vx = (input->isKeyDown(sf::Keyboard::D) ? 1.0f : 0.0f) - (input->isKeyDown(sf::Keyboard::A) ? 1.0f : 0.0f);
+    float vy =
+        (input->isKeyDown(sf::Keyboard::S) ? 1.0f : 0.0f) - (input->isKeyDown(sf::Keyboard::W) ? 1.0f : 0.0f);
+    float vx =
+        (input->isKeyDown(sf::Keyboard::D) ? 1.0f : 0.0f) - (input->isKeyDown(sf::Keyboard::A) ? 1.0f : 0.0f);
     const float length = std::sqrt(vx * vx + vy * vy);
     if (length >= FLT_EPSILON)
     {
@@ -171,7 +177,8 @@ void Player::addPoints(std::int32_t value)
 {
     // Saturate rather than wrap: absurd point values in the data must not turn into debts.
     const std::int64_t total = static_cast<std::int64_t>(points) + value;
-    points = static_cast<std::int32_t>(std::max<std::int64_t>(INT32_MIN, std::min<std::int64_t>(INT32_MAX, total)));
+    points = static_cast<std::int32_t>(
+        std::max<std::int64_t>(INT32_MIN, std::min<std::int64_t>(INT32_MAX, total)));
 }
 
 void Player::onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact)
@@ -197,7 +204,7 @@ void Player::onContact(Object* other, b2Fixture* otherFixture, b2Contact* contac
 void Player::useWindow(Window* window)
 {
     if (window->needsRepair())
-        showPrompt("Press F to repair window");
+        showPrompt(composePrompt({"Press F to repair window"}));
     if (Input::instance()->isKeyDown(sf::Keyboard::F) && interactionCooldown.isExpired())
     {
         interactionCooldown.reset();
@@ -207,7 +214,7 @@ void Player::useWindow(Window* window)
 
 void Player::useDoor(Door* door)
 {
-    showPrompt("Press F to open door [Cost: " + std::to_string(door->getCost()) + "]");
+    showPrompt(composePrompt({"Press F to open door [Cost: ", std::to_string(door->getCost()), "]"}));
     if (Input::instance()->isKeyDown(sf::Keyboard::F) && points >= door->getCost())
     {
         door->setDead(true);
@@ -219,9 +226,11 @@ void Player::usePickup(WeaponPickup* pickup)
 {
     const WeaponInfo& info = pickup->getWeapon();
     if (info.name == weapon.name)
-        showPrompt("Press F to buy more ammo for " + info.name + " [Cost: " + std::to_string(info.ammoCost) + "]");
+        showPrompt(composePrompt(
+            {"Press F to buy more ammo for ", info.name, " [Cost: ", std::to_string(info.ammoCost), "]"}));
     else
-        showPrompt("Press F to to buy " + info.name + " [Cost: " + std::to_string(info.cost) + "]");
+        showPrompt(
+            composePrompt({"Press F to to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
     if (Input::instance()->wasKeyPressed(sf::Keyboard::F))
         buyFromPickup(info);
 }
@@ -243,6 +252,14 @@ void Player::buyFromPickup(const WeaponInfo& info)
     }
     if (weapon.clip == 0)
         weapon.reload();
+}
+
+const std::string& Player::composePrompt(std::initializer_list<std::string_view> parts)
+{
+    prompt.clear();
+    for (const std::string_view part : parts)
+        prompt.append(part);
+    return prompt;
 }
 
 void Player::showPrompt(const std::string& text)

@@ -6,8 +6,10 @@
 #include "objects/PhysicalObject.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class DamageOverlay;
 class Door;
@@ -70,6 +72,8 @@ private:
     void useWindow(Window* window);
     void useDoor(Door* door);
     void usePickup(WeaponPickup* pickup);
+    /// The parts joined in the player's own buffer: prompts are posted every frame while the player stays.
+    const std::string& composePrompt(std::initializer_list<std::string_view> parts);
 
     WeaponInfo weapon;
     Timer interactionCooldown;
@@ -78,4 +82,5 @@ private:
     std::int32_t points = 0;
     DamageOverlay* damageOverlay = nullptr;
     std::shared_ptr<Player*> self;
+    std::string prompt;
 };

@@ -4,6 +4,7 @@
 #include "actors/Player.hpp"
 #include "actors/Window.hpp"
 #include "core/MathUtil.hpp"
+#include "core/Recycler.hpp"
 #include "game/LevelGraph.hpp"
 
 #include <cfloat>
@@ -26,9 +27,45 @@ long long manhattan(sf::Vector2f a, sf::Vector2f b)
     auto whole = [](float v) { return std::llabs(static_cast<long long>(clamp(v, -1e15f, 1e15f))); };
     return whole(a.x - b.x) + whole(a.y - b.y);
 }
+
+/// Path storage of zombies gone, handed to the next ones; never destroyed, as zombies may outlive it.
+std::vector<std::vector<sf::Vector2f>>& sparePaths()
+{
+    static auto* spare = new std::vector<std::vector<sf::Vector2f>>();
+    return *spare;
+}
 } // namespace
 
-Zombie::Zombie() { path.reserve(64); }
+Zombie::Zombie()
+{
+    std::vector<std::vector<sf::Vector2f>>& spare = sparePaths();
+    if (spare.empty())
+    {
+        path.reserve(64);
+        return;
+    }
+    path = std::move(spare.back());
+    spare.pop_back();
+}
+
+Zombie::~Zombie()
+{
+    std::vector<std::vector<sf::Vector2f>>& spare = sparePaths();
+    if (spare.size() >= Recycler<Zombie>::MAX_KEPT)
+        return;
+    path.clear();
+    spare.push_back(std::move(path));
+}
+
+void* Zombie::operator new(std::size_t size)
+{
+    return Recycler<Zombie>::take(size);
+}
+
+void Zombie::operator delete(void* block, std::size_t size)
+{
+    Recycler<Zombie>::give(block, size);
+}
 
 void Zombie::scaleStrength(float multiplier)
 {
@@ -125,7 +162,8 @@ void Zombie::face()
     }
     if (dx == 0.0f && dy == 0.0f)
         return;
-    float angle = static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)) * DEGREES_PER_RADIAN);
+    float angle =
+        static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)) * DEGREES_PER_RADIAN);
     if (dy >= 0.0f)
         angle += 180.0f;
     setRotation(angle);

@@ -5,6 +5,7 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ class Zombie : public PhysicalObject
 {
 public:
     Zombie();
+    ~Zombie() override;
+    // Zombies come and go all through play: their memory is reused rather than asked of the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     int getType() const override { return OBJECT_TYPE_ZOMBIE; }
     /// Makes later rounds' zombies tougher and faster.

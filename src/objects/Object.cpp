@@ -25,9 +25,15 @@ void Object::update()
     syncSprite();
 }
 
-void Object::render() { draw(); }
+void Object::render()
+{
+    draw();
+}
 
-sf::Vector2f Object::getPosition() const { return position_; }
+sf::Vector2f Object::getPosition() const
+{
+    return position_;
+}
 
 void Object::setPosition(float x, float y)
 {
@@ -35,7 +41,10 @@ void Object::setPosition(float x, float y)
     syncSprite();
 }
 
-float Object::getRotation() const { return rotation_; }
+float Object::getRotation() const
+{
+    return rotation_;
+}
 
 void Object::setRotation(float degrees)
 {
@@ -45,15 +54,24 @@ void Object::setRotation(float degrees)
         sprite_->setRotation(-degrees);
 }
 
-sf::Vector2f Object::getVelocity() const { return velocity_; }
+sf::Vector2f Object::getVelocity() const
+{
+    return velocity_;
+}
 
-void Object::setVelocity(float vx, float vy) { velocity_ = {vx, vy}; }
+void Object::setVelocity(float vx, float vy)
+{
+    velocity_ = {vx, vy};
+}
 
-void Object::setImage(const std::string& path) { setImage(*ImageManager::instance()->get(path)); }
+void Object::setImage(const std::string& path)
+{
+    setImage(*ImageManager::instance()->get(path));
+}
 
 void Object::setImage(const sf::Texture& texture)
 {
-    sprite_ = std::make_unique<sf::Sprite>(texture);
+    sprite_.emplace(texture);
 }
 
 sf::Vector2f Object::getSpriteSize() const
@@ -81,7 +99,10 @@ void Object::setCentred(bool centred)
     }
 }
 
-void Object::draw() { RenderWindowUser::instance()->drawSprite(sprite_.get()); }
+void Object::draw()
+{
+    RenderWindowUser::instance()->drawSprite(getSprite());
+}
 
 void Object::syncSprite()
 {

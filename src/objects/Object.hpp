@@ -4,6 +4,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class Scene;
@@ -55,7 +56,8 @@ public:
     /// New sprite of the cached image at path; throws when it cannot be loaded.
     void setImage(const std::string& path);
     void setImage(const sf::Texture& texture);
-    sf::Sprite* getSprite() const { return sprite_.get(); }
+    sf::Sprite* getSprite() { return sprite_ ? &*sprite_ : nullptr; }
+    const sf::Sprite* getSprite() const { return sprite_ ? &*sprite_ : nullptr; }
     /// Drawn size: the sprite's sub-rectangle times its scale.
     sf::Vector2f getSpriteSize() const;
     bool isCentred() const { return centred_; }
@@ -94,7 +96,8 @@ private:
     float rotation_ = 0.0f;
     sf::Vector2f velocity_{0.0f, 0.0f};
     std::string name_;
-    std::unique_ptr<sf::Sprite> sprite_;
+    /// Held in place: objects made all through play then cost one allocation, not two.
+    std::optional<sf::Sprite> sprite_;
     Scene* scene_ = nullptr;
     bool dead_ = false;
     int depth_ = 0;
