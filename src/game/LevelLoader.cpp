@@ -224,8 +224,9 @@ LevelLoader::Rect LevelLoader::readRect(const pugi::xml_node& element) const
     auto number = [&](const char* name)
     { return static_cast<float>(std::atof(element.attribute(name).value())); };
     Rect rect{number("x") + layerOffset.x, number("y") + layerOffset.y, number("width"), number("height")};
-    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
-        !std::isfinite(rect.height))
+    // Written so that NaN fails too.
+    const auto usable = [](float value) { return std::fabs(value) <= MAX_COORDINATE; };
+    if (!usable(rect.x) || !usable(rect.y) || !usable(rect.width) || !usable(rect.height))
         throw Exception("Could not load level: " + path);
     return rect;
 }

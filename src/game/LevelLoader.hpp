@@ -23,6 +23,9 @@ constexpr const char* DEFAULT_FLOOR_TEXTURE = "wood.png";
 constexpr float SPAWN_MARKER_OFFSET = 25.0f;
 /// Rules for later rounds are ignored; the last defined round repeats forever anyway.
 constexpr int MAX_DEFINED_ROUND = 1000;
+/// Positions and sizes beyond this many world units (ten kilometres) are refused like non-numbers: the
+/// physics engine's sums overflow long before the largest float and abort the program.
+constexpr float MAX_COORDINATE = 1e6f;
 
 using ParameterMap = std::map<std::string, std::string>;
 

@@ -488,6 +488,8 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedOnceTheDirectorIsIn)
         {"overflowing position", main("1e999", "50", "wall:"), ""},
         {"infinite size", main("10", "inf", "window:"), ""},
         {"not a number marker", main("nan", "50", "player_spawn"), ""},
+        {"finite but absurd size", main("10", "3.4e38", "door: cost=750"), ""},
+        {"position beyond ten kilometres", main("-1.5e6", "50", "wall:"), ""},
         {"undefined pickup weapon", main("10", "50", "weapon_pickup: type=bfg"),
          "Could not load weapon: bfg"},
         {"pickup weapon of other case", main("10", "50", "weapon_pickup: type= SMG "),
