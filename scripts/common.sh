@@ -1,11 +1,12 @@
 # Shared by the play and test scripts.
 
-# Runs a command under a virtual X server when there is no display.
+# Runs a command under a virtual X server when there is no display. -noreset: by default the server
+# resets when its last client leaves, and a client connecting during the reset is refused.
 run_with_display() {
     if [ -n "${DISPLAY:-}" ]; then
         "$@"
     else
-        xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+        xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$@"
     fi
 }
 

@@ -99,7 +99,7 @@ game_ended() { ! game_alive; }
 
 start_x() {
     # -displayfd: the server picks a free display itself, so parallel runs cannot collide.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     wait_until 30 test -s "$WORK/display" || return 1
     DISPLAY=":$(head -n 1 "$WORK/display")"

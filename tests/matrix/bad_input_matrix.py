@@ -255,7 +255,7 @@ class Display:
                 break
         self.name = ":%d" % number
         self.env = dict(os.environ, DISPLAY=self.name)
-        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.time() + 30
         while not os.path.exists("/tmp/.X11-unix/X%d" % number):

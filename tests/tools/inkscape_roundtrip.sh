@@ -9,7 +9,7 @@ map=data/maps/test_map.svg
 
 # The checker loads the game's images, which needs an X server.
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$checker"
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$checker"
 fi
 if ! command -v inkscape >/dev/null; then
     echo "inkscape_roundtrip: FAIL: Inkscape is missing; install it with ROTMARCH_WITH_INKSCAPE=1 bash scripts/setup.sh"
