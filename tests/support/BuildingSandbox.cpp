@@ -20,33 +20,35 @@ BuildingSandbox::BuildingSandbox(float levelWidth, float levelHeight)
     scene = harness.startSandbox();
 }
 
+namespace
+{
+/// A sized piece of the building at its top-left corner; blockers also go into the navigation grid.
+template <class Piece>
+Piece* place(SandboxScene* scene, float x, float y, float width, float height, bool blocks)
+{
+    auto made = std::make_unique<Piece>();
+    made->setSize(width, height);
+    Piece* added = scene->addObject(std::move(made));
+    added->setPosition(x, y);
+    if (blocks)
+        LevelGraph::instance()->addBlocker(x, y, width, height);
+    return added;
+}
+} // namespace
+
 Wall* BuildingSandbox::wall(float x, float y, float width, float height)
 {
-    auto made = std::make_unique<Wall>();
-    made->setSize(width, height);
-    Wall* added = scene->addObject(std::move(made));
-    added->setPosition(x, y);
-    LevelGraph::instance()->addBlocker(x, y, width, height);
-    return added;
+    return place<Wall>(scene, x, y, width, height, true);
 }
 
 Window* BuildingSandbox::window(float x, float y, float width, float height)
 {
-    auto made = std::make_unique<Window>();
-    made->setSize(width, height);
-    Window* added = scene->addObject(std::move(made));
-    added->setPosition(x, y);
-    return added;
+    return place<Window>(scene, x, y, width, height, false);
 }
 
 Door* BuildingSandbox::door(float x, float y, float width, float height)
 {
-    auto made = std::make_unique<Door>();
-    made->setSize(width, height);
-    Door* added = scene->addObject(std::move(made));
-    added->setPosition(x, y);
-    LevelGraph::instance()->addBlocker(x, y, width, height);
-    return added;
+    return place<Door>(scene, x, y, width, height, true);
 }
 
 Player* BuildingSandbox::player(float x, float y)
