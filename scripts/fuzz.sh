@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, ASan and UBSan, and runs each for the given number of
-# seconds (default 30; `scripts/fuzz.sh 3600` is the hour-long run). New inputs found go to
-# build-fuzz/corpus/<target>; crashes are written to build-fuzz/crashes and fail the run.
+# seconds (default 30; `scripts/fuzz.sh 3600` is the hour-long run). FUZZ_TARGETS="FuzzLevel ..."
+# runs only those. New inputs found go to build-fuzz/corpus/<target>; crashes are written to
+# build-fuzz/crashes and fail the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -17,9 +18,11 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --target fuzzers assets
 
 mkdir -p build-fuzz/crashes
+targets=${FUZZ_TARGETS:-FuzzWeaponFile FuzzZombieFile FuzzLevel FuzzParsers}
 run_target() {
     local target=$1 dict=$2
     shift 2
+    [[ " $targets " == *" $target "* ]] || return 0
     local corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     # Seeds: our hand-made edge files and the game's own data.
