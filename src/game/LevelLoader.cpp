@@ -165,6 +165,7 @@ bool LevelLoader::parseRoundRule(const std::string& key, const std::string& valu
 void LevelLoader::loadLevel(const std::string& levelPath)
 {
     path = levelPath;
+    playerCreated = false;
     controller = owner->addObject(std::make_unique<ZombieSpawnController>());
 
     pugi::xml_document document;
@@ -285,6 +286,11 @@ void LevelLoader::createFloor(const pugi::xml_node& element, const ParameterMap&
 void LevelLoader::createPlayerSpawn(const pugi::xml_node& element, const ParameterMap&)
 {
     const sf::Vector2f position = markerPosition(element);
+    // One player per level: the first marker. Extra players answered the same keys, fought over the
+    // camera and HUD, and a pile of them wedged among overlapping doors stalled the physics.
+    if (playerCreated)
+        return;
+    playerCreated = true;
     owner->addObject(std::make_unique<Player>())->setPosition(position);
 }
 

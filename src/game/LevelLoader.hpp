@@ -84,5 +84,6 @@ private:
     Scene* owner = nullptr;
     sf::Vector2f layerOffset{0.0f, 0.0f};
     ZombieSpawnController* controller = nullptr;
+    bool playerCreated = false;
     std::string path;
 };

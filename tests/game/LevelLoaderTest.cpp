@@ -425,6 +425,18 @@ TEST_F(LevelLoaderTest, DirectorAndCounterComeFirstThenElementsInDocumentOrder)
     EXPECT_EQ(kinds(), expected);
 }
 
+TEST_F(LevelLoaderTest, OnlyTheFirstPlayerSpawnCreatesAPlayer)
+{
+    load(SvgLevel()
+             .layer("Main")
+             .rect(100, 100, 50, 50, "player_spawn")
+             .rect(100, 100, 50, 50, "player_spawn")
+             .rect(400, 200, 50, 50, "player_spawn"));
+    EXPECT_EQ(all<Player>().size(), 1u);
+    ASSERT_NE(Player::currentPlayer, nullptr);
+    EXPECT_TRUE(near(Player::currentPlayer->getPosition(), {125.0f, 125.0f}));
+}
+
 TEST_F(LevelLoaderTest, LevelWithoutLayersHoldsTheDirectorAndCounterOnASizedGrid)
 {
     load(SvgLevel(1000, 500));
@@ -488,6 +500,13 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedOnceTheDirectorIsIn)
         {"overflowing position", main("1e999", "50", "wall:"), ""},
         {"infinite size", main("10", "inf", "window:"), ""},
         {"not a number marker", main("nan", "50", "player_spawn"), ""},
+        {"not a number second player marker",
+         SvgLevel()
+             .layer("Main")
+             .rect(10, 10, 50, 50, "player_spawn")
+             .rect("nan", "10", "50", "50", "player_spawn")
+             .str(),
+         ""},
         {"finite but absurd size", main("10", "3.4e38", "door: cost=750"), ""},
         {"position beyond ten kilometres", main("-1.5e6", "50", "wall:"), ""},
         {"undefined pickup weapon", main("10", "50", "weapon_pickup: type=bfg"),

@@ -329,19 +329,21 @@ TEST(MapCheckPlayTest, SpawnBehindADoorReachesThePlayerOnlyOnceItIsBought)
     EXPECT_TRUE(summaryHas(checked->report, "doors closed: no path  doors bought: "));
 }
 
-TEST(MapCheckPlayTest, WithSeveralPlayerSpawnsTheGameChasesTheLastAsReported)
+TEST(MapCheckPlayTest, WithSeveralPlayerSpawnsTheGameUsesTheFirstAsReported)
 {
     Drawing drawing;
     drawing.main = PLAYER + rect("player_2", 400, 25, 50, 50, "player_spawn") + SPAWN;
     const std::string path = GameHarness::writeFile("players.svg", svg(drawing));
-    EXPECT_TRUE(
-        hasFinding(checkFile(path)->report, Severity::ERROR, "player_2", "the last, 'player_2' (line 5)"));
+    const auto checked = checkFile(path);
+    EXPECT_TRUE(hasFinding(checked->report, Severity::ERROR, "player_2", "at the first, 'player' (line 4)"));
+    EXPECT_TRUE(summaryHas(checked->report, "2 player spawns"));
+    EXPECT_TRUE(summaryHas(checked->report, "player start: (250, 250) from 'player'"));
 
     GameHarness harness;
     Scene* game = harness.startGame(path, false);
-    EXPECT_EQ(game->countObjectsOfType(OBJECT_TYPE_PLAYER), 2);
+    EXPECT_EQ(game->countObjectsOfType(OBJECT_TYPE_PLAYER), 1);
     ASSERT_NE(Player::currentPlayer, nullptr);
-    EXPECT_EQ(Player::currentPlayer->getPosition(), sf::Vector2f(425.0f, 50.0f));
+    EXPECT_EQ(Player::currentPlayer->getPosition(), sf::Vector2f(250.0f, 250.0f));
 }
 
 TEST(MapCheckDrawingTest, WarnsAboutWhatTheGameSkipsOrReadsDifferently)

@@ -83,13 +83,13 @@ void LevelSummary::writeCounts(const DrawnLevel& drawn, const LoadedLevel& level
                    counted(level.getWindows().size(), "window", "windows") + ", " +
                    counted(level.getDoors().size(), "door", "doors") + ", " +
                    counted(level.getFloors().size(), "floor", "floors") + ", " +
-                   counted(level.getPlayers().size(), "player spawn", "player spawns") + ", " +
+                   counted(places.indexesOf("player_spawn").size(), "player spawn", "player spawns") + ", " +
                    counted(level.getSpawnPoints().size(), "zombie spawn", "zombie spawns") + ", " +
                    counted(level.getPickups().size(), "weapon pickup", "weapon pickups") + ", " +
                    counted(places.indexesOf("zombie_spawn_rules").size(), "rules element", "rules elements"));
     if (const Player* player = level.getCurrentPlayer())
     {
-        const Place place = places.placeOf("player_spawn", level.getPlayers().size() - 1);
+        const Place place = places.placeOf("player_spawn", 0);
         report.summary("player start: " + formatPoint(player->getPosition().x, player->getPosition().y) +
                        " from '" + place.id + "' (line " + std::to_string(place.line) + ")");
     }

@@ -133,6 +133,15 @@ sf::Vector2f MapCheck::levelSize() const
     return size;
 }
 
+std::vector<sf::Vector2f> MapCheck::unusedPlayerSpawns() const
+{
+    const ObjectPlaces places(drawn, removed);
+    std::vector<sf::Vector2f> unused;
+    for (std::size_t k = 1; const DrawnElement* element = places.elementOf("player_spawn", k); ++k)
+        unused.emplace_back(element->x + SPAWN_MARKER_OFFSET, element->y + SPAWN_MARKER_OFFSET);
+    return unused;
+}
+
 bool MapCheck::renderPreview(const std::string& imagePath, std::string& problem) const
 {
     if (!level.getScene() || !navigation)
@@ -140,5 +149,5 @@ bool MapCheck::renderPreview(const std::string& imagePath, std::string& problem)
         problem = "the game cannot read this map, so there is nothing to draw";
         return false;
     }
-    return PreviewRenderer::render(level, *navigation, levelSize(), imagePath, problem);
+    return PreviewRenderer::render(level, *navigation, levelSize(), unusedPlayerSpawns(), imagePath, problem);
 }

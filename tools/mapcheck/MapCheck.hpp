@@ -37,6 +37,7 @@ private:
     /// Loads the level, reading on past whatever stops the game; false when nothing usable was loaded.
     bool loadLevel(const std::string& path, MapReport& report);
     sf::Vector2f levelSize() const;
+    std::vector<sf::Vector2f> unusedPlayerSpawns() const;
 
     DrawnLevel drawn;
     LoadedLevel level;

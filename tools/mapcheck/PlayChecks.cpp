@@ -34,8 +34,8 @@ void PlayChecks::run(const DrawnLevel& drawn, const LoadedLevel& level, const Ob
 void PlayChecks::checkPlayers(const DrawnLevel& drawn, const LoadedLevel& level, const ObjectPlaces& places,
                               MapReport& report)
 {
-    const std::size_t players = level.getPlayers().size();
-    if (players == 0)
+    const std::size_t players = places.indexesOf("player_spawn").size();
+    if (level.getPlayers().empty())
     {
         report.error(drawn.getRootPlace(), "no player_spawn marker: the game creates no player to play");
         return;
@@ -45,10 +45,10 @@ void PlayChecks::checkPlayers(const DrawnLevel& drawn, const LoadedLevel& level,
     std::string all;
     for (std::size_t i = 0; i < players; ++i)
         all += (i ? ", " : "") + placeText(places.placeOf("player_spawn", i));
-    const Place used = places.placeOf("player_spawn", players - 1);
-    report.error(used, std::to_string(players) + " player_spawn markers (" + all +
-                           "): every one creates a player that walks with the same keys, and the last, " +
-                           placeText(used) + ", becomes the player the zombies chase");
+    report.error(places.placeOf("player_spawn", 1), std::to_string(players) + " player_spawn markers (" +
+                                                        all + "): the game starts the player at the first, " +
+                                                        placeText(places.placeOf("player_spawn", 0)) +
+                                                        ", and ignores the others");
 }
 
 void PlayChecks::checkRounds(const DrawnLevel& drawn, const LoadedLevel& level, MapReport& report)
@@ -109,7 +109,7 @@ void PlayChecks::checkNavigation(const LoadedLevel& level, const ObjectPlaces& p
                                  formatPoint(start.x, start.y) +
                                  ", even with every door bought: its zombies never arrive" + noGrid);
         if (navigation.isInsideBlocked(start))
-            report.warning(places.placeOf("player_spawn", level.getPlayers().size() - 1),
+            report.warning(places.placeOf("player_spawn", 0),
                            "the player starts inside a wall or closed door");
     }
     for (std::size_t i = 0; i < level.getSpawnPoints().size(); ++i)

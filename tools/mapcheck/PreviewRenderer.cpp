@@ -58,7 +58,8 @@ void addQuad(sf::VertexArray& quads, sf::Vector2f a, sf::Vector2f b, sf::Vector2
 } // namespace
 
 bool PreviewRenderer::render(const LoadedLevel& level, const LevelNavigation& navigation,
-                             sf::Vector2f levelSize, const std::string& path, std::string& problem)
+                             sf::Vector2f levelSize, const std::vector<sf::Vector2f>& unusedPlayerSpawns,
+                             const std::string& path, std::string& problem)
 {
     if (!(levelSize.x > 0.0f && levelSize.y > 0.0f))
         levelSize = {FALLBACK_WIDTH, FALLBACK_HEIGHT};
@@ -112,7 +113,7 @@ bool PreviewRenderer::render(const LoadedLevel& level, const LevelNavigation& na
         drawPath(image, route.boughtPath, PATH_BOUGHT_PIXELS * unit, PATH_BOUGHT);
     for (const SpawnRoute& route : navigation.getRoutes())
         drawPath(image, route.closedPath, PATH_CLOSED_PIXELS * unit, PATH_CLOSED);
-    drawSpawns(image, level, unit);
+    drawSpawns(image, level, unusedPlayerSpawns, unit);
     image.setView(image.getDefaultView());
     drawLegend(image, static_cast<float>(height), width, lettered ? &font : nullptr);
     image.display();
@@ -167,7 +168,8 @@ void PreviewRenderer::drawPath(sf::RenderTarget& target, const std::vector<sf::V
     target.draw(quads);
 }
 
-void PreviewRenderer::drawSpawns(sf::RenderTarget& target, const LoadedLevel& level, float unit)
+void PreviewRenderer::drawSpawns(sf::RenderTarget& target, const LoadedLevel& level,
+                                 const std::vector<sf::Vector2f>& unusedPlayerSpawns, float unit)
 {
     const auto marker = [&](sf::Vector2f at, sf::Color colour)
     {
@@ -181,8 +183,10 @@ void PreviewRenderer::drawSpawns(sf::RenderTarget& target, const LoadedLevel& le
     };
     for (const ZombieSpawnPoint* point : level.getSpawnPoints())
         marker(point->getPosition(), ZOMBIE_SPAWN);
-    for (const Player* player : level.getPlayers())
-        marker(player->getPosition(), player == level.getCurrentPlayer() ? PLAYER_START : OTHER_PLAYER);
+    for (const sf::Vector2f at : unusedPlayerSpawns)
+        marker(at, OTHER_PLAYER);
+    if (const Player* player = level.getCurrentPlayer())
+        marker(player->getPosition(), PLAYER_START);
 }
 
 namespace

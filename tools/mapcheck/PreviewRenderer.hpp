@@ -34,8 +34,10 @@ public:
     static const sf::Color ZOMBIE_SPAWN;
 
     /// Draws the level of the given size in world units into a PNG; false with the reason when that fails.
+    /// unusedPlayerSpawns: markers after the first, which the game ignores.
     static bool render(const LoadedLevel& level, const LevelNavigation& navigation, sf::Vector2f levelSize,
-                       const std::string& path, std::string& problem);
+                       const std::vector<sf::Vector2f>& unusedPlayerSpawns, const std::string& path,
+                       std::string& problem);
 
     /// Height of the legend strip below the level: as many rows as the image's width needs.
     static unsigned legendHeight(unsigned width, const sf::Font* font);
@@ -44,6 +46,7 @@ private:
     static void drawCells(sf::RenderTarget& target, const LevelNavigation& navigation);
     static void drawPath(sf::RenderTarget& target, const std::vector<sf::Vector2f>& path, float thickness,
                          sf::Color colour);
-    static void drawSpawns(sf::RenderTarget& target, const LoadedLevel& level, float unit);
+    static void drawSpawns(sf::RenderTarget& target, const LoadedLevel& level,
+                           const std::vector<sf::Vector2f>& unusedPlayerSpawns, float unit);
     static void drawLegend(sf::RenderTarget& target, float top, unsigned width, const sf::Font* font);
 };
