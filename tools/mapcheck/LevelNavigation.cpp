@@ -103,7 +103,7 @@ bool LevelNavigation::hasGrid() const
 
 void LevelNavigation::findRoutes(bool doorsBought)
 {
-    const Player* player = level.getCurrentPlayer();
+    const Player* player = level.getPlayer();
     if (!player)
         return;
     const sf::Vector2f goal = player->getPosition();

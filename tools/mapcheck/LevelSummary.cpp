@@ -87,7 +87,7 @@ void LevelSummary::writeCounts(const DrawnLevel& drawn, const LoadedLevel& level
                    counted(level.getSpawnPoints().size(), "zombie spawn", "zombie spawns") + ", " +
                    counted(level.getPickups().size(), "weapon pickup", "weapon pickups") + ", " +
                    counted(places.indexesOf("zombie_spawn_rules").size(), "rules element", "rules elements"));
-    if (const Player* player = level.getCurrentPlayer())
+    if (const Player* player = level.getPlayer())
     {
         const Place place = places.placeOf("player_spawn", 0);
         report.summary("player start: " + formatPoint(player->getPosition().x, player->getPosition().y) +

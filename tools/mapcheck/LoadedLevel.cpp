@@ -55,7 +55,7 @@ void LoadedLevel::collectObjects()
     windows.clear();
     doors.clear();
     floors.clear();
-    players.clear();
+    player = nullptr;
     spawnPoints.clear();
     pickups.clear();
     for (std::size_t i = 0; i < scene->getObjectCount(); ++i)
@@ -69,8 +69,8 @@ void LoadedLevel::collectObjects()
             doors.push_back(door);
         else if (auto* floor = dynamic_cast<Floor*>(object))
             floors.push_back(floor);
-        else if (auto* player = dynamic_cast<Player*>(object))
-            players.push_back(player);
+        else if (auto* made = dynamic_cast<Player*>(object))
+            player = made;
         else if (auto* point = dynamic_cast<ZombieSpawnPoint*>(object))
             spawnPoints.push_back(point);
         else if (auto* pickup = dynamic_cast<WeaponPickup*>(object))

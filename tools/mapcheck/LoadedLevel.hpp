@@ -36,11 +36,10 @@ public:
     const std::vector<Window*>& getWindows() const { return windows; }
     const std::vector<Door*>& getDoors() const { return doors; }
     const std::vector<Floor*>& getFloors() const { return floors; }
-    const std::vector<Player*>& getPlayers() const { return players; }
     const std::vector<ZombieSpawnPoint*>& getSpawnPoints() const { return spawnPoints; }
     const std::vector<WeaponPickup*>& getPickups() const { return pickups; }
-    /// The player the game makes current: the last one created.
-    Player* getCurrentPlayer() const { return players.empty() ? nullptr : players.back(); }
+    /// The level's one player, or nullptr when it has no player_spawn.
+    Player* getPlayer() const { return player; }
 
 private:
     void collectObjects();
@@ -53,7 +52,7 @@ private:
     std::vector<Window*> windows;
     std::vector<Door*> doors;
     std::vector<Floor*> floors;
-    std::vector<Player*> players;
+    Player* player = nullptr;
     std::vector<ZombieSpawnPoint*> spawnPoints;
     std::vector<WeaponPickup*> pickups;
 };

@@ -35,7 +35,7 @@ void PlayChecks::checkPlayers(const DrawnLevel& drawn, const LoadedLevel& level,
                               MapReport& report)
 {
     const std::size_t players = places.indexesOf("player_spawn").size();
-    if (level.getPlayers().empty())
+    if (!level.getPlayer())
     {
         report.error(drawn.getRootPlace(), "no player_spawn marker: the game creates no player to play");
         return;
@@ -94,7 +94,7 @@ void PlayChecks::checkRounds(const DrawnLevel& drawn, const LoadedLevel& level, 
 void PlayChecks::checkNavigation(const LoadedLevel& level, const ObjectPlaces& places,
                                  const LevelNavigation& navigation, MapReport& report)
 {
-    const Player* player = level.getCurrentPlayer();
+    const Player* player = level.getPlayer();
     const std::string noGrid =
         navigation.hasGrid() ? "" : " (the level has no navigation grid: its root needs a width and height)";
     if (player)

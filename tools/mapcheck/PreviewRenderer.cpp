@@ -185,7 +185,7 @@ void PreviewRenderer::drawSpawns(sf::RenderTarget& target, const LoadedLevel& le
         marker(point->getPosition(), ZOMBIE_SPAWN);
     for (const sf::Vector2f at : unusedPlayerSpawns)
         marker(at, OTHER_PLAYER);
-    if (const Player* player = level.getCurrentPlayer())
+    if (const Player* player = level.getPlayer())
         marker(player->getPosition(), PLAYER_START);
 }
 
