@@ -29,10 +29,18 @@ void Door::load()
                   MASK_ALL);
 }
 
+void Door::blockNavigation(float x, float y, float w, float h)
+{
+    LevelGraph::instance()->addBlocker(x, y, w, h);
+    blocked = sf::FloatRect(x, y, w, h);
+}
+
 void Door::unload()
 {
-    const sf::Vector2f position = getPosition();
-    LevelGraph::instance()->removeBlocker(position.x, position.y, width, height);
+    if (!blocked)
+        return;
+    LevelGraph::instance()->removeBlocker(blocked->left, blocked->top, blocked->width, blocked->height);
+    blocked.reset();
 }
 
 void Door::onContact(Object* other, b2Fixture*, b2Contact* contact) { stopBullet(other, contact); }

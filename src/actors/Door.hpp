@@ -2,7 +2,10 @@
 
 #include "objects/PhysicalObject.hpp"
 
+#include <SFML/Graphics/Rect.hpp>
+
 #include <cstdint>
+#include <optional>
 
 constexpr const char* DOOR_IMAGE = "data/images/objects/door.png";
 constexpr std::int32_t DEFAULT_DOOR_COST = 1000;
@@ -16,6 +19,9 @@ public:
     void setSize(float width, float height);
     float getWidth() const { return width; }
     float getHeight() const { return height; }
+    /// Blocks this rectangle of the navigation grid until the door goes; the same rectangle is given back
+    /// then (the body's position comes back through the physics engine's single precision).
+    void blockNavigation(float x, float y, float w, float h);
     void setCost(std::int32_t value) { cost = value; }
     std::int32_t getCost() const { return cost; }
     int getType() const override { return OBJECT_TYPE_DOOR; }
@@ -30,4 +36,5 @@ private:
     std::int32_t cost = DEFAULT_DOOR_COST;
     float width = 100.0f;
     float height = 100.0f;
+    std::optional<sf::FloatRect> blocked;
 };

@@ -265,7 +265,7 @@ void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& 
     auto cost = parameters.find("cost");
     if (cost != parameters.end() && !cost->second.empty())
         added->setCost(readInteger(cost->second));
-    LevelGraph::instance()->addBlocker(r.x, r.y, r.width, r.height);
+    added->blockNavigation(r.x, r.y, r.width, r.height);
 }
 
 void LevelLoader::createFloor(const pugi::xml_node& element, const ParameterMap& parameters)

@@ -7,6 +7,7 @@
 #include "game/PathSearcher.hpp"
 #include "game/ZombieRegistry.hpp"
 #include "scenes/TestScene.hpp"
+#include "support/BuildingSandbox.hpp"
 #include "support/GameHarness.hpp"
 #include "support/SvgLevel.hpp"
 
@@ -134,4 +135,48 @@ TEST_F(DoorTest, OpenedDoorwayIsPassableForTheNextSearchAndForZombies)
     EXPECT_GE(zombie->getPosition().x, 560.0f) << "the zombie went through the doorway";
     EXPECT_GT(zombie->getPosition().y, DOOR_Y);
     EXPECT_LT(zombie->getPosition().y, DOOR_Y + DOOR_H);
+}
+
+TEST(DoorGridTest, OpeningGivesBackExactlyTheDoorwayItBlocked)
+{
+    // Doors on the grid whose corners come back from the physics engine a hair to the left or above (at
+    // 24.999998, say): opening one must not unblock the wall cell beside it.
+    const struct
+    {
+        float x, y, width, height;
+    } doors[] = {
+        {25.0f, 100.0f, 60.0f, 25.0f},
+        {75.0f, 100.0f, 20.0f, 25.0f},
+        {200.0f, 100.0f, 60.0f, 25.0f},
+        {300.0f, 75.0f, 25.0f, 60.0f},
+        {300.0f, 225.0f, 25.0f, 20.0f},
+    };
+    for (const auto& d : doors)
+    {
+        SceneManager::instance()->popAll();
+        BuildingSandbox sandbox;
+        // Walls close around the doorway on all four sides.
+        sandbox.wall(0.0f, 0.0f, d.x, 400.0f);
+        sandbox.wall(d.x + d.width, 0.0f, 400.0f, 400.0f);
+        sandbox.wall(d.x, 0.0f, d.width, d.y);
+        sandbox.wall(d.x, d.y + d.height, d.width, 400.0f);
+        const LevelGraph* graph = LevelGraph::instance();
+        auto blockedCells = [&]
+        {
+            std::vector<bool> cells;
+            for (int row = 0; row < graph->getRows(); ++row)
+                for (int column = 0; column < graph->getColumns(); ++column)
+                    cells.push_back(graph->isBlocked(column, row));
+            return cells;
+        };
+        const std::vector<bool> wallsOnly = blockedCells();
+
+        Door* door = sandbox.door(d.x, d.y, d.width, d.height);
+        sandbox.harness.frame();
+        door->setDead(true);
+        sandbox.harness.frame();
+
+        EXPECT_EQ(blockedCells(), wallsOnly) << "door at " << d.x << "," << d.y << " " << d.width << "x"
+                                             << d.height;
+    }
 }

@@ -285,9 +285,9 @@ TEST_F(WallFloorTest, BulletTouchingAWallOrDoorIsDeadAfterThatStep)
          {
              auto door = std::make_unique<Door>();
              door->setSize(100.0f, 100.0f);
-             scene->addObject(std::move(door))->setPosition(300.0f, 300.0f);
-             // As the level loader does: the door gives its cells back when it leaves.
-             LevelGraph::instance()->addBlocker(300.0f, 300.0f, 100.0f, 100.0f);
+             Door* added = scene->addObject(std::move(door));
+             added->setPosition(300.0f, 300.0f);
+             added->blockNavigation(300.0f, 300.0f, 100.0f, 100.0f);
          }},
     };
     for (const Case& c : cases)

@@ -48,7 +48,9 @@ Window* BuildingSandbox::window(float x, float y, float width, float height)
 
 Door* BuildingSandbox::door(float x, float y, float width, float height)
 {
-    return place<Door>(scene, x, y, width, height, true);
+    Door* added = place<Door>(scene, x, y, width, height, false);
+    added->blockNavigation(x, y, width, height);
+    return added;
 }
 
 Player* BuildingSandbox::player(float x, float y)
