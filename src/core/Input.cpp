@@ -86,8 +86,8 @@ sf::Vector2f Input::getMouseWorldPosition() const
 
 sf::Vector2f Input::getMouseScreenPosition() const
 {
-    const sf::Vector2u size = RenderWindowUser::getSize();
-    const sf::Vector2f defaultHalf(static_cast<float>(size.x) / 2.0f, static_cast<float>(size.y) / 2.0f);
+    // The default view keeps its size when the window is resized, as the HUD's coordinates do.
+    const sf::Vector2f defaultHalf = RenderWindowUser::getDefaultViewSize() / 2.0f;
     return getMouseWorldPosition() - Camera::instance()->getCenter() + defaultHalf;
 }
 

@@ -1,6 +1,8 @@
 #include "core/Input.hpp"
 #include "core/Camera.hpp"
 #include "core/EventHandler.hpp"
+#include "core/RenderWindowUser.hpp"
+#include "support/ScopedTestWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -247,4 +249,37 @@ TEST_F(InputTest, CursorWorldPositionScalesWithTheCameraSize)
 
     // Left edge 200, top edge -100; each window pixel spans two world units.
     EXPECT_EQ(input()->getMouseWorldPosition(), sf::Vector2f(600.0f, 200.0f));
+}
+
+TEST_F(InputTest, ScreenPositionStaysInTheDefaultViewAfterAResize)
+{
+    ScopedTestWindow window;
+    Camera* camera = Camera::instance();
+    camera->fitToWindow();
+    camera->move(150.0f, -50.0f);
+
+    // The view keeps its 800 by 600 world units and stretches over the window: the cursor's share of the
+    // window is its share of the screen, and the window's centre is the screen's centre at any size.
+    for (const sf::Vector2u size : {sf::Vector2u(1000, 750), sf::Vector2u(1600, 900)})
+    {
+        RenderWindowUser::getWindow()->setSize(size);
+        ASSERT_EQ(RenderWindowUser::getSize(), size);
+        const struct
+        {
+            sf::Vector2i pixel;
+            sf::Vector2f screen;
+        } cases[] = {
+            {{0, 0}, {0.0f, 0.0f}},
+            {{static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)}, {400.0f, 300.0f}},
+            {{static_cast<int>(size.x), static_cast<int>(size.y)}, {800.0f, 600.0f}},
+            {{static_cast<int>(size.x / 4), static_cast<int>(size.y / 2)}, {200.0f, 300.0f}},
+        };
+        for (const auto& c : cases)
+        {
+            frame({moveEvent(c.pixel.x, c.pixel.y)});
+            const sf::Vector2f screen = input()->getMouseScreenPosition();
+            EXPECT_NEAR(screen.x, c.screen.x, 1e-3f) << size.x << "x" << size.y << " at " << c.pixel.x;
+            EXPECT_NEAR(screen.y, c.screen.y, 1e-3f) << size.x << "x" << size.y << " at " << c.pixel.y;
+        }
+    }
 }
