@@ -1,8 +1,11 @@
 #pragma once
 
-/// min when value is below it, max when above, else value.
+/// min when value is below it, max when above, else value. NaN (an infinity over an infinity, say) counts
+/// as 0, so a fraction that cannot be computed shows as empty rather than poisoning what it sizes.
 inline float clamp(float value, float min, float max)
 {
+    if (value != value)
+        value = 0.0f;
     if (value < min)
         return min;
     if (value > max)

@@ -28,6 +28,11 @@ float WeaponHUD::clipFraction(const WeaponInfo& weapon)
     return clamp(static_cast<float>(weapon.clip) / static_cast<float>(weapon.clipSize), 0.0f, 1.0f);
 }
 
+float WeaponHUD::fireFraction(const WeaponInfo& weapon)
+{
+    return clamp(weapon.getFireProgress(), 0.0f, 1.0f);
+}
+
 void WeaponHUD::load()
 {
     HUDItem::load();
@@ -59,10 +64,10 @@ void WeaponHUD::draw()
     RenderWindowUser* window = RenderWindowUser::instance();
     refreshWeaponImage(weapon);
 
-    if (weapon.clip != shownClip || weapon.reserve != shownReserve)
+    const std::pair<std::int64_t, std::int64_t> ammo(weapon.clip, weapon.reserve);
+    if (ammo != shownAmmo)
     {
-        shownClip = weapon.clip;
-        shownReserve = weapon.reserve;
+        shownAmmo = ammo;
         ammoText.setString(std::to_string(weapon.clip) + "/" + std::to_string(weapon.reserve));
     }
     ammoText.setFillColor(sf::Color(255, 255, 255, fade(255.0f)));
@@ -82,7 +87,7 @@ void WeaponHUD::draw()
         bar({CLIP_BAR_LEFT, 585.0f}, {FIRE_BAR_WIDTH, 5.0f}, sf::Color(150, 150, 150, fade(50.0f)),
             sf::Color(0, 0, 0, fade(80.0f)));
     window->drawInScreenSpace(&fireBackground);
-    const float fire = clamp(weapon.getFireProgress(), 0.0f, 1.0f);
+    const float fire = fireFraction(weapon);
     const sf::RectangleShape fireBar =
         bar({CLIP_BAR_LEFT, 585.0f}, {FIRE_BAR_WIDTH * fire, 5.0f}, sf::Color(150, 150, 150, fade(150.0f)),
             sf::Color(0, 0, 0, fade(255.0f)));

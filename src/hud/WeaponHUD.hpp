@@ -5,7 +5,10 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 struct WeaponInfo;
 
@@ -17,6 +20,8 @@ public:
 
     /// Clip bar fill 0..1: reload progress while reloading, else the clip fraction (0 for no clip).
     static float clipFraction(const WeaponInfo& weapon);
+    /// Fire-rate bar fill 0..1: how far the wait for the next shot has run.
+    static float fireFraction(const WeaponInfo& weapon);
     const sf::Text& getAmmoText() const { return ammoText; }
     const sf::Sprite& getWeaponSprite() const { return weaponSprite; }
     const std::string& getShownWeaponName() const { return shownWeaponName; }
@@ -31,6 +36,6 @@ private:
     sf::Text ammoText;
     sf::Sprite weaponSprite;
     std::string shownWeaponName;
-    std::int64_t shownClip = -1;
-    std::int64_t shownReserve = -1;
+    /// Clip and reserve the text was last composed for; none before the first draw.
+    std::optional<std::pair<std::int64_t, std::int64_t>> shownAmmo;
 };

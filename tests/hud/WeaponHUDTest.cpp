@@ -1,4 +1,5 @@
 #include "hud/WeaponHUD.hpp"
+#include "actors/Bullet.hpp"
 #include "actors/Player.hpp"
 #include "game/WeaponInfo.hpp"
 #include "game/WeaponRegistry.hpp"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -91,6 +93,39 @@ TEST(WeaponHUDTest, ClipBarShowsReloadProgressWhileReloading)
     EXPECT_FLOAT_EQ(WeaponHUD::clipFraction(weapon), 1.0f);
 }
 
+TEST(WeaponHUDTest, FireBarOfAWeaponThatNeverRefiresIsEmptyNotNaN)
+{
+    // No shots per second: the wait after a shot is endless, and its progress infinity over infinity.
+    WeaponInfo weapon = weaponWith(5, 7);
+    weapon.bulletPerSecond = 0.0f;
+    ASSERT_TRUE(weapon.canFire());
+    weapon.fire();
+    ASSERT_TRUE(std::isnan(weapon.getFireProgress()));
+    EXPECT_EQ(WeaponHUD::fireFraction(weapon), 0.0f);
+
+    weapon.bulletPerSecond = 4.0f;
+    weapon.fire();
+    EXPECT_FLOAT_EQ(WeaponHUD::fireFraction(weapon), 0.0f);
+}
+
+TEST(WeaponHUDTest, PanelShowsAnyAmmunitionOnItsFirstDraw)
+{
+    // Values the panel could mistake for "already shown" before it has shown anything.
+    for (const std::int32_t amount : {-1, 0})
+    {
+        ScopedTestWindow window;
+        GameHarness harness;
+        Scene* scene = harness.startGame();
+        const WeaponHUD* panel = weaponPanelOf(*scene);
+        ASSERT_NE(panel, nullptr);
+        Player::currentPlayer->getWeapon().clip = amount;
+        Player::currentPlayer->getWeapon().reserve = amount;
+        harness.frame();
+        EXPECT_EQ(panel->getAmmoText().getString().toAnsiString(),
+                  std::to_string(amount) + "/" + std::to_string(amount));
+    }
+}
+
 TEST(WeaponHUDTest, PanelShowsAmmunitionAndTheCarriedWeaponsPicture)
 {
     ScopedTestWindow window;
@@ -108,10 +143,18 @@ TEST(WeaponHUDTest, PanelShowsAmmunitionAndTheCarriedWeaponsPicture)
               std::to_string(start.clipSize) + "/" + std::to_string(start.maxReserveBullets));
     expectSpriteShows(panel->getWeaponSprite(), start.weaponImage);
 
-    player->getWeapon().clip = 7;
-    player->getWeapon().reserve = 21;
-    harness.frame();
-    EXPECT_EQ(panel->getAmmoText().getString().toAnsiString(), "7/21");
+    const struct
+    {
+        std::int32_t clip, reserve;
+        const char* shown;
+    } amounts[] = {{7, 21, "7/21"}, {-1, -1, "-1/-1"}, {0, 0, "0/0"}};
+    for (const auto& a : amounts)
+    {
+        player->getWeapon().clip = a.clip;
+        player->getWeapon().reserve = a.reserve;
+        harness.frame();
+        EXPECT_EQ(panel->getAmmoText().getString().toAnsiString(), a.shown);
+    }
 
     const WeaponInfo smg = WeaponRegistry::instance()->getWeapon("smg");
     ASSERT_NE(smg.weaponImage, player->getWeapon().weaponImage);
