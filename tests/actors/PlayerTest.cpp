@@ -134,3 +134,15 @@ TEST_F(PlayerTest, HoldingReloadRestartsItUntilReleased)
     EXPECT_EQ(weapon.reserve, 30);
     EXPECT_FALSE(weapon.isReloading());
 }
+
+TEST_F(PlayerTest, WalksAtTheTunedTopSpeed)
+{
+    // Eight newtons against the damping tuned to 10: 340 px/s (the physics engine's own damping formula
+    // with a plain 10 would let the player run at 407).
+    harness.press(sf::Keyboard::D);
+    harness.frame(60);
+    const float before = player->getPosition().x;
+    harness.frame(60);
+    EXPECT_NEAR(player->getPosition().x - before, 340.0f, 3.0f) << "pixels walked in the second second";
+    EXPECT_NEAR(player->getPosition().y, 300.0f, 0.01f);
+}

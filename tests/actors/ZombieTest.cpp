@@ -253,3 +253,16 @@ TEST_F(ZombieTest, WithoutAPathItPushesNowhereAndComesToRest)
         EXPECT_LT(zombie->getBody()->GetLinearVelocity().Length(), 1e-4f);
     }
 }
+
+TEST_F(ZombieTest, WalksAtTheTunedTopSpeed)
+{
+    // Four newtons against the damping tuned to 10: 170 px/s (a plain 10 in the physics engine: 204).
+    Player* player = addPlayer(1900.0f, 1000.0f);
+    player->getBody()->SetType(b2_staticBody);
+    Zombie* zombie = addZombie(200.0f, 1000.0f);
+    harness.frame(60);
+    const float before = zombie->getPosition().x;
+    harness.frame(60);
+    EXPECT_NEAR(zombie->getPosition().x - before, 170.0f, 2.0f) << "pixels walked in the second second";
+    EXPECT_NEAR(zombie->getPosition().y, 1000.0f, 1.0f);
+}
