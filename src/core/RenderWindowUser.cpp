@@ -70,6 +70,12 @@ void RenderWindowUser::drawSprite(const sf::Sprite* sprite)
 {
     if (!sprite || !worldTarget() || !sprite->getTexture())
         return;
+    if (!batching_)
+    {
+        ++drawCalls_;
+        worldTarget()->draw(*sprite);
+        return;
+    }
     if (batcher_.openBatches() >= SpriteBatcher::MAX_OPEN_BATCHES)
         flushSprites();
     batcher_.add(*sprite);
@@ -102,6 +108,13 @@ sf::Vector2u RenderWindowUser::getSize()
     if (window_)
         return window_->getSize();
     return {800, 600};
+}
+
+sf::Vector2f RenderWindowUser::getDefaultViewSize()
+{
+    if (window_)
+        return window_->getDefaultView().getSize();
+    return {800.0f, 600.0f};
 }
 
 float RenderWindowUser::getFrameTime()

@@ -44,11 +44,20 @@ public:
     void flushSprites();
     /// Off: only consecutive sprites of one texture share a draw call (for comparing pictures).
     static void setSpriteReordering(bool enabled) { batcher_.setReordering(enabled); }
+    /// Off: every sprite is its own draw call, as plain SFML draws it (the reference batching must match).
+    static void setSpriteBatching(bool enabled)
+    {
+        instance()->flushSprites();
+        batching_ = enabled;
+    }
     /// Draws at fixed window pixels whatever the camera shows; the drawable itself is not moved.
     void drawInScreenSpace(const sf::Drawable* drawable);
 
     /// Window size in pixels, or the game's 800 by 600 when no window is open.
     static sf::Vector2u getSize();
+    /// Size of the window's default view: the size it opened at, kept when the window is resized (the
+    /// screen coordinates the HUD is laid out in), or the game's 800 by 600 when no window is open.
+    static sf::Vector2f getDefaultViewSize();
     /// Seconds the last frame took, measured from one display to the next.
     static float getFrameTime();
     /// Draw calls issued since the last display (read before display by benchmarks).
@@ -68,4 +77,5 @@ private:
     static inline unsigned drawCalls_ = 0;
     static inline unsigned lastFrameDrawCalls_ = 0;
     static inline SpriteBatcher batcher_;
+    static inline bool batching_ = true;
 };

@@ -45,6 +45,18 @@ struct Drawn
     unsigned calls;
 };
 
+/// Each sprite drawn by SFML alone, in order: what batching must reproduce.
+sf::Image drawPlain(const std::vector<sf::Sprite>& sprites)
+{
+    sf::RenderTexture target;
+    EXPECT_TRUE(target.create(200, 120));
+    target.clear(sf::Color(10, 20, 30));
+    for (const sf::Sprite& each : sprites)
+        target.draw(each);
+    target.display();
+    return target.getTexture().copyToImage();
+}
+
 Drawn drawAll(const std::vector<sf::Sprite>& sprites, bool reordering)
 {
     sf::RenderTexture target;
@@ -111,9 +123,11 @@ TEST(SpriteBatcherTest, ReorderingKeepsEveryPixelAndSavesCallsOnlyWhereNothingOv
     };
     for (const Case& c : cases)
     {
+        const sf::Image plain = drawPlain(c.sprites);
         const Drawn reordered = drawAll(c.sprites, true);
         const Drawn inOrder = drawAll(c.sprites, false);
-        EXPECT_TRUE(samePixels(reordered.image, inOrder.image)) << c.name;
+        EXPECT_TRUE(samePixels(reordered.image, plain)) << c.name;
+        EXPECT_TRUE(samePixels(inOrder.image, plain)) << c.name;
         EXPECT_EQ(reordered.calls, c.callsReordered) << c.name;
         EXPECT_EQ(inOrder.calls, c.callsInOrder) << c.name;
     }
@@ -129,8 +143,9 @@ TEST(SpriteBatcherTest, TheShippedLevelLooksTheSameWithFewerCalls)
     sf::RenderWindow* shown = RenderWindowUser::getWindow();
     ASSERT_NE(shown, nullptr);
 
-    const auto capture = [&](bool reordering, unsigned& calls)
+    const auto capture = [&](bool batching, bool reordering, unsigned& calls)
     {
+        RenderWindowUser::setSpriteBatching(batching);
         RenderWindowUser::setSpriteReordering(reordering);
         user->clear();
         user->applyCamera();
@@ -149,15 +164,20 @@ TEST(SpriteBatcherTest, TheShippedLevelLooksTheSameWithFewerCalls)
          {sf::Vector2f(575, 975), sf::Vector2f(1000, 750), sf::Vector2f(400, 300)})
     {
         Camera::instance()->setCenter(centre);
+        unsigned plainCalls = 0;
         unsigned reorderedCalls = 0;
         unsigned inOrderCalls = 0;
-        const sf::Image reordered = capture(true, reorderedCalls);
-        const sf::Image inOrder = capture(false, inOrderCalls);
-        EXPECT_TRUE(samePixels(reordered, inOrder)) << centre.x << "," << centre.y;
+        const sf::Image plain = capture(false, false, plainCalls);
+        const sf::Image reordered = capture(true, true, reorderedCalls);
+        const sf::Image inOrder = capture(true, false, inOrderCalls);
+        EXPECT_TRUE(samePixels(reordered, plain)) << centre.x << "," << centre.y;
+        EXPECT_TRUE(samePixels(inOrder, plain)) << centre.x << "," << centre.y;
+        EXPECT_LT(inOrderCalls, plainCalls) << centre.x << "," << centre.y;
         EXPECT_LE(reorderedCalls, inOrderCalls) << centre.x << "," << centre.y;
         savedCalls += inOrderCalls - reorderedCalls;
     }
     EXPECT_GT(savedCalls, 0u);
     static_cast<sf::View&>(*Camera::instance()) = saved;
+    RenderWindowUser::setSpriteBatching(true);
     RenderWindowUser::setSpriteReordering(true);
 }
