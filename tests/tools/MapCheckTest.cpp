@@ -646,23 +646,15 @@ TEST(MapCheckWordsTest, NearMissesSuggestTheKnownWord)
 
 TEST(MapCheckGuideTest, TheAuthoringGuidesExampleLoadsAndPlaysCleanly)
 {
-    // The guide may since have moved into the README.
-    std::string example;
-    for (const char* file : {"README.md", "docs/level-authoring.md"})
-    {
-        std::ifstream in(file);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::size_t marker = text.find("id=\"svg_example\"");
-        if (marker == std::string::npos)
-            continue;
-        const std::size_t start = text.rfind("```xml\n", marker);
-        const std::size_t end = text.find("```", marker);
-        ASSERT_NE(start, std::string::npos);
-        ASSERT_NE(end, std::string::npos);
-        example = text.substr(start + 7, end - start - 7);
-        break;
-    }
-    ASSERT_FALSE(example.empty()) << "no example level in README.md or docs/level-authoring.md";
+    std::ifstream in("docs/level-authoring.md");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t marker = text.find("id=\"svg_example\"");
+    ASSERT_NE(marker, std::string::npos) << "no example level in docs/level-authoring.md";
+    const std::size_t start = text.rfind("```xml\n", marker);
+    const std::size_t end = text.find("```", marker);
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string example = text.substr(start + 7, end - start - 7);
     const auto checked = checkFile(GameHarness::writeFile("guide_example.svg", example));
     EXPECT_EQ(checked->status, MapCheck::PLAYABLE);
     EXPECT_TRUE(checked->report.getFindings().empty()) << listFindings(checked->report);
