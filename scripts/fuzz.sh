@@ -20,30 +20,33 @@ cmake --build build-fuzz --target fuzzers assets
 mkdir -p build-fuzz/crashes
 targets=${FUZZ_TARGETS:-FuzzWeaponFile FuzzZombieFile FuzzLevel FuzzParsers}
 run_target() {
-    local target=$1 dict=$2
-    shift 2
+    local target=$1 dict=$2 seeds=fuzz/seeds/$3
     [[ " $targets " == *" $target "* ]] || return 0
     local corpus=build-fuzz/corpus/$target
     mkdir -p "$corpus"
     # Seeds: our hand-made edge files and the game's own data.
-    cp -n fuzz/seeds/"$@" "$corpus"/ 2>/dev/null || true
+    local files=("$seeds"/*)
+    if [ ! -e "${files[0]}" ]; then
+        echo "fuzz: no seed files in $seeds"
+        exit 1
+    fi
+    cp "${files[@]}" "$corpus"/
     echo "== $target for ${seconds}s"
     run_with_display env "${SANITIZER_ENV[@]}" "./build-fuzz/$target" "$corpus" \
         -dict="fuzz/dict/$dict" -max_total_time="$seconds" -seed="$seed" -max_len=16384 -timeout=10 -rss_limit_mb=4096 \
         -artifact_prefix=build-fuzz/crashes/"$target"- -print_final_stats=1 2>&1 | tail -n 25
 }
 
-mkdir -p fuzz/seeds/weapons fuzz/seeds/zombies fuzz/seeds/level
 cp -n data/xml/weapons.xml build-fuzz/ 2>/dev/null || true
 mkdir -p build-fuzz/corpus/FuzzWeaponFile build-fuzz/corpus/FuzzZombieFile build-fuzz/corpus/FuzzLevel
 cp data/xml/weapons.xml build-fuzz/corpus/FuzzWeaponFile/shipped.xml
 cp data/xml/zombies.xml build-fuzz/corpus/FuzzZombieFile/shipped.xml
 cp data/maps/test_map.svg build-fuzz/corpus/FuzzLevel/shipped.svg
 
-run_target FuzzWeaponFile xml.dict "weapons/*"
-run_target FuzzZombieFile xml.dict "zombies/*"
-run_target FuzzLevel level.dict "level/*"
-run_target FuzzParsers parsers.dict "parsers/*"
+run_target FuzzWeaponFile xml.dict weapons
+run_target FuzzZombieFile xml.dict zombies
+run_target FuzzLevel level.dict level
+run_target FuzzParsers parsers.dict parsers
 
 if compgen -G "build-fuzz/crashes/*" >/dev/null; then
     echo "fuzzing found crashes:"; ls build-fuzz/crashes
