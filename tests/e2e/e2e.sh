@@ -11,6 +11,7 @@ if [ $# -lt 1 ] || [ ! -x "$1" ]; then
     exit 2
 fi
 BINARY=$(realpath "$1")
+TEXTMASK=$(dirname "$BINARY")/rotmarch-e2e-textmask
 REPO=$(pwd)
 if [ ! -d "$REPO/data" ]; then
     echo "run from the repository root: no data/ in $REPO" >&2
@@ -34,6 +35,10 @@ HEIGHT=600
 WORLD=800x400+0+20
 WORLD_PIXELS=$((800 * 400))
 AMMO=60x18+740+558
+# White pixels of the ammunition text's reference that may be missing on screen, and others that may be
+# white there (15/90 and 14/90 each miss 15 or more of the other's).
+AMMO_MISSING=2
+AMMO_EXTRA=12
 ROUND_TEXT=110x20+15+495
 
 XVFB_PID=""
@@ -142,11 +147,24 @@ rgb() {
     "$CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
 }
 
+# pixel_count COMPARE_OUTPUT STATUS: the count compare printed, or a failure when compare could not
+# compare (status 2: a missing or unreadable picture), so that an error never reads as "no difference".
+pixel_count() {
+    local out=$1 status=$2 count
+    count=$(awk 'NR == 1 {print $1}' <<<"$out")
+    if [ "$status" -gt 1 ] || ! [[ "$count" =~ ^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$ ]]; then
+        echo "compare failed (status $status): $out" >&2
+        return 1
+    fi
+    awk -v n="$count" 'BEGIN {printf "%d\n", n}'
+}
+
 # differing FILE_A FILE_B GEOMETRY: count of pixels of the region that differ by more than 5%.
 differing() {
-    local out
+    local out status
     out=$("$COMPARE" -metric AE -fuzz 5% "$1[$3]" "$2[$3]" null: 2>&1 >/dev/null)
-    awk '{printf "%d\n", $1}' <<<"$out"
+    status=$?
+    pixel_count "$out" "$status"
 }
 
 # white_mask FILE GEOMETRY OUT: where the region shows the HUD's pure white text.
@@ -155,9 +173,38 @@ white_mask() {
 }
 
 mask_difference() {
-    local out
+    local out status
     out=$("$COMPARE" -metric AE "$1" "$2" null: 2>&1 >/dev/null)
-    awk '{printf "%d\n", $1}' <<<"$out"
+    status=$?
+    pixel_count "$out" "$status"
+}
+
+# ammo_reference TEXT: the white mask of TEXT drawn as the weapon panel draws its ammunition.
+ammo_reference() {
+    local mask="$WORK/ammo-ref-${1//\//-}.png"
+    if [ ! -s "$mask" ]; then
+        "$TEXTMASK" "$WORK/ammo-ref-frame.png" "$REPO/data/fonts/VeraBd.ttf" 14 740 560 "$1" || return 1
+        white_mask "$WORK/ammo-ref-frame.png" "$AMMO" "$mask" || return 1
+    fi
+    echo "$mask"
+}
+
+# mask_count A B FX: pixels of two masks of one size for which the expression holds (u is A, v is B).
+mask_count() {
+    "$CONVERT" "$1" "$2" -fx "$3" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# ammo_reads TEXT: the ammunition text on screen now is exactly TEXT: every white pixel of the text drawn
+# alone is white on screen, and few others are (text edges over a bright floor can whiten a few).
+ammo_reads() {
+    local reference missing extra
+    reference=$(ammo_reference "$1") || return 1
+    scratch || return 1
+    white_mask "$WORK/scratch.ppm" "$AMMO" "$WORK/ammo-now.png" || return 1
+    missing=$(mask_count "$reference" "$WORK/ammo-now.png" 'u>0.5 && v<0.5') || return 1
+    extra=$(mask_count "$reference" "$WORK/ammo-now.png" 'u<0.5 && v>0.5') || return 1
+    LAST_DIFFERENCE="$missing missing, $extra extra"
+    [ "$missing" -le "$AMMO_MISSING" ] && [ "$extra" -le "$AMMO_EXTRA" ]
 }
 
 white_pixels() {
@@ -183,7 +230,9 @@ settle() {
     while [ "$(date +%s)" -lt "$end" ]; do
         sleep 0.3
         scratch || return 1
-        if [ "$(differing "$previous" "$WORK/scratch.ppm" "$WORLD")" -lt $((WORLD_PIXELS / 40)) ]; then
+        local difference
+        difference=$(differing "$previous" "$WORK/scratch.ppm" "$WORLD") || return 1
+        if [ "$difference" -lt $((WORLD_PIXELS / 40)) ]; then
             return 0
         fi
         cp "$WORK/scratch.ppm" "$previous"
@@ -193,26 +242,14 @@ settle() {
 
 world_changed_from() {
     scratch || return 1
-    LAST_DIFFERENCE=$(differing "$1" "$WORK/scratch.ppm" "$WORLD")
+    LAST_DIFFERENCE=$(differing "$1" "$WORK/scratch.ppm" "$WORLD") || return 1
     [ "$LAST_DIFFERENCE" -ge "$2" ]
 }
 
 world_back_to() {
     scratch || return 1
-    LAST_DIFFERENCE=$(differing "$1" "$WORK/scratch.ppm" "$WORLD")
+    LAST_DIFFERENCE=$(differing "$1" "$WORK/scratch.ppm" "$WORLD") || return 1
     [ "$LAST_DIFFERENCE" -le "$2" ]
-}
-
-ammo_differs_from() {
-    scratch || return 1
-    white_mask "$WORK/scratch.ppm" "$AMMO" "$WORK/ammo-now.png" || return 1
-    [ "$(mask_difference "$1" "$WORK/ammo-now.png")" -ge "$2" ]
-}
-
-ammo_matches() {
-    scratch || return 1
-    white_mask "$WORK/scratch.ppm" "$AMMO" "$WORK/ammo-now.png" || return 1
-    [ "$(mask_difference "$1" "$WORK/ammo-now.png")" -le "$2" ]
 }
 
 round_text_pixels_at_most() {
@@ -244,7 +281,15 @@ if ! start_x; then
 fi
 log "display $DISPLAY"
 
-(cd "$REPO" && exec "$BINARY") >"$WORK/game.log" 2>&1 &
+# The shipped data with zombies that stand where they spawn: a busy machine can take minutes over these
+# checks, and the player standing at the start would be dead in fifteen seconds of round 1.
+mkdir -p "$WORK/calm"
+cp -r "$REPO/data" "$WORK/calm/data"
+sed -i 's|<speed>[^<]*</speed>|<speed>0</speed>|' "$WORK/calm/data/xml/zombies.xml"
+if grep '<speed>' "$WORK/calm/data/xml/zombies.xml" | grep -qv '<speed>0</speed>'; then
+    fail "zombies made to stand still in the copy of data/"
+fi
+(cd "$WORK/calm" && exec "$BINARY") >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 GAME_EXPECTED=yes
 
@@ -331,15 +376,24 @@ else
 fi
 WALKED=$LAST_SHOT
 
-# 5. A click fires one round: 15/90 becomes 14/90.
-white_mask "$WALKED" "$AMMO" "$WORK/ammo-before-click.png"
-xdotool click 1
-if wait_until "$DEADLINE" ammo_differs_from "$WORK/ammo-before-click.png" 8; then
-    shot fired
-    pass "a click fires (the ammunition text changed)"
+# 5. A click fires one round: 15/90 becomes 14/90, read against the texts drawn alone.
+if full=$(ammo_reference "15/90") && one_fired=$(ammo_reference "14/90") &&
+    apart=$(mask_count "$full" "$one_fired" 'u>0.5 && v<0.5') && [ "$apart" -gt $((4 * AMMO_MISSING)) ]; then
+    if wait_until 5 ammo_reads "15/90"; then
+        pass "the ammunition reads 15/90 before the click ($LAST_DIFFERENCE)"
+    else
+        fail "the ammunition reads 15/90 before the click ($LAST_DIFFERENCE)"
+    fi
+    xdotool click 1
+    if wait_until "$DEADLINE" ammo_reads "14/90"; then
+        shot fired
+        pass "a click fires one round: the ammunition reads 14/90 ($LAST_DIFFERENCE)"
+    else
+        shot fired
+        fail "a click fires one round: the ammunition does not read 14/90 ($LAST_DIFFERENCE)"
+    fi
 else
-    shot fired
-    fail "a click fires (the ammunition text right of x 740 did not change)"
+    fail "reference pictures of the ammunition texts (made by $TEXTMASK; 14/90 misses ${apart:-?} pixels of 15/90)"
 fi
 # 6. Resting the cursor on the health panel fades it out; leaving brings it back.
 xdotool mousemove --window "$WID" 100 560
@@ -360,16 +414,16 @@ fi
 # 7. F5 restarts: round 1, full ammunition, the player back where it started.
 focus_game
 xdotool key F5
-if wait_until "$DEADLINE" ammo_matches "$WORK/ammo-start.png" 2; then
+if wait_until "$DEADLINE" ammo_reads "15/90"; then
     settle || log "the view did not settle after the restart"
     shot restarted
-    pass "F5 restarts with full ammunition (the ammunition text is back to its start)"
+    pass "F5 restarts with full ammunition (the ammunition reads 15/90 again)"
 else
     shot restarted
-    fail "F5 restarts with full ammunition (the ammunition text differs from its start)"
+    fail "F5 restarts with full ammunition (the ammunition does not read 15/90: $LAST_DIFFERENCE)"
 fi
-restart_difference=$(differing "$START" "$LAST_SHOT" "$WORLD")
-if [ "$restart_difference" -le $((WORLD_PIXELS / 10)) ]; then
+if restart_difference=$(differing "$START" "$LAST_SHOT" "$WORLD") &&
+    [ "$restart_difference" -le $((WORLD_PIXELS / 10)) ]; then
     pass "F5 puts the player back at the start ($restart_difference world pixels differ from the first view)"
 else
     fail "F5 puts the player back at the start ($restart_difference world pixels differ from the first view)"
