@@ -172,13 +172,6 @@ white_mask() {
     "$CONVERT" "$1[$2]" +repage -fuzz 4% -fill black +opaque white -fill white -opaque white "png:$3"
 }
 
-mask_difference() {
-    local out status
-    out=$("$COMPARE" -metric AE "$1" "$2" null: 2>&1 >/dev/null)
-    status=$?
-    pixel_count "$out" "$status"
-}
-
 # ammo_reference TEXT: the white mask of TEXT drawn as the weapon panel draws its ammunition.
 ammo_reference() {
     local mask="$WORK/ammo-ref-${1//\//-}.png"
