@@ -1,11 +1,15 @@
+#include "actors/Player.hpp"
 #include "actors/Wall.hpp"
 #include "actors/Window.hpp"
+#include "actors/Zombie.hpp"
 #include "core/Exception.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/RunLog.hpp"
 #include "sim/Sight.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
+#include "sim/StallMeter.hpp"
+#include "sim/WorldView.hpp"
 #include "support/GameHarness.hpp"
 #include "support/SvgLevel.hpp"
 
@@ -256,41 +260,121 @@ TEST(SightTest, WallsAndIntactBoardsBlockTheLine)
     EXPECT_FALSE(sight.isClearForBullet({500.0f, 197.0f}, {700.0f, 197.0f}));
 }
 
-// A zombie walled in where it can never reach the player stalls its round after a minute of game time;
-// the same zombie in the open does not.
-TEST(StallMeterTest, ReportsARoundWhoseZombieCannotMove)
+namespace
 {
-    for (const bool walledIn : {true, false})
-    {
-        SCOPED_TRACE(walledIn ? "walled in" : "in the open");
-        SvgLevel level(1000, 800);
-        level.layer("Main");
-        if (walledIn)
-        {
-            level.rect(50, 50, 250, 25, "wall");
-            level.rect(50, 275, 250, 25, "wall");
-            level.rect(50, 75, 25, 200, "wall");
-            level.rect(275, 75, 25, 200, "wall");
-        }
-        level.rect(125, 125, 50, 50, "zombie_spawn");
-        level.rect(675, 375, 50, 50, "player_spawn");
-        level.layer("Control").text("zombie_spawn_rules: round 1 = 1 walker");
+/// A level, something done each frame, and what the run log must then say.
+struct StallCase
+{
+    const char* name;
+    std::function<void(SvgLevel&)> draw;
+    std::function<void(GameHarness&, std::int64_t frame)> play;
+    std::int64_t zombieStalls;
+    std::int64_t roundStalls;
+    const char* line; // part of the log; null when none is expected
+};
 
-        GameHarness harness;
-        harness.startGame(level.write(walledIn ? "stall-boxed.svg" : "stall-open.svg"), false);
-        std::ostringstream out;
-        RunLog log(out);
-        const std::int64_t frames = StallMeter::STALL_FRAMES + 2 * StallMeter::CHECK_FRAMES;
-        for (std::int64_t frame = 0; frame < frames; ++frame)
+std::string stallLog(const StallCase& c, std::int64_t frames, RunTotals& totals)
+{
+    SvgLevel level(2500, 800);
+    level.layer("Main");
+    c.draw(level);
+    level.layer("Control").text("zombie_spawn_rules: round 1 = 1 walker");
+    GameHarness harness;
+    harness.startGame(level.write(std::string("stall-") + c.name + ".svg"), false);
+    std::ostringstream out;
+    RunLog log(out);
+    for (std::int64_t frame = 0; frame < frames; ++frame)
+    {
+        c.play(harness, frame);
+        harness.frame();
+        log.afterFrame(frame);
+    }
+    totals = log.getTotals();
+    return out.str();
+}
+
+void idle(GameHarness&, std::int64_t) {}
+
+void box(SvgLevel& level, float x, float y, float inside)
+{
+    const float wall = 25.0f;
+    level.rect(x, y, inside + 2 * wall, wall, "wall");
+    level.rect(x, y + wall + inside, inside + 2 * wall, wall, "wall");
+    level.rect(x, y + wall, wall, inside, "wall");
+    level.rect(x + wall + inside, y + wall, wall, inside, "wall");
+}
+} // namespace
+
+// Each zombie has its own minute: one that cannot come nearer, hit boards or hit the player is reported
+// (and its round, when it is the only one), one that does any of those is not.
+TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
+{
+    const StallCase cases[] = {
+        {"walled-in",
+         [](SvgLevel& level)
+         {
+             box(level, 50, 50, 200);
+             level.rect(125, 125, 50, 50, "zombie_spawn");
+             level.rect(675, 375, 50, 50, "player_spawn");
+         },
+         idle, 1, 1, "stall round 1 frame 3600 zombie 1 at (150, 150) kind walker"},
+        {"in-the-open",
+         [](SvgLevel& level)
+         {
+             level.rect(125, 125, 50, 50, "zombie_spawn");
+             level.rect(675, 375, 50, 50, "player_spawn");
+         },
+         idle, 0, 0, nullptr},
+        // The player walking up to a zombie that cannot move is no progress of the zombie's.
+        {"player-approaches-a-frozen-zombie",
+         [](SvgLevel& level)
+         {
+             level.rect(100, 375, 50, 50, "zombie_spawn");
+             level.rect(2300, 375, 50, 50, "player_spawn");
+         },
+         [](GameHarness&, std::int64_t frame)
+         {
+             const WorldView view = WorldView::capture();
+             for (Zombie* zombie : view.zombies)
+                 zombie->setSpeed(0.0f);
+             if (view.player && frame % StallMeter::CHECK_FRAMES == 0)
+             {
+                 const sf::Vector2f at = view.player->getPosition();
+                 view.player->setPosition(at.x - 30.0f, at.y);
+             }
+         },
+         1, 1, "zombie 1 at (127, 400) kind walker"},
+        // A zombie beating on boards the player keeps repairing stays put, and is busy.
+        {"boards-repaired-under-its-blows",
+         [](SvgLevel& level)
+         {
+             level.rect(500, 200, 400, 25, "wall");
+             level.rect(500, 575, 400, 25, "wall");
+             level.rect(875, 225, 25, 350, "wall");
+             level.rect(500, 225, 25, 125, "wall");
+             level.rect(500, 350, 25, 100, "window");
+             level.rect(500, 450, 25, 125, "wall");
+             level.rect(525, 375, 50, 50, "player_spawn");
+             level.rect(200, 375, 50, 50, "zombie_spawn");
+         },
+         [](GameHarness& harness, std::int64_t frame)
+         {
+             if (frame == 0)
+                 harness.press(sf::Keyboard::F);
+         },
+         0, 0, nullptr},
+    };
+    const std::int64_t frames = StallMeter::STALL_FRAMES + 2 * StallMeter::CHECK_FRAMES;
+    for (const StallCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RunTotals totals;
+        const std::string log = stallLog(c, frames, totals);
+        EXPECT_EQ(totals.stuck, c.zombieStalls) << log;
+        EXPECT_EQ(totals.stalls, c.roundStalls) << log;
+        if (c.line)
         {
-            harness.frame();
-            log.afterFrame(frame);
-        }
-        EXPECT_EQ(log.getTotals().stalls, walledIn ? 1 : 0) << out.str();
-        if (walledIn)
-        {
-            EXPECT_NE(out.str().find("stall round 1 frame 3600 alive 1 at (150,150)"), std::string::npos)
-                << out.str();
+            EXPECT_NE(log.find(c.line), std::string::npos) << log;
         }
     }
 }
