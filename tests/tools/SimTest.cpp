@@ -3,6 +3,7 @@
 #include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
 #include "core/Exception.hpp"
+#include "sim/Bot.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/RunLog.hpp"
 #include "sim/Sight.hpp"
@@ -15,16 +16,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
-/// One minute of game time: long enough for kills, points, a weapon bought and two new rounds.
-constexpr std::int64_t BOT_FRAMES = 3600;
+/// Two minutes of game time: kills, points, a weapon bought and new rounds, and a stall meter's minute
+/// for every zombie let in during the first.
+constexpr std::int64_t BOT_FRAMES = 2 * StallMeter::STALL_FRAMES;
 constexpr std::uint32_t BOT_SEED = 11;
 
 SimResult runSim(const std::vector<std::string>& arguments)
@@ -71,6 +76,7 @@ TEST_F(BotRunTest, BotPlaysTheRealGame)
     EXPECT_GE(recorded.totals.kills, 16);
     EXPECT_EQ(recorded.totals.deaths, 0);
     EXPECT_EQ(recorded.totals.stalls, 0);
+    EXPECT_EQ(recorded.totals.stuck, 0);
 }
 
 TEST_F(BotRunTest, SameSeedRepeatsTheRunExactly)
@@ -337,10 +343,13 @@ TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
              const WorldView view = WorldView::capture();
              for (Zombie* zombie : view.zombies)
                  zombie->setSpeed(0.0f);
-             if (view.player && frame % StallMeter::CHECK_FRAMES == 0)
+             // A step of a cell and more each second, stopping well out of the zombie's reach.
+             const float step = 30.0f;
+             const float closest = 600.0f;
+             if (view.player && frame % StallMeter::CHECK_FRAMES == 0 && view.player->getPosition().x > closest)
              {
                  const sf::Vector2f at = view.player->getPosition();
-                 view.player->setPosition(at.x - 30.0f, at.y);
+                 view.player->setPosition(at.x - step, at.y);
              }
          },
          1, 1, "zombie 1 at (127, 400) kind walker"},
@@ -364,7 +373,8 @@ TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
          },
          0, 0, nullptr},
     };
-    const std::int64_t frames = StallMeter::STALL_FRAMES + 2 * StallMeter::CHECK_FRAMES;
+    // Time for the zombie to reach its window, then the meter's minute.
+    const std::int64_t frames = StallMeter::STALL_FRAMES + 10 * StallMeter::CHECK_FRAMES;
     for (const StallCase& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -377,4 +387,69 @@ TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
             EXPECT_NE(log.find(c.line), std::string::npos) << log;
         }
     }
+}
+
+// The bot fights zombies from open spawns while others are sealed in a box they can never leave: every
+// sealed one is reported once its minute is up, while the fight goes on, and no fighting one ever.
+TEST(StallMeterTest, BotFightingInTheOpenSeesTheSealedZombies)
+{
+    const sf::FloatRect sealed(300.0f, 150.0f, 200.0f, 200.0f);
+    SvgLevel level(1600, 1100);
+    level.layer("Main");
+    // A fence round the level: the bot dodging off the grid would leave the zombies nowhere to go.
+    level.rect(0, 0, 1600, 25, "wall");
+    level.rect(0, 1075, 1600, 25, "wall");
+    level.rect(0, 25, 25, 1050, "wall");
+    level.rect(1575, 25, 25, 1050, "wall");
+    box(level, sealed.left - 25.0f, sealed.top - 25.0f, sealed.width);
+    level.rect(375, 225, 50, 50, "zombie_spawn");
+    for (const auto& [x, y] : {std::pair{1450, 100}, {1450, 525}, {1450, 950}, {800, 950}})
+        level.rect(static_cast<float>(x), static_cast<float>(y), 50, 50, "zombie_spawn");
+    level.rect(775, 525, 50, 50, "player_spawn");
+    level.rect(875, 525, 50, 50, "weapon_pickup: type=smg");
+    // A zombie every 2 s; the round cannot end while sealed zombies live.
+    const std::int64_t count = 30;
+    level.layer("Control").text("zombie_spawn_rules: round 1 = " + std::to_string(count) + " walker");
+    const std::int64_t spawning = 2 * count * 60;
+    const std::int64_t frames = spawning + StallMeter::STALL_FRAMES + 10 * StallMeter::CHECK_FRAMES;
+
+    GameHarness harness(BOT_SEED);
+    harness.startGame(level.write("stall-sealed.svg"), false);
+    Bot bot;
+    std::ostringstream out;
+    RunLog log(out);
+    std::int64_t lastKill = 0;
+    for (std::int64_t frame = 0; frame < frames; ++frame)
+    {
+        harness.send(bot.eventsFor(frame));
+        harness.frame();
+        const std::int64_t kills = log.getTotals().kills;
+        log.afterFrame(frame);
+        if (log.getTotals().kills > kills)
+            lastKill = frame;
+    }
+
+    std::int64_t sealedAlive = 0;
+    for (const Zombie* zombie : WorldView::capture().zombies)
+        sealedAlive += sealed.contains(zombie->getPosition()) ? 1 : 0;
+    const RunTotals& totals = log.getTotals();
+    ASSERT_GE(sealedAlive, 2) << out.str();
+    EXPECT_EQ(totals.deaths, 0) << out.str();
+    EXPECT_EQ(totals.kills + sealedAlive, count) << out.str();
+    EXPECT_EQ(totals.stuck, sealedAlive) << out.str();
+    // The round too, once the sealed zombies were the last.
+    EXPECT_EQ(totals.stalls, 1) << out.str();
+    long long firstStall = frames;
+    for (const std::string& line : log.getLines())
+    {
+        long long frame = 0;
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(line.c_str(), "stall round 1 frame %lld zombie %*d at (%d, %d) kind", &frame, &x, &y) != 3)
+            continue;
+        firstStall = std::min(firstStall, frame);
+        EXPECT_TRUE(sealed.contains(static_cast<float>(x), static_cast<float>(y))) << line;
+    }
+    // Seen while the fight went on, not only once every other zombie was dead.
+    EXPECT_LT(firstStall, lastKill) << out.str();
 }
