@@ -274,6 +274,7 @@ struct StallCase
     const char* name;
     std::function<void(SvgLevel&)> draw;
     std::function<void(GameHarness&, std::int64_t frame)> play;
+    const char* rules;
     std::int64_t zombieStalls;
     std::int64_t roundStalls;
     const char* line; // part of the log; null when none is expected
@@ -284,7 +285,7 @@ std::string stallLog(const StallCase& c, std::int64_t frames, RunTotals& totals)
     SvgLevel level(2500, 800);
     level.layer("Main");
     c.draw(level);
-    level.layer("Control").text("zombie_spawn_rules: round 1 = 1 walker");
+    level.layer("Control").text(std::string("zombie_spawn_rules: round 1 = ") + c.rules);
     GameHarness harness;
     harness.startGame(level.write(std::string("stall-") + c.name + ".svg"), false);
     std::ostringstream out;
@@ -300,6 +301,26 @@ std::string stallLog(const StallCase& c, std::int64_t frames, RunTotals& totals)
 }
 
 void idle(GameHarness&, std::int64_t) {}
+
+/// The player shut in a room, beside its one window; zombies come from the west.
+void roomWithAWindow(SvgLevel& level)
+{
+    level.rect(500, 200, 400, 25, "wall");
+    level.rect(500, 575, 400, 25, "wall");
+    level.rect(875, 225, 25, 350, "wall");
+    level.rect(500, 225, 25, 125, "wall");
+    level.rect(500, 350, 25, 100, "window");
+    level.rect(500, 450, 25, 125, "wall");
+    level.rect(525, 375, 50, 50, "player_spawn");
+    level.rect(200, 375, 50, 50, "zombie_spawn");
+}
+
+/// Repairs the window the player stands at, all the time.
+void holdRepair(GameHarness& harness, std::int64_t frame)
+{
+    if (frame == 0)
+        harness.press(sf::Keyboard::F);
+}
 
 void box(SvgLevel& level, float x, float y, float inside)
 {
@@ -323,14 +344,14 @@ TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
              level.rect(125, 125, 50, 50, "zombie_spawn");
              level.rect(675, 375, 50, 50, "player_spawn");
          },
-         idle, 1, 1, "stall round 1 frame 3600 zombie 1 at (150, 150) kind walker"},
+         idle, "1 walker", 1, 1, "stall round 1 frame 3600 zombie 1 at (150, 150) kind walker"},
         {"in-the-open",
          [](SvgLevel& level)
          {
              level.rect(125, 125, 50, 50, "zombie_spawn");
              level.rect(675, 375, 50, 50, "player_spawn");
          },
-         idle, 0, 0, nullptr},
+         idle, "1 walker", 0, 0, nullptr},
         // The player walking up to a zombie that cannot move is no progress of the zombie's.
         {"player-approaches-a-frozen-zombie",
          [](SvgLevel& level)
@@ -352,26 +373,15 @@ TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
                  view.player->setPosition(at.x - step, at.y);
              }
          },
-         1, 1, "zombie 1 at (127, 400) kind walker"},
+         "1 walker", 1, 1, "zombie 1 at (127, 400) kind walker"},
         // A zombie beating on boards the player keeps repairing stays put, and is busy.
         {"boards-repaired-under-its-blows",
-         [](SvgLevel& level)
-         {
-             level.rect(500, 200, 400, 25, "wall");
-             level.rect(500, 575, 400, 25, "wall");
-             level.rect(875, 225, 25, 350, "wall");
-             level.rect(500, 225, 25, 125, "wall");
-             level.rect(500, 350, 25, 100, "window");
-             level.rect(500, 450, 25, 125, "wall");
-             level.rect(525, 375, 50, 50, "player_spawn");
-             level.rect(200, 375, 50, 50, "zombie_spawn");
-         },
-         [](GameHarness& harness, std::int64_t frame)
-         {
-             if (frame == 0)
-                 harness.press(sf::Keyboard::F);
-         },
-         0, 0, nullptr},
+         roomWithAWindow, holdRepair,
+         "1 walker", 0, 0, nullptr},
+        // Those queued behind it wait their turn.
+        {"queued-behind-the-one-at-the-boards",
+         roomWithAWindow, holdRepair,
+         "5 walker", 0, 0, nullptr},
     };
     // Time for the zombie to reach its window, then the meter's minute.
     const std::int64_t frames = StallMeter::STALL_FRAMES + 10 * StallMeter::CHECK_FRAMES;

@@ -7,6 +7,23 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
+namespace
+{
+/// The zombie on the other side of a contact of the body, when the two touch.
+const Zombie* touchingZombie(const b2ContactEdge& edge, const b2Body* body)
+{
+    const b2Contact* contact = edge.contact;
+    if (!contact->IsTouching())
+        return nullptr;
+    const b2Fixture* fixture =
+        contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA();
+    const Object* other = PhysicalObject::objectOf(fixture);
+    return other && other->getType() == OBJECT_TYPE_ZOMBIE ? static_cast<const Zombie*>(other) : nullptr;
+}
+} // namespace
+
 void ZombieProgress::restart()
 {
     grid.rebuild({});
@@ -71,16 +88,8 @@ bool ZombieProgress::creditTouching(const PhysicalObject& struck, std::int64_t f
     const b2Body* body = struck.getBody();
     for (const b2ContactEdge* edge = body ? body->GetContactList() : nullptr; edge; edge = edge->next)
     {
-        if (!edge->contact->IsTouching())
-            continue;
-        const b2Contact* contact = edge->contact;
-        const b2Fixture* fixture =
-            contact->GetFixtureA()->GetBody() == body ? contact->GetFixtureB() : contact->GetFixtureA();
-        const Object* other = PhysicalObject::objectOf(fixture);
-        if (!other || other->getType() != OBJECT_TYPE_ZOMBIE)
-            continue;
-        const auto* zombie = static_cast<const Zombie*>(other);
-        if (Record* record = find(zombie))
+        const Zombie* zombie = touchingZombie(*edge, body);
+        if (Record* record = zombie ? find(zombie) : nullptr)
         {
             credit(*record, *zombie, frame);
             credited = true;
@@ -128,5 +137,49 @@ bool ZombieProgress::measure(std::int64_t frame, const WorldView& view)
             progress = true;
         }
     }
+    if (view.player)
+        creditQueues(frame, view);
     return progress;
+}
+
+float ZombieProgress::stepsFromPlayer(const Zombie& zombie) const
+{
+    const int cell = grid.cellAt(zombie.getPosition());
+    return cell == NavGrid::NO_CELL ? -1.0f : field[static_cast<std::size_t>(cell)];
+}
+
+void ZombieProgress::creditQueues(std::int64_t frame, const WorldView& view)
+{
+    queue.clear();
+    for (const Zombie* zombie : view.zombies)
+    {
+        const float steps = stepsFromPlayer(*zombie);
+        if (steps >= 0.0f && find(zombie))
+            queue.emplace_back(steps, zombie);
+    }
+    // Front to back, so that credit passes down a whole queue at once; stable, so that ties keep the
+    // scene's order and a run repeats.
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [steps, zombie] : queue)
+    {
+        Record* record = find(zombie);
+        if (record->lastProgress == frame)
+            continue;
+        const b2Body* body = zombie->getBody();
+        for (const b2ContactEdge* edge = body ? body->GetContactList() : nullptr; edge; edge = edge->next)
+        {
+            const Zombie* ahead = touchingZombie(*edge, body);
+            const Record* aheadRecord = ahead ? find(ahead) : nullptr;
+            if (!aheadRecord)
+                continue;
+            const float aheadSteps = stepsFromPlayer(*ahead);
+            if (aheadSteps >= 0.0f && aheadSteps < steps &&
+                frame - aheadRecord->lastProgress <= QUEUE_MEMORY)
+            {
+                credit(*record, *zombie, frame);
+                break;
+            }
+        }
+    }
 }

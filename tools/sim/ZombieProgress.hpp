@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class PhysicalObject;
@@ -21,12 +22,18 @@ struct WorldView;
 /// least PROGRESS_STEPS nearer than its anchor. Both cells are measured from the same point, so the player
 /// walking about cannot make a zombie that stays put look nearer: the two values differ by at most the walk
 /// between the cells, and a zombie held within a step of its anchor never reaches PROGRESS_STEPS.
+///
+/// A zombie pressed against one nearer the player that made progress lately waits its turn in a queue (at a
+/// window whose boards the front one beats, or in the opening of a broken one) and is credited too.
 class ZombieProgress
 {
 public:
     /// Cells along the grid; more than a diagonal step, so that a zombie jostled about one cell corner
     /// never counts.
     static constexpr float PROGRESS_STEPS = 2.0f;
+    /// How lately the zombie ahead in a queue must have made progress: a blow on the boards comes every
+    /// second, give or take a frame.
+    static constexpr std::int64_t QUEUE_MEMORY = 120;
 
     struct Record
     {
@@ -53,9 +60,14 @@ private:
     void credit(Record& record, const Zombie& zombie, std::int64_t frame);
     /// Credits the zombies touching the object's body; true if any.
     bool creditTouching(const PhysicalObject& struck, std::int64_t frame);
+    /// Credits zombies pressed against a nearer zombie that made progress lately, front to back.
+    void creditQueues(std::int64_t frame, const WorldView& view);
+    /// The field's value at the zombie's cell; negative when the player cannot be reached from there.
+    float stepsFromPlayer(const Zombie& zombie) const;
 
     NavGrid grid;
     std::vector<float> field;
+    std::vector<std::pair<float, const Zombie*>> queue;
     std::unordered_map<const Zombie*, Record> records;
     std::unordered_map<const Window*, float> boards;
     const Player* player = nullptr;
