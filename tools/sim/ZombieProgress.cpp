@@ -82,20 +82,15 @@ bool ZombieProgress::observe(std::int64_t frame, const WorldView& view)
     return struck;
 }
 
-bool ZombieProgress::creditTouching(const PhysicalObject& struck, std::int64_t frame)
+void ZombieProgress::creditTouching(const PhysicalObject& struck, std::int64_t frame)
 {
-    bool credited = false;
     const b2Body* body = struck.getBody();
     for (const b2ContactEdge* edge = body ? body->GetContactList() : nullptr; edge; edge = edge->next)
     {
         const Zombie* zombie = touchingZombie(*edge, body);
         if (Record* record = zombie ? find(zombie) : nullptr)
-        {
             credit(*record, *zombie, frame);
-            credited = true;
-        }
     }
-    return credited;
 }
 
 void ZombieProgress::credit(Record& record, const Zombie& zombie, std::int64_t frame)
@@ -174,8 +169,7 @@ void ZombieProgress::creditQueues(std::int64_t frame, const WorldView& view)
             if (!aheadRecord)
                 continue;
             const float aheadSteps = stepsFromPlayer(*ahead);
-            if (aheadSteps >= 0.0f && aheadSteps < steps &&
-                frame - aheadRecord->lastProgress <= QUEUE_MEMORY)
+            if (aheadSteps >= 0.0f && aheadSteps < steps && frame - aheadRecord->lastProgress <= QUEUE_MEMORY)
             {
                 credit(*record, *zombie, frame);
                 break;

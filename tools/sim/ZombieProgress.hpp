@@ -3,7 +3,6 @@
 #include "sim/NavGrid.hpp"
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,7 +49,8 @@ public:
     /// After every frame: numbers new zombies, forgets dead ones and credits those whose blows took
     /// boards or player health this frame. True if any board or any of the player's health was lost.
     bool observe(std::int64_t frame, const WorldView& view);
-    /// Credits the zombies that came nearer since their anchor. True if any did.
+    /// Every so often: credits the zombies that came nearer than their anchor, then those queued behind
+    /// zombies that made progress. True if any came nearer.
     bool measure(std::int64_t frame, const WorldView& view);
 
     /// Null for a zombie not seen by observe.
@@ -58,8 +58,8 @@ public:
 
 private:
     void credit(Record& record, const Zombie& zombie, std::int64_t frame);
-    /// Credits the zombies touching the object's body; true if any.
-    bool creditTouching(const PhysicalObject& struck, std::int64_t frame);
+    /// Credits the zombies touching the object's body.
+    void creditTouching(const PhysicalObject& struck, std::int64_t frame);
     /// Credits zombies pressed against a nearer zombie that made progress lately, front to back.
     void creditQueues(std::int64_t frame, const WorldView& view);
     /// The field's value at the zombie's cell; negative when the player cannot be reached from there.
