@@ -17,9 +17,9 @@ struct StallReport
 };
 
 /// Finds zombies that stall and rounds that stall. A zombie stalls when for a whole minute of game time it
-/// neither came nearer to the player along the navigation grid (see ZombieProgress), nor hit window boards
-/// or the player, nor died. A round stalls when zombies are alive, yet for a whole minute none was killed or
-/// let in and none made progress of its own.
+/// neither came nearer to the player along the navigation grid, nor hit window boards or the player, nor
+/// waited in a queue behind zombies that did (see ZombieProgress), nor died. A round stalls when zombies
+/// are alive, yet for a whole minute none was killed or let in and none made progress of its own.
 class StallMeter
 {
 public:
