@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Soak test: the bot plays the real game under ASan/UBSan for some minutes of game time (default 60),
 # restarting after each death, with the resident memory printed every game minute. Fails on any
-# sanitizer report, on a failed run, or when memory grows more than 20 % from minute 1 to the end.
+# sanitizer report, on any stall (a zombie, or a whole round, without progress for a minute of game
+# time), on a failed run, or when memory grows more than 20 % from minute 1 to the end.
 #   scripts/soak.sh [minutes]    SOAK_SEED=N picks the seed (default 1), SOAK_BUILD_DIR the build (build-asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,10 @@ if [ "$status" -ne 0 ]; then
 fi
 if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer" "$log"; then
     echo "soak: sanitizer report above"
+    failed=1
+fi
+if grep -q "^stall " "$log"; then
+    echo "soak: $(grep -c "^stall " "$log") stall line(s) above"
     failed=1
 fi
 if ! grep -q "^summary frames ${frames} " "$log"; then

@@ -97,6 +97,11 @@ void GameHarness::moveCursor(int x, int y)
     queued.push_back(event);
 }
 
+void GameHarness::send(const std::vector<sf::Event>& events)
+{
+    queued.insert(queued.end(), events.begin(), events.end());
+}
+
 std::string GameHarness::writeFile(const std::string& name, const std::string& contents)
 {
     const std::filesystem::path folder =

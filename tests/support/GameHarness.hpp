@@ -47,6 +47,8 @@ public:
     void releaseButton(sf::Mouse::Button button);
     /// Cursor in window pixels.
     void moveCursor(int x, int y);
+    /// Events as a player made of code (the sim's bot) sends them.
+    void send(const std::vector<sf::Event>& events);
 
     /// Writes a fixture file in a per-process temporary folder and returns its path.
     static std::string writeFile(const std::string& name, const std::string& contents);

@@ -1,26 +1,35 @@
+#include "actors/Player.hpp"
 #include "actors/Wall.hpp"
 #include "actors/Window.hpp"
+#include "actors/Zombie.hpp"
 #include "core/Exception.hpp"
+#include "sim/Bot.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/RunLog.hpp"
 #include "sim/Sight.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
+#include "sim/StallMeter.hpp"
+#include "sim/WorldView.hpp"
 #include "support/GameHarness.hpp"
 #include "support/SvgLevel.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
-/// One minute of game time: long enough for kills, points, a weapon bought and two new rounds.
-constexpr std::int64_t BOT_FRAMES = 3600;
+/// Two minutes of game time: kills, points, a weapon bought and new rounds, and a stall meter's minute
+/// for every zombie let in during the first.
+constexpr std::int64_t BOT_FRAMES = 2 * StallMeter::STALL_FRAMES;
 constexpr std::uint32_t BOT_SEED = 11;
 
 SimResult runSim(const std::vector<std::string>& arguments)
@@ -67,6 +76,7 @@ TEST_F(BotRunTest, BotPlaysTheRealGame)
     EXPECT_GE(recorded.totals.kills, 16);
     EXPECT_EQ(recorded.totals.deaths, 0);
     EXPECT_EQ(recorded.totals.stalls, 0);
+    EXPECT_EQ(recorded.totals.stuck, 0);
 }
 
 TEST_F(BotRunTest, SameSeedRepeatsTheRunExactly)
@@ -256,41 +266,200 @@ TEST(SightTest, WallsAndIntactBoardsBlockTheLine)
     EXPECT_FALSE(sight.isClearForBullet({500.0f, 197.0f}, {700.0f, 197.0f}));
 }
 
-// A zombie walled in where it can never reach the player stalls its round after a minute of game time;
-// the same zombie in the open does not.
-TEST(StallMeterTest, ReportsARoundWhoseZombieCannotMove)
+namespace
 {
-    for (const bool walledIn : {true, false})
-    {
-        SCOPED_TRACE(walledIn ? "walled in" : "in the open");
-        SvgLevel level(1000, 800);
-        level.layer("Main");
-        if (walledIn)
-        {
-            level.rect(50, 50, 250, 25, "wall");
-            level.rect(50, 275, 250, 25, "wall");
-            level.rect(50, 75, 25, 200, "wall");
-            level.rect(275, 75, 25, 200, "wall");
-        }
-        level.rect(125, 125, 50, 50, "zombie_spawn");
-        level.rect(675, 375, 50, 50, "player_spawn");
-        level.layer("Control").text("zombie_spawn_rules: round 1 = 1 walker");
+/// A level, something done each frame, and what the run log must then say.
+struct StallCase
+{
+    const char* name;
+    std::function<void(SvgLevel&)> draw;
+    std::function<void(GameHarness&, std::int64_t frame)> play;
+    const char* rules;
+    std::int64_t zombieStalls;
+    std::int64_t roundStalls;
+    const char* line; // part of the log; null when none is expected
+};
 
-        GameHarness harness;
-        harness.startGame(level.write(walledIn ? "stall-boxed.svg" : "stall-open.svg"), false);
-        std::ostringstream out;
-        RunLog log(out);
-        const std::int64_t frames = StallMeter::STALL_FRAMES + 2 * StallMeter::CHECK_FRAMES;
-        for (std::int64_t frame = 0; frame < frames; ++frame)
+std::string stallLog(const StallCase& c, std::int64_t frames, RunTotals& totals)
+{
+    SvgLevel level(2500, 800);
+    level.layer("Main");
+    c.draw(level);
+    level.layer("Control").text(std::string("zombie_spawn_rules: round 1 = ") + c.rules);
+    GameHarness harness;
+    harness.startGame(level.write(std::string("stall-") + c.name + ".svg"), false);
+    std::ostringstream out;
+    RunLog log(out);
+    for (std::int64_t frame = 0; frame < frames; ++frame)
+    {
+        c.play(harness, frame);
+        harness.frame();
+        log.afterFrame(frame);
+    }
+    totals = log.getTotals();
+    return out.str();
+}
+
+void idle(GameHarness&, std::int64_t) {}
+
+/// The player shut in a room, beside its one window; zombies come from the west.
+void roomWithAWindow(SvgLevel& level)
+{
+    level.rect(500, 200, 400, 25, "wall");
+    level.rect(500, 575, 400, 25, "wall");
+    level.rect(875, 225, 25, 350, "wall");
+    level.rect(500, 225, 25, 125, "wall");
+    level.rect(500, 350, 25, 100, "window");
+    level.rect(500, 450, 25, 125, "wall");
+    level.rect(525, 375, 50, 50, "player_spawn");
+    level.rect(200, 375, 50, 50, "zombie_spawn");
+}
+
+/// Repairs the window the player stands at, all the time.
+void holdRepair(GameHarness& harness, std::int64_t frame)
+{
+    if (frame == 0)
+        harness.press(sf::Keyboard::F);
+}
+
+void box(SvgLevel& level, float x, float y, float inside)
+{
+    const float wall = 25.0f;
+    level.rect(x, y, inside + 2 * wall, wall, "wall");
+    level.rect(x, y + wall + inside, inside + 2 * wall, wall, "wall");
+    level.rect(x, y + wall, wall, inside, "wall");
+    level.rect(x + wall + inside, y + wall, wall, inside, "wall");
+}
+} // namespace
+
+// Each zombie has its own minute: one that cannot come nearer, hit boards or hit the player is reported
+// (and its round, when it is the only one), one that does any of those is not.
+TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
+{
+    const StallCase cases[] = {
+        {"walled-in",
+         [](SvgLevel& level)
+         {
+             box(level, 50, 50, 200);
+             level.rect(125, 125, 50, 50, "zombie_spawn");
+             level.rect(675, 375, 50, 50, "player_spawn");
+         },
+         idle, "1 walker", 1, 1, "stall round 1 frame 3600 zombie 1 at (150, 150) kind walker"},
+        {"in-the-open",
+         [](SvgLevel& level)
+         {
+             level.rect(125, 125, 50, 50, "zombie_spawn");
+             level.rect(675, 375, 50, 50, "player_spawn");
+         },
+         idle, "1 walker", 0, 0, nullptr},
+        // The player walking up to a zombie that cannot move is no progress of the zombie's.
+        {"player-approaches-a-frozen-zombie",
+         [](SvgLevel& level)
+         {
+             level.rect(100, 375, 50, 50, "zombie_spawn");
+             level.rect(2300, 375, 50, 50, "player_spawn");
+         },
+         [](GameHarness&, std::int64_t frame)
+         {
+             const WorldView view = WorldView::capture();
+             for (Zombie* zombie : view.zombies)
+                 zombie->setSpeed(0.0f);
+             // A step of a cell and more each second, stopping well out of the zombie's reach.
+             const float step = 30.0f;
+             const float closest = 600.0f;
+             if (view.player && frame % StallMeter::CHECK_FRAMES == 0 && view.player->getPosition().x > closest)
+             {
+                 const sf::Vector2f at = view.player->getPosition();
+                 view.player->setPosition(at.x - step, at.y);
+             }
+         },
+         "1 walker", 1, 1, "zombie 1 at (127, 400) kind walker"},
+        // A zombie beating on boards the player keeps repairing stays put, and is busy.
+        {"boards-repaired-under-its-blows",
+         roomWithAWindow, holdRepair,
+         "1 walker", 0, 0, nullptr},
+        // Those queued behind it wait their turn.
+        {"queued-behind-the-one-at-the-boards",
+         roomWithAWindow, holdRepair,
+         "5 walker", 0, 0, nullptr},
+    };
+    // Time for the zombie to reach its window, then the meter's minute.
+    const std::int64_t frames = StallMeter::STALL_FRAMES + 10 * StallMeter::CHECK_FRAMES;
+    for (const StallCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RunTotals totals;
+        const std::string log = stallLog(c, frames, totals);
+        EXPECT_EQ(totals.stuck, c.zombieStalls) << log;
+        EXPECT_EQ(totals.stalls, c.roundStalls) << log;
+        if (c.line)
         {
-            harness.frame();
-            log.afterFrame(frame);
-        }
-        EXPECT_EQ(log.getTotals().stalls, walledIn ? 1 : 0) << out.str();
-        if (walledIn)
-        {
-            EXPECT_NE(out.str().find("stall round 1 frame 3600 alive 1 at (150,150)"), std::string::npos)
-                << out.str();
+            EXPECT_NE(log.find(c.line), std::string::npos) << log;
         }
     }
+}
+
+// The bot fights zombies from open spawns while others are sealed in a box they can never leave: every
+// sealed one is reported once its minute is up, while the fight goes on, and no fighting one ever.
+TEST(StallMeterTest, BotFightingInTheOpenSeesTheSealedZombies)
+{
+    const sf::FloatRect sealed(300.0f, 150.0f, 200.0f, 200.0f);
+    SvgLevel level(1600, 1100);
+    level.layer("Main");
+    // A fence round the level: the bot dodging off the grid would leave the zombies nowhere to go.
+    level.rect(0, 0, 1600, 25, "wall");
+    level.rect(0, 1075, 1600, 25, "wall");
+    level.rect(0, 25, 25, 1050, "wall");
+    level.rect(1575, 25, 25, 1050, "wall");
+    box(level, sealed.left - 25.0f, sealed.top - 25.0f, sealed.width);
+    level.rect(375, 225, 50, 50, "zombie_spawn");
+    for (const auto& [x, y] : {std::pair{1450, 100}, {1450, 525}, {1450, 950}, {800, 950}})
+        level.rect(static_cast<float>(x), static_cast<float>(y), 50, 50, "zombie_spawn");
+    level.rect(775, 525, 50, 50, "player_spawn");
+    level.rect(875, 525, 50, 50, "weapon_pickup: type=smg");
+    // A zombie every 2 s; the round cannot end while sealed zombies live.
+    const std::int64_t count = 30;
+    level.layer("Control").text("zombie_spawn_rules: round 1 = " + std::to_string(count) + " walker");
+    const std::int64_t spawning = 2 * count * 60;
+    const std::int64_t frames = spawning + StallMeter::STALL_FRAMES + 10 * StallMeter::CHECK_FRAMES;
+
+    GameHarness harness(BOT_SEED);
+    harness.startGame(level.write("stall-sealed.svg"), false);
+    Bot bot;
+    std::ostringstream out;
+    RunLog log(out);
+    std::int64_t lastKill = 0;
+    for (std::int64_t frame = 0; frame < frames; ++frame)
+    {
+        harness.send(bot.eventsFor(frame));
+        harness.frame();
+        const std::int64_t kills = log.getTotals().kills;
+        log.afterFrame(frame);
+        if (log.getTotals().kills > kills)
+            lastKill = frame;
+    }
+
+    std::int64_t sealedAlive = 0;
+    for (const Zombie* zombie : WorldView::capture().zombies)
+        sealedAlive += sealed.contains(zombie->getPosition()) ? 1 : 0;
+    const RunTotals& totals = log.getTotals();
+    ASSERT_GE(sealedAlive, 2) << out.str();
+    EXPECT_EQ(totals.deaths, 0) << out.str();
+    EXPECT_EQ(totals.kills + sealedAlive, count) << out.str();
+    EXPECT_EQ(totals.stuck, sealedAlive) << out.str();
+    // The round too, once the sealed zombies were the last.
+    EXPECT_EQ(totals.stalls, 1) << out.str();
+    long long firstStall = frames;
+    for (const std::string& line : log.getLines())
+    {
+        long long frame = 0;
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(line.c_str(), "stall round 1 frame %lld zombie %*d at (%d, %d) kind", &frame, &x, &y) != 3)
+            continue;
+        firstStall = std::min(firstStall, frame);
+        EXPECT_TRUE(sealed.contains(static_cast<float>(x), static_cast<float>(y))) << line;
+    }
+    // Seen while the fight went on, not only once every other zombie was dead.
+    EXPECT_LT(firstStall, lastKill) << out.str();
 }

@@ -133,22 +133,22 @@ void NavGrid::flood(int start, const std::vector<char>& extraOpen, std::vector<i
     }
 }
 
-void NavGrid::zombieCostField(int start, std::vector<float>& cost) const
+void NavGrid::zombieStepField(int start, std::vector<float>& steps) const
 {
-    cost.assign(static_cast<std::size_t>(std::max(cellCount(), 0)), -1.0f);
+    steps.assign(static_cast<std::size_t>(std::max(cellCount(), 0)), -1.0f);
     if (start < 0 || start >= cellCount())
         return;
     LevelGraph* graph = LevelGraph::instance();
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     std::vector<StateCost> edges;
-    cost[start] = 0.0f;
+    steps[start] = 0.0f;
     open.push({0.0f, start});
     while (!open.empty())
     {
         const auto [soFar, cell] = open.top();
         open.pop();
-        if (soFar > cost[cell])
+        if (soFar > steps[cell])
             continue;
         edges.clear();
         graph->adjacentCost(cell, &edges);
@@ -156,10 +156,11 @@ void NavGrid::zombieCostField(int start, std::vector<float>& cost) const
         {
             if (!(edge.cost < FLT_MAX) || edge.state < 0 || edge.state >= cellCount())
                 continue;
-            const float total = soFar + edge.cost;
-            if (cost[edge.state] < 0.0f || total < cost[edge.state])
+            const bool diagonal = edge.state % columns != cell % columns && edge.state / columns != cell / columns;
+            const float total = soFar + (diagonal ? LevelGraph::DIAGONAL_COST : LevelGraph::STRAIGHT_COST);
+            if (steps[edge.state] < 0.0f || total < steps[edge.state])
             {
-                cost[edge.state] = total;
+                steps[edge.state] = total;
                 open.push({total, edge.state});
             }
         }

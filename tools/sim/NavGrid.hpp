@@ -48,9 +48,11 @@ public:
     /// predecessor (the start is its own), NO_CELL elsewhere.
     void flood(int start, const std::vector<char>& extraOpen, std::vector<int>& parent) const;
 
-    /// Cheapest cost from a cell to every cell by the grid's own costs, windows open, as zombies walk;
-    /// unreachable cells get a negative value.
-    void zombieCostField(int start, std::vector<float>& cost) const;
+    /// Length in cells (1 straight, 1.41 diagonal) of the shortest walk from a cell to every cell over the
+    /// cells zombies may enter, windows open; unreachable cells get a negative value. Plain lengths rather
+    /// than the grid's costs, whose penalty near walls makes one cell's step worth five: the difference of
+    /// two cells' values is then never more than the walk between them.
+    void zombieStepField(int start, std::vector<float>& steps) const;
 
     // the searcher's view
     float leastCostEstimate(int stateStart, int stateEnd) override;

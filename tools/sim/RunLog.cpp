@@ -71,11 +71,17 @@ void RunLog::afterFrame(std::int64_t frame)
         write(line);
     }
 
-    const std::string stall = stalls.afterFrame(frame, view, round, totals.kills);
+    const StallReport stalled = stalls.afterFrame(frame, view, round, totals.kills);
     totals.longestQuiet = std::max(totals.longestQuiet, stalls.getLongestQuiet());
-    if (!stall.empty())
+    totals.longestStuck = std::max(totals.longestStuck, stalls.getLongestStuck());
+    if (!stalled.round.empty())
     {
         ++totals.stalls;
-        write(stall);
+        write(stalled.round);
+    }
+    for (const std::string& line : stalled.zombies)
+    {
+        ++totals.stuck;
+        write(line);
     }
 }

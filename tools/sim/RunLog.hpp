@@ -17,14 +17,19 @@ struct RunTotals
     std::int64_t kills = 0;
     std::int64_t deaths = 0;
     std::int64_t restarts = 0;
+    /// Rounds that stalled.
     std::int64_t stalls = 0;
+    /// Zombies that stalled.
+    std::int64_t stuck = 0;
     /// Frames of the longest stretch without progress while zombies were alive (a stall is 3600).
     std::int64_t longestQuiet = 0;
+    /// Frames of the longest stretch one zombie went without progress of its own.
+    std::int64_t longestStuck = 0;
     std::int64_t points = 0;
 };
 
 /// Watches the game after every frame and writes the run's log: a line when a round starts, when the
-/// player dies and when a round stalls. The lines depend on the game alone, so equal runs log equally.
+/// player dies, when a round stalls and when a zombie does. The lines depend on the game alone, so equal runs log equally.
 class RunLog
 {
 public:

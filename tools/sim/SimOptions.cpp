@@ -101,10 +101,14 @@ Options:
   --help              this text
 
 Output: one line per round, "round R frame F points P health H kills K weapon W"; "died round R ..."
-when the player dies; "stall round R ..." when a round stalls (zombies alive but for 60 s of game time
-none killed, let in, hitting boards or coming nearer along the grid); last a summary line with frames,
-highest round, kills, deaths, restarts, stalls, the longest stretch in frames without such progress
-("quiet"), points, wall-clock seconds and frames per second.
+when the player dies; "stall round R frame F zombie N at (X, Y) kind K" when a zombie (numbered in the
+order it appeared) for 60 s of game time neither came two cells nearer the player along the grid than
+the cell where it last made progress (both measured from where the player stands), nor hit boards or
+the player, nor waited pressed against a nearer zombie that did; "stall round R frame F alive N at ..."
+when a whole round stalls (zombies alive but for 60 s none killed, let in or making such progress); last
+a summary line with frames, highest round, kills, deaths, restarts, stalled rounds, the longest stretch
+in frames without any progress ("quiet"), stalled zombies ("stuck"), the longest stretch one zombie went
+without progress ("stuck-longest"), points, wall-clock seconds and frames per second.
 
 Script and recording format, one item per line, '#' starts a comment:
   seed N                   random seed (recordings start with it)

@@ -111,10 +111,11 @@ SimResult SimRunner::run()
     char summary[320];
     std::snprintf(summary, sizeof summary,
                   "summary frames %lld rounds %u kills %lld deaths %lld restarts %lld stalls %lld quiet %lld "
-                  "points %lld seconds %.2f fps %.0f",
+                  "stuck %lld stuck-longest %lld points %lld seconds %.2f fps %.0f",
                   static_cast<long long>(t.frames), t.highestRound, static_cast<long long>(t.kills),
                   static_cast<long long>(t.deaths), static_cast<long long>(t.restarts),
                   static_cast<long long>(t.stalls), static_cast<long long>(t.longestQuiet),
+                  static_cast<long long>(t.stuck), static_cast<long long>(t.longestStuck),
                   static_cast<long long>(t.points), seconds,
                   seconds > 0.0 ? static_cast<double>(t.frames) / seconds : 0.0);
     result.summary = summary;

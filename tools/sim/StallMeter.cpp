@@ -1,35 +1,31 @@
 #include "sim/StallMeter.hpp"
 
-#include "actors/Player.hpp"
-#include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
 #include "sim/WorldView.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace
 {
-/// A new best distance must beat the old by a step along the grid to count.
-constexpr float PROGRESS_COST = 1.0f;
-/// Stuck zombies listed in a stall report.
+/// Zombies listed in a round's stall line.
 constexpr std::size_t LISTED_ZOMBIES = 8;
+
+std::string rounded(float value) { return std::to_string(std::lround(value)); }
 } // namespace
 
 void StallMeter::restart(std::int64_t frame)
 {
-    grid.rebuild({});
-    nearest.clear();
+    zombies.restart();
+    progressSinceCheck = false;
     lastProgress = frame;
     lastKills = -1;
     lastAlive = 0;
-    lastBoards = 0.0f;
     round = 0;
     reported = false;
 }
 
-std::string StallMeter::afterFrame(std::int64_t frame, const WorldView& view, std::uint32_t currentRound,
+StallReport StallMeter::afterFrame(std::int64_t frame, const WorldView& view, std::uint32_t currentRound,
                                    std::int64_t kills)
 {
     if (currentRound != round)
@@ -38,66 +34,67 @@ std::string StallMeter::afterFrame(std::int64_t frame, const WorldView& view, st
         reported = false;
         lastProgress = frame;
     }
+    if (zombies.observe(frame, view))
+        progressSinceCheck = true;
+    StallReport report;
     if (frame % CHECK_FRAMES != 0)
-        return "";
-    if (measureProgress(view, kills))
+        return report;
+
+    if (zombies.measure(frame, view))
+        progressSinceCheck = true;
+    if (countsChanged(view, kills) || progressSinceCheck || view.zombies.empty() || !view.player)
         lastProgress = frame;
+    progressSinceCheck = false;
     longestQuiet = std::max(longestQuiet, frame - lastProgress);
-    if (reported || frame - lastProgress < STALL_FRAMES)
-        return "";
-    reported = true;
-    std::string report = "stall round " + std::to_string(round) + " frame " + std::to_string(frame) +
-                         " alive " + std::to_string(view.zombies.size()) + " at";
-    for (std::size_t i = 0; i < view.zombies.size() && i < LISTED_ZOMBIES; ++i)
+    report.zombies = zombieLines(frame, view);
+    if (!reported && frame - lastProgress >= STALL_FRAMES)
     {
-        const sf::Vector2f at = view.zombies[i]->getPosition();
-        report += " (" + std::to_string(std::lround(at.x)) + "," + std::to_string(std::lround(at.y)) + ")";
+        reported = true;
+        report.round = roundLine(frame, view);
     }
     return report;
 }
 
-bool StallMeter::measureProgress(const WorldView& view, std::int64_t kills)
+bool StallMeter::countsChanged(const WorldView& view, std::int64_t kills)
 {
-    bool progress = view.zombies.empty() || !view.player;
-    // Kills, and zombies let in by the director (the count grew by more than the kills took away).
+    // Let in: the count grew by more than the kills took away.
     const std::int64_t killed = lastKills < 0 ? 0 : kills - lastKills;
-    if (killed > 0 ||
-        static_cast<std::int64_t>(view.zombies.size()) > static_cast<std::int64_t>(lastAlive) - killed)
-        progress = true;
+    const bool changed = killed > 0 || static_cast<std::int64_t>(view.zombies.size()) >
+                                           static_cast<std::int64_t>(lastAlive) - killed;
     lastKills = kills;
     lastAlive = view.zombies.size();
+    return changed;
+}
 
-    float boards = 0.0f;
-    for (const Window* window : view.windows)
-        boards += window->getHealth();
-    if (boards < lastBoards)
-        progress = true;
-    lastBoards = boards;
-
-    if (!view.player)
+std::string StallMeter::roundLine(std::int64_t frame, const WorldView& view) const
+{
+    std::string line = "stall round " + std::to_string(round) + " frame " + std::to_string(frame) + " alive " +
+                       std::to_string(view.zombies.size()) + " at";
+    for (std::size_t i = 0; i < view.zombies.size() && i < LISTED_ZOMBIES; ++i)
     {
-        nearest.clear();
-        return true;
+        const sf::Vector2f at = view.zombies[i]->getPosition();
+        line += " (" + rounded(at.x) + "," + rounded(at.y) + ")";
     }
-    grid.zombieCostField(grid.cellAt(view.player->getPosition()), field);
-    std::map<const Zombie*, float> still;
+    return line;
+}
+
+std::vector<std::string> StallMeter::zombieLines(std::int64_t frame, const WorldView& view)
+{
+    std::vector<std::string> lines;
     for (const Zombie* zombie : view.zombies)
     {
-        const int cell = grid.cellAt(zombie->getPosition());
-        const float cost = cell == NavGrid::NO_CELL ? -1.0f : field[static_cast<std::size_t>(cell)];
-        auto known = nearest.find(zombie);
-        float best = cost;
-        if (known != nearest.end())
-        {
-            best = known->second;
-            if (cost >= 0.0f && cost < best - PROGRESS_COST)
-            {
-                best = cost;
-                progress = true;
-            }
-        }
-        still[zombie] = best < 0.0f ? cost : best;
+        ZombieProgress::Record* record = zombies.find(zombie);
+        if (!record)
+            continue;
+        const std::int64_t stuck = frame - record->lastProgress;
+        longestStuck = std::max(longestStuck, stuck);
+        if (record->reported || stuck < STALL_FRAMES)
+            continue;
+        record->reported = true;
+        const sf::Vector2f at = zombie->getPosition();
+        lines.push_back("stall round " + std::to_string(round) + " frame " + std::to_string(frame) + " zombie " +
+                        std::to_string(record->id) + " at (" + rounded(at.x) + ", " + rounded(at.y) + ") kind " +
+                        zombie->getKindName());
     }
-    nearest.swap(still);
-    return progress;
+    return lines;
 }

@@ -1,44 +1,54 @@
 #pragma once
 
-#include "sim/NavGrid.hpp"
+#include "sim/ZombieProgress.hpp"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 class Zombie;
 struct WorldView;
 
-/// Finds rounds that stall: zombies alive, yet for a whole minute of game time none was killed or let
-/// in, no window board was hit and no zombie came nearer to the player along the navigation grid than it
-/// had been before.
+/// What a frame found stalled: at most one round line and any number of zombie lines.
+struct StallReport
+{
+    std::string round;
+    std::vector<std::string> zombies;
+};
+
+/// Finds zombies that stall and rounds that stall. A zombie stalls when for a whole minute of game time it
+/// neither came nearer to the player along the navigation grid, nor hit window boards or the player, nor
+/// waited in a queue behind zombies that did (see ZombieProgress), nor died. A round stalls when zombies
+/// are alive, yet for a whole minute none was killed or let in and none made progress of its own.
 class StallMeter
 {
 public:
     static constexpr std::int64_t CHECK_FRAMES = 60;
     static constexpr std::int64_t STALL_FRAMES = 3600;
 
-    /// After every frame; `kills` counts the whole run. Returns a description of the stall the first time
-    /// a round stalls, else an empty string.
-    std::string afterFrame(std::int64_t frame, const WorldView& view, std::uint32_t round,
-                           std::int64_t kills);
-    /// Forgets everything measured but the longest quiet stretch: a new game begins.
+    /// After every frame; `kills` counts the whole run. A round is reported the first time it stalls, a
+    /// zombie the first time it does.
+    StallReport afterFrame(std::int64_t frame, const WorldView& view, std::uint32_t round, std::int64_t kills);
+    /// Forgets everything measured but the longest quiet stretches: a new game begins.
     void restart(std::int64_t frame);
-    /// The longest stretch, in frames, that zombies were alive without any of the progress above.
+    /// The longest stretch, in frames, that zombies were alive and none made progress.
     std::int64_t getLongestQuiet() const { return longestQuiet; }
+    /// The longest stretch, in frames, that one zombie went without progress of its own.
+    std::int64_t getLongestStuck() const { return longestStuck; }
 
 private:
-    bool measureProgress(const WorldView& view, std::int64_t kills);
+    /// Kills and zombies let in by the director.
+    bool countsChanged(const WorldView& view, std::int64_t kills);
+    std::string roundLine(std::int64_t frame, const WorldView& view) const;
+    std::vector<std::string> zombieLines(std::int64_t frame, const WorldView& view);
 
-    NavGrid grid;
-    std::vector<float> field;
-    std::map<const Zombie*, float> nearest;
+    ZombieProgress zombies;
+    bool progressSinceCheck = false;
     std::int64_t lastProgress = 0;
     std::int64_t longestQuiet = 0;
+    std::int64_t longestStuck = 0;
     std::int64_t lastKills = 0;
     std::size_t lastAlive = 0;
-    float lastBoards = 0.0f;
     std::uint32_t round = 0;
     bool reported = false;
 };
