@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ImageManagerTest, SamePathIsLoadedOnceAndSharedAfterwards)
 {
-    sf::Texture* first = images->get(path);
+    Picture* first = images->get(path);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getSize(), sf::Vector2u(4, 3));
 
@@ -59,8 +59,8 @@ TEST_F(ImageManagerTest, DifferentTextsForOneFileAreSeparateEntries)
 {
     const std::string samePlace = (dir / "." / "crate.png").string();
 
-    sf::Texture* plain = images->get(path);
-    sf::Texture* dotted = images->get(samePlace);
+    Picture* plain = images->get(path);
+    Picture* dotted = images->get(samePlace);
 
     EXPECT_NE(plain, dotted);
     EXPECT_EQ(images->size(), 2u);
@@ -73,7 +73,7 @@ TEST_F(ImageManagerTest, FailedLoadThrowsWithThePathAndCachesNothing)
     const std::string missing = (dir / "missing.png").string();
     const std::string failing[] = {missing, garbage, dir.string(), ""};
 
-    sf::Texture* loaded = images->get(path);
+    Picture* loaded = images->get(path);
     for (const std::string& bad : failing)
     {
         try
