@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: unit tests, the same under ASan/UBSan, the bad-input
-# matrix, the end-to-end tests of the real program, a short soak and short fuzzing runs.
+# Sets up, builds and runs every test: the tools with no X server, unit tests, the same under
+# ASan/UBSan, the bad-input matrix, the end-to-end tests of the real program, a short soak and short
+# fuzzing runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -9,6 +10,8 @@ bash scripts/setup.sh
 
 echo "== build"
 build_game build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== the map checker and the sim with no X server"
+env -u DISPLAY bash tests/tools/no_display.sh ./build
 echo "== unit tests"
 run_with_display ./build/rotmarch_tests
 run_with_display bash tests/tools/inkscape_roundtrip.sh ./build/rotmarch-mapcheck

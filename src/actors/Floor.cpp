@@ -20,9 +20,9 @@ void Floor::setSizeAndTexture(float w, float h, const std::string& path)
 
 void Floor::load()
 {
-    sf::Texture* texture = ImageManager::instance()->get(texturePath);
-    texture->setSmooth(false);
-    setStretchedImage(*this, *texture, width, height);
+    Picture* picture = ImageManager::instance()->get(texturePath);
+    picture->setSmooth(false);
+    setStretchedImage(*this, *picture, width, height);
     setDepth(FLOOR_DEPTH);
 }
 

@@ -18,10 +18,10 @@ b2BodyDef levelPieceBodyDef()
     return definition;
 }
 
-void setStretchedImage(Object& object, const sf::Texture& texture, float width, float height)
+void setStretchedImage(Object& object, const Picture& picture, float width, float height)
 {
-    object.setImage(texture);
-    const sf::Vector2u size = texture.getSize();
+    object.setImage(picture);
+    const sf::Vector2u size = picture.getSize();
     object.getSprite()->setScale(width / static_cast<float>(size.x), height / static_cast<float>(size.y));
 }
 
@@ -35,10 +35,10 @@ void Wall::setSize(float w, float h)
 
 void Wall::load()
 {
-    sf::Texture* texture = ImageManager::instance()->get(WALL_TEXTURE);
+    Picture* picture = ImageManager::instance()->get(WALL_TEXTURE);
     // Tiled texels stay sharp.
-    texture->setSmooth(false);
-    setStretchedImage(*this, *texture, width, height);
+    picture->setSmooth(false);
+    setStretchedImage(*this, *picture, width, height);
     setDepth(WALL_DEPTH);
     createBody(levelPieceBodyDef());
     createFixture(boxShape(width, height), 0.0f, 0.0f, 0.0f, false, CATEGORY_SOLID, MASK_ALL);

@@ -2,6 +2,8 @@
 
 #include "objects/PhysicalObject.hpp"
 
+class Picture;
+
 constexpr const char* WALL_TEXTURE = "data/images/textures/granite.png";
 
 /// Fixed rectangular obstacle drawn as tiled stone; stops everyone and every bullet.
@@ -28,5 +30,5 @@ private:
 
 /// Kinematic body definition shared by the level's fixed pieces.
 b2BodyDef levelPieceBodyDef();
-/// Gives the object a sprite of the texture stretched over width by height.
-void setStretchedImage(Object& object, const sf::Texture& texture, float width, float height);
+/// Gives the object a sprite of the picture stretched over width by height.
+void setStretchedImage(Object& object, const Picture& picture, float width, float height);

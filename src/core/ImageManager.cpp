@@ -5,7 +5,15 @@
 #include <filesystem>
 #include <system_error>
 
-std::unique_ptr<sf::Texture> ImageManager::load(const std::string& path)
+void ImageManager::setHeadless(bool on)
+{
+    if (on == headless)
+        return;
+    clear();
+    headless = on;
+}
+
+std::unique_ptr<Picture> ImageManager::load(const std::string& path)
 {
     // Paths come from data files: a device or pipe would block or never end.
     std::error_code error;
@@ -14,9 +22,14 @@ std::unique_ptr<sf::Texture> ImageManager::load(const std::string& path)
     sf::Image image;
     if (!image.loadFromFile(path))
         return nullptr;
+    // No texture can be made empty; headless refuses what the game refuses.
+    if (image.getSize().x == 0 || image.getSize().y == 0)
+        return nullptr;
+    if (headless)
+        return std::make_unique<Picture>(image.getSize());
     auto texture = std::make_unique<sf::Texture>();
     if (!texture->loadFromImage(image))
         return nullptr;
     texture->setSmooth(true);
-    return texture;
+    return std::make_unique<Picture>(std::move(texture));
 }

@@ -7,10 +7,7 @@
 #include <string>
 
 class Bullet;
-namespace sf
-{
-class Texture;
-}
+class Picture;
 
 enum FiringMode
 {
@@ -36,8 +33,8 @@ struct WeaponInfo
     std::int32_t cost = 0;
     std::int32_t ammoCost = 0;
     FiringMode firingMode = SEMI_AUTO;
-    const sf::Texture* bulletImage = nullptr;
-    const sf::Texture* weaponImage = nullptr;
+    const Picture* bulletImage = nullptr;
+    const Picture* weaponImage = nullptr;
     Timer fireTimer;
     Timer reloadTimer;
 
@@ -53,5 +50,5 @@ struct WeaponInfo
     void addAmmo(std::int32_t bullets);
     float getFireProgress() const { return fireTimer.getProgress(); }
     float getReloadProgress() const { return reloadTimer.getProgress(); }
-    const sf::Texture* getWeaponImage() const { return weaponImage; }
+    const Picture* getWeaponImage() const { return weaponImage; }
 };

@@ -1,9 +1,13 @@
 #include "hud/TextCentring.hpp"
 
+#include "core/ImageManager.hpp"
 #include "core/MathUtil.hpp"
 
 void centreText(sf::Text& text)
 {
+    // Measuring makes the font's glyph textures, which need a display; headless runs show no text.
+    if (ImageManager::instance()->isHeadless())
+        return;
     const sf::FloatRect bounds = text.getLocalBounds();
     const int left = static_cast<int>(bounds.left);
     const int top = static_cast<int>(bounds.top);

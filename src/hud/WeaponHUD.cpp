@@ -2,12 +2,12 @@
 
 #include "actors/Player.hpp"
 #include "core/MathUtil.hpp"
+#include "core/Picture.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "game/WeaponInfo.hpp"
 #include "hud/TextCentring.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
 namespace
 {
@@ -45,9 +45,10 @@ void WeaponHUD::load()
 
 void WeaponHUD::refreshWeaponImage(const WeaponInfo& weapon)
 {
-    if (weapon.name == shownWeaponName || !weapon.weaponImage)
+    // A headless picture has nothing to show.
+    if (weapon.name == shownWeaponName || !weapon.weaponImage || !weapon.weaponImage->getTexture())
         return;
-    weaponSprite.setTexture(*weapon.weaponImage, true);
+    weaponSprite.setTexture(*weapon.weaponImage->getTexture(), true);
     weaponSprite.setPosition(690.0f, 560.0f);
     const sf::Vector2u size = weapon.weaponImage->getSize();
     // Bottom-centred on its position.

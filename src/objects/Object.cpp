@@ -69,9 +69,17 @@ void Object::setImage(const std::string& path)
     setImage(*ImageManager::instance()->get(path));
 }
 
-void Object::setImage(const sf::Texture& texture)
+void Object::setImage(const Picture& picture)
 {
-    sprite_.emplace(texture);
+    imageSize_ = picture.getSize();
+    if (const sf::Texture* texture = picture.getTexture())
+    {
+        sprite_.emplace(*texture);
+        return;
+    }
+    // The rectangle a texture would give: sizes, origins and bodies measured from the sprite stay the same.
+    sprite_.emplace();
+    sprite_->setTextureRect(sf::IntRect(0, 0, static_cast<int>(imageSize_.x), static_cast<int>(imageSize_.y)));
 }
 
 sf::Vector2f Object::getSpriteSize() const
@@ -86,13 +94,10 @@ sf::Vector2f Object::getSpriteSize() const
 void Object::setCentred(bool centred)
 {
     centred_ = centred;
-    if (!sprite_ || !sprite_->getTexture())
+    if (!sprite_)
         return;
     if (centred)
-    {
-        const sf::Vector2u size = sprite_->getTexture()->getSize();
-        sprite_->setOrigin(static_cast<float>(size.x) / 2.0f, static_cast<float>(size.y) / 2.0f);
-    }
+        sprite_->setOrigin(static_cast<float>(imageSize_.x) / 2.0f, static_cast<float>(imageSize_.y) / 2.0f);
     else
     {
         sprite_->setOrigin(0.0f, 0.0f);

@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 
+class Picture;
 class Scene;
-namespace sf
-{
-class Texture;
-}
 
 /// Codes by which the other party of a contact is recognised.
 enum ObjectType
@@ -55,7 +52,8 @@ public:
     // picture
     /// New sprite of the cached image at path; throws when it cannot be loaded.
     void setImage(const std::string& path);
-    void setImage(const sf::Texture& texture);
+    /// New sprite of the picture's size; it draws only when the picture has a texture.
+    void setImage(const Picture& picture);
     sf::Sprite* getSprite() { return sprite_ ? &*sprite_ : nullptr; }
     const sf::Sprite* getSprite() const { return sprite_ ? &*sprite_ : nullptr; }
     /// Drawn size: the sprite's sub-rectangle times its scale.
@@ -98,6 +96,7 @@ private:
     std::string name_;
     /// Held in place: objects made all through play then cost one allocation, not two.
     std::optional<sf::Sprite> sprite_;
+    sf::Vector2u imageSize_{0, 0};
     Scene* scene_ = nullptr;
     bool dead_ = false;
     int depth_ = 0;

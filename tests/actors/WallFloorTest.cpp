@@ -4,6 +4,7 @@
 #include "actors/Floor.hpp"
 #include "actors/Wall.hpp"
 #include "core/Camera.hpp"
+#include "core/Picture.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
 #include "game/LevelGraph.hpp"
@@ -23,20 +24,21 @@
 namespace
 {
 /// Each texel's colour says where it is: red is its column, green its row.
-sf::Texture& positionTexture()
+const Picture& positionTexture()
 {
-    static sf::Texture texture;
-    if (texture.getSize().x == 0)
+    static const Picture picture = []
     {
         sf::Image image;
         image.create(100, 100);
         for (unsigned x = 0; x < 100; ++x)
             for (unsigned y = 0; y < 100; ++y)
                 image.setPixel(x, y, sf::Color(static_cast<sf::Uint8>(x), static_cast<sf::Uint8>(y), 200));
-        texture.loadFromImage(image);
-        texture.setSmooth(false);
-    }
-    return texture;
+        auto texture = std::make_unique<sf::Texture>();
+        texture->loadFromImage(image);
+        texture->setSmooth(false);
+        return Picture(std::move(texture));
+    }();
+    return picture;
 }
 
 /// The window's back buffer after drawing through the camera, which shows the world 1:1 from (0, 0).

@@ -64,7 +64,7 @@ TEST_F(ZombieRegistryTest, ZombieIsBuiltFromFieldsReadLikeTheCNumberFunctions)
     EXPECT_EQ(walker->getPointsForKill(), 60);
     EXPECT_EQ(walker->getPointsForHit(), 10);
     ASSERT_NE(walker->getSprite(), nullptr);
-    EXPECT_EQ(walker->getSprite()->getTexture(), ImageManager::instance()->get(WALKER_IMAGE));
+    EXPECT_EQ(walker->getSprite()->getTexture(), ImageManager::instance()->get(WALKER_IMAGE)->getTexture());
 }
 
 TEST_F(ZombieRegistryTest, LaterDefinitionOfAKindReplacesTheEarlierOne)

@@ -1,6 +1,7 @@
 #include "hud/WeaponHUD.hpp"
 #include "actors/Bullet.hpp"
 #include "actors/Player.hpp"
+#include "core/Picture.hpp"
 #include "game/WeaponInfo.hpp"
 #include "game/WeaponRegistry.hpp"
 #include "hud/HUD.hpp"
@@ -8,8 +9,6 @@
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
 #include "support/ScopedTestWindow.hpp"
-
-#include <SFML/Graphics/Texture.hpp>
 
 #include <gtest/gtest.h>
 
@@ -44,10 +43,11 @@ const WeaponHUD* weaponPanelOf(const Scene& scene)
     return nullptr;
 }
 
-void expectSpriteShows(const sf::Sprite& sprite, const sf::Texture* image)
+void expectSpriteShows(const sf::Sprite& sprite, const Picture* image)
 {
     ASSERT_NE(image, nullptr);
-    ASSERT_EQ(sprite.getTexture(), image);
+    ASSERT_NE(image->getTexture(), nullptr);
+    ASSERT_EQ(sprite.getTexture(), image->getTexture());
     const sf::Vector2u size = image->getSize();
     EXPECT_EQ(sprite.getTextureRect(), sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
     EXPECT_EQ(sprite.getPosition(), sf::Vector2f(690.0f, 560.0f));

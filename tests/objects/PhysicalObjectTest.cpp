@@ -1,4 +1,5 @@
 #include "objects/PhysicalObject.hpp"
+#include "core/Picture.hpp"
 #include "objects/PhysicalScene.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -48,14 +49,14 @@ private:
     std::vector<std::string>* log_;
 };
 
-sf::Texture makeTexture(unsigned width, unsigned height)
+Picture makePicture(unsigned width, unsigned height)
 {
     sf::Image image;
     image.create(width, height, sf::Color::Red);
-    sf::Texture texture;
-    EXPECT_TRUE(texture.create(width, height));
-    texture.update(image);
-    return texture;
+    auto texture = std::make_unique<sf::Texture>();
+    EXPECT_TRUE(texture->create(width, height));
+    texture->update(image);
+    return Picture(std::move(texture));
 }
 
 class PhysicalObjectTest : public ::testing::Test
@@ -66,14 +67,14 @@ protected:
     Crate* crate(b2BodyType type = b2_dynamicBody) { return scene.addObject(std::make_unique<Crate>(type)); }
 
     WorldScene scene;
-    sf::Texture texture = makeTexture(10, 10);
+    Picture picture = makePicture(10, 10);
 };
 } // namespace
 
 TEST_F(PhysicalObjectTest, CentredObjectIsAtItsBodyInPixels)
 {
     Crate* c = crate();
-    c->setImage(texture);
+    c->setImage(picture);
     c->setCentred(true);
     c->getBody()->SetTransform(b2Vec2(1.5f, 2.0f), 0.0f);
 
@@ -88,7 +89,7 @@ TEST_F(PhysicalObjectTest, CentredObjectIsAtItsBodyInPixels)
 TEST_F(PhysicalObjectTest, NonCentredObjectIsAtTheTopLeftOfItsDrawnSprite)
 {
     Crate* c = crate();
-    c->setImage(texture);
+    c->setImage(picture);
     c->getSprite()->setScale(10.0f, 5.0f);
     ASSERT_EQ(c->getSpriteSize(), sf::Vector2f(100.0f, 50.0f));
     c->getBody()->SetTransform(b2Vec2(3.0f, 2.0f), 0.0f);
@@ -110,7 +111,7 @@ TEST_F(PhysicalObjectTest, NonCentredObjectIsAtTheTopLeftOfItsDrawnSprite)
 TEST_F(PhysicalObjectTest, SpriteFollowsTheBodyAfterUpdate)
 {
     Crate* c = crate();
-    c->setImage(texture);
+    c->setImage(picture);
     c->getBody()->SetTransform(b2Vec2(1.0f, 1.0f), 0.0f);
     scene.update();
 
@@ -121,7 +122,7 @@ TEST_F(PhysicalObjectTest, SpriteFollowsTheBodyAfterUpdate)
 TEST_F(PhysicalObjectTest, SetPositionMovesTheBodyAtOnceAndTheSpriteAtTheNextUpdate)
 {
     Crate* c = crate();
-    c->setImage(texture);
+    c->setImage(picture);
     c->setCentred(true);
 
     c->setPosition(300.0f, 120.0f);
@@ -137,7 +138,7 @@ TEST_F(PhysicalObjectTest, SetPositionMovesTheBodyAtOnceAndTheSpriteAtTheNextUpd
 TEST_F(PhysicalObjectTest, RotationIsStoredInDegreesAsTheBodyAngle)
 {
     Crate* c = crate();
-    c->setImage(texture);
+    c->setImage(picture);
 
     c->setRotation(90.0f);
 

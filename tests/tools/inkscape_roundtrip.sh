@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 checker=$(realpath "${1:-./build/rotmarch-mapcheck}")
 map=data/maps/test_map.svg
 
-# The checker loads the game's images, which needs an X server.
+# Inkscape gets an X server, as on a desktop; the checker itself needs none.
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$checker"
 fi

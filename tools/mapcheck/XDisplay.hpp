@@ -1,7 +1,7 @@
 #pragma once
 
 /// Whether an X server answers at DISPLAY. SFML aborts the process when it needs one and finds none, so
-/// tools ask first.
+/// a tool that draws asks first.
 class XDisplay
 {
 public:

@@ -1,4 +1,5 @@
 #include "core/Exception.hpp"
+#include "core/ImageManager.hpp"
 #include "mapcheck/MapCheck.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/XDisplay.hpp"
@@ -51,10 +52,12 @@ int main(int argc, char** argv)
     }
     if (map.empty())
         return fail(std::string("no map given\n") + USAGE);
-    // Textures, as the game loads them, need a graphics context, which SFML can only get from an X server.
-    if (!XDisplay::available())
-        return fail("no X display to load the game's images with (DISPLAY is unset or unreachable); run it "
-                    "under xvfb-run -a when there is no desktop");
+    // The preview draws the game's textures, which need a graphics context, which SFML can only get from an X
+    // server; checking and listing need the images' sizes only.
+    if (!preview.empty() && !XDisplay::available())
+        return fail("--preview needs an X display to draw with (DISPLAY is unset or unreachable); run it under "
+                    "xvfb-run -a, or check without --preview");
+    ImageManager::instance()->setHeadless(preview.empty());
     // The report names every file the level cannot load; SFML's own lines about them would only repeat it.
     sf::err().rdbuf(nullptr);
 

@@ -82,8 +82,8 @@ std::string SimOptions::usage()
 {
     return R"(Usage: rotmarch-sim [options]
 Runs the real game headless (no window, nothing drawn) on data/maps/test_map.svg at the fixed step of
-60 frames per game second, as fast as the machine allows. Run it from the repository root under an X
-server (xvfb-run) because textures are still loaded.
+60 frames per game second, as fast as the machine allows. Run it from the repository root; it needs no
+display, as images are read for their sizes only.
 
 Input (choose one; the bot is the default):
   --bot               a built-in player aims, shoots, reloads, repairs windows and buys doors, weapons

@@ -1,4 +1,5 @@
 #include "core/ErrorExit.hpp"
+#include "core/ImageManager.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
                 std::cout << SimOptions::usage();
                 return;
             }
+            // The sim draws nothing, so it runs without a display.
+            ImageManager::instance()->setHeadless(true);
             SimRunner(options, std::cout).run();
         });
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <memory>
+
+/// One image file as the game uses it: its size in pixels, which sprites, origins and bodies are measured
+/// by, and the texture that draws it. A headless picture has the size only: making a texture needs a
+/// graphics context, which needs a display.
+class Picture
+{
+public:
+    /// A picture drawn with this texture, of its size.
+    explicit Picture(std::unique_ptr<sf::Texture> texture);
+    /// A headless picture of this size, which draws nothing.
+    explicit Picture(sf::Vector2u size);
+
+    sf::Vector2u getSize() const { return size; }
+    /// Null for a headless picture.
+    const sf::Texture* getTexture() const { return texture.get(); }
+    /// Smoothing of the texture, when there is one.
+    void setSmooth(bool smooth);
+
+private:
+    std::unique_ptr<sf::Texture> texture;
+    sf::Vector2u size;
+};
