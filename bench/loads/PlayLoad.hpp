@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FrameSamples.hpp"
+
+#include <cstdint>
+
+class FaultInjection;
+
+/// The bot that rotmarch-sim --bot runs plays the shipped level at the game's cap of 50 zombies alive. It
+/// first plays the game as it comes from round 1, long enough to buy a better gun and open doors; then the
+/// round jumps to a late one, whose zombies are stronger, and the level is topped up to the cap before
+/// every frame through its spawn points with the round's mix, so that no kill leaves the cap unmet. The
+/// player cannot die, so one game runs throughout. Checks that the load is what it claims: the cap met
+/// before every measured frame and never exceeded, the bot moving, shooting and killing at the cap, and
+/// buying in the game.
+class PlayLoad
+{
+public:
+    /// The round played: the first past the level's last, whose mix repeats with stronger zombies.
+    static constexpr std::uint32_t ROUND = 13;
+
+    PlayLoad(int frames, FaultInjection& faults);
+
+    /// False when a check failed, described on stderr.
+    bool run();
+    const FrameSamples& samples() const { return samples_; }
+    void printActivity() const;
+
+private:
+    int frames_;
+    FaultInjection& faults_;
+    FrameSamples samples_;
+    double walked_ = 0.0;
+    std::int64_t shots_ = 0;
+    std::int64_t removed_ = 0;
+    std::int64_t purchases_ = 0;
+    std::int64_t leadInPurchases_ = 0;
+    std::int64_t pointsSpent_ = 0;
+    int framesBelowCap_ = 0;
+    int framesAboveCap_ = 0;
+};
