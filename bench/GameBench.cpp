@@ -92,9 +92,11 @@ bool frameUpdate(const Options& options, FaultInjection& faults)
         samples.print(label.c_str());
     if (options.only != "stress")
         play.printActivity();
-    std::printf("update = the scene's whole update; step = the Box2D step inside it; update-step = the rest\n"
-                "(game logic, path searches, contacts), per frame and per zombie alive. Stress frames claim\n"
-                "no heap call after warm-up; the play load makes bullets and zombies and claims none.\n");
+    std::printf(
+        "update = the scene's whole update; step = the Box2D step inside it; update-step = the rest\n"
+        "(game logic, path searches, contacts), per frame and per zombie alive. Stress frames up to the\n"
+        "cap of 50 claim no heap call after warm-up (beyond it Box2D's island solver outgrows its stack\n"
+        "arena every frame); the play load, which fires and spawns, makes no such claim.\n");
     return good;
 }
 } // namespace

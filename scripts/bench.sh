@@ -33,6 +33,8 @@ if [ "${ROTMARCH_BENCH_FAULTS:-1}" != 0 ]; then
     expect_fault_caught '^FAIL .*findPath: [1-9][0-9]* heap calls' "${path_case[@]}" --inject-fault=allocation
     expect_fault_caught '^FAIL stress 50: [1-9][0-9]* heap calls' \
         ./build-release/GameBench --only=stress --stress-zombies=50 --frames=60 --inject-fault=allocation
+    expect_fault_caught '^FAIL stress 50: 51 zombies' \
+        ./build-release/GameBench --only=stress --stress-zombies=50 --frames=60 --inject-fault=alive
     expect_fault_caught '^FAIL play: fewer than the cap' \
         ./build-release/GameBench --only=play --play-frames=600 --inject-fault=alive
 fi

@@ -46,7 +46,9 @@ bool StressLoad::run()
     const BenchScene parts = BenchScene::of(*scene);
     // Exactly the bench's zombies: the director, held at that many, adds none of its round.
     parts.director->setMaxAlive(zombies_);
-    for (int i = 0; i < zombies_; ++i)
+    // One too many when the planted fault asks, which the count check must catch.
+    const int placed = zombies_ + (faults_.kind() == FaultInjection::ALIVE ? 1 : 0);
+    for (int i = 0; i < placed; ++i)
         parts.spawnPoints[static_cast<std::size_t>(i) % parts.spawnPoints.size()]->spawn("walker", 1.0f);
 
     bool good = true;

@@ -17,7 +17,8 @@ public:
         COST,
         /// A heap allocation where the bench claims none.
         ALLOCATION,
-        /// The play load reports fewer zombies alive than it holds.
+        /// A game load holds other than the zombies it claims: one too many under stress, one short of the
+        /// cap in play.
         ALIVE
     };
 

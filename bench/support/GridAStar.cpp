@@ -20,7 +20,7 @@ bool isDiagonal(int step)
 void GridAStar::reserve(const GridLayout& grid)
 {
     prepare(grid);
-    heap_.reserve(cost_.size() * HEAP_ENTRIES_PER_CELL);
+    heap_.reserve(nodes_.size() * HEAP_ENTRIES_PER_CELL);
 }
 
 void GridAStar::prepare(const GridLayout& grid)
@@ -33,15 +33,15 @@ void GridAStar::prepare(const GridLayout& grid)
         stepCost_[step] = isDiagonal(step) ? grid.diagonalCost : grid.straightCost;
     }
     const std::size_t cells = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(grid.rows + 2);
-    if (cost_.size() < cells)
+    if (nodes_.size() < cells)
     {
-        cost_.resize(cells);
-        visit_.resize(cells, 0);
+        nodes_.resize(cells, Node{0, 0});
         step_.resize(cells);
     }
     if (search_ >= LAST_SEARCH)
     {
-        std::fill(visit_.begin(), visit_.end(), 0);
+        for (Node& node : nodes_)
+            node.visit = 0;
         search_ = 0;
     }
     ++search_;
@@ -53,6 +53,7 @@ GridAStar::Answer GridAStar::solve(const GridLayout& grid, int start, int goal, 
 {
     path.clear();
     cost = 0;
+    expanded_ = 0;
     const int cells = grid.columns * grid.rows;
     if (!grid.enterCost || start < 0 || goal < 0 || start >= cells || goal >= cells)
         return NO_SOLUTION;
@@ -64,21 +65,22 @@ GridAStar::Answer GridAStar::solve(const GridLayout& grid, int start, int goal, 
     goalColumn_ = goal % grid.columns + 1;
     goalRow_ = goal / grid.columns + 1;
 
-    cost_[startCell] = 0;
-    visit_[startCell] = 2 * search_;
-    push(startCell, 0, estimate(startCell));
+    nodes_[startCell] = {0, 2 * search_};
+    push(startCell, 0, estimate(start % grid.columns + 1, start / grid.columns + 1));
     while (!heap_.empty())
     {
         const Entry entry = pop();
         const int cell = entry.cell;
         // An improved cell leaves its older entries behind; they surface after the better one closed it.
-        if (visit_[cell] == 2 * search_ + 1)
+        Node& node = nodes_[cell];
+        if (node.visit == 2 * search_ + 1)
             continue;
-        visit_[cell] = 2 * search_ + 1;
+        node.visit = 2 * search_ + 1;
+        ++expanded_;
         if (cell == goalCell)
         {
             writePath(startCell, goalCell, path);
-            cost = cost_[goalCell];
+            cost = node.cost;
             return SOLVED;
         }
         expand(cell);
@@ -86,10 +88,8 @@ GridAStar::Answer GridAStar::solve(const GridLayout& grid, int start, int goal, 
     return NO_SOLUTION;
 }
 
-inline std::uint32_t GridAStar::estimate(int cell) const
+inline std::uint32_t GridAStar::estimate(int column, int row) const
 {
-    const int row = cell / stride_;
-    const int column = cell - row * stride_;
     const auto across = static_cast<std::uint32_t>(std::abs(column - goalColumn_));
     const auto down = static_cast<std::uint32_t>(std::abs(row - goalRow_));
     const std::uint32_t shorter = std::min(across, down);
@@ -101,7 +101,10 @@ inline void GridAStar::expand(int cell)
 {
     const std::uint16_t* enterCost = grid_->enterCost;
     const std::uint32_t open = 2 * search_;
-    const std::uint32_t base = cost_[cell];
+    const std::uint32_t base = nodes_[cell].cost;
+    // One division per expanded cell; its neighbours' columns and rows follow from the step.
+    const int row = cell / stride_;
+    const int column = cell - row * stride_;
     for (int step = 0; step < 8; ++step)
     {
         const int next = cell + offset_[step];
@@ -109,12 +112,12 @@ inline void GridAStar::expand(int cell)
         if (enter == GridLayout::BLOCKED)
             continue;
         const std::uint32_t reached = base + stepCost_[step] + enter;
-        if (visit_[next] >= open && (visit_[next] > open || reached >= cost_[next]))
+        Node& node = nodes_[next];
+        if (node.visit >= open && (node.visit > open || reached >= node.cost))
             continue;
-        cost_[next] = reached;
-        visit_[next] = open;
+        node = {reached, open};
         step_[next] = static_cast<std::uint8_t>(step);
-        push(next, reached, estimate(next));
+        push(next, reached, estimate(column + STEP_COLUMN[step], row + STEP_ROW[step]));
     }
 }
 

@@ -23,6 +23,9 @@ public:
     /// Fills path with the states from start to goal, both included, and cost in the grid's units.
     Answer solve(const GridLayout& grid, int start, int goal, std::vector<int>& path, std::uint32_t& cost);
 
+    /// Cells taken off the open list by the last solve.
+    std::size_t getExpandedCount() const { return expanded_; }
+
     /// Makes room for a grid of the given size at once, so that searches on it do not allocate.
     void reserve(const GridLayout& grid);
 
@@ -37,7 +40,8 @@ private:
     void prepare(const GridLayout& grid);
     void push(int cell, std::uint32_t cost, std::uint32_t estimate);
     Entry pop();
-    std::uint32_t estimate(int cell) const;
+    /// Columns and rows counted with the border.
+    std::uint32_t estimate(int column, int row) const;
     void expand(int cell);
     void writePath(int startCell, int goalCell, std::vector<int>& path) const;
     int stateOf(int cell) const;
@@ -49,10 +53,17 @@ private:
     int goalColumn_ = 0;
     int goalRow_ = 0;
 
-    std::vector<std::uint32_t> cost_;
-    /// 2 * search while open, 2 * search + 1 once closed; anything lower: not reached in this search.
-    std::vector<std::uint32_t> visit_;
+    /// Read together on every step, so kept together.
+    struct Node
+    {
+        std::uint32_t cost;
+        /// 2 * search while open, 2 * search + 1 once closed; anything lower: not reached in this search.
+        std::uint32_t visit;
+    };
+
+    std::vector<Node> nodes_;
     std::vector<std::uint8_t> step_;
     std::vector<Entry> heap_;
     std::uint32_t search_ = 0;
+    std::size_t expanded_ = 0;
 };

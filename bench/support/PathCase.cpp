@@ -58,6 +58,8 @@ CaseResult PathCase::run(int passes)
     };
 
     PathSearcher searchOnly(&graph_);
+    std::uint64_t oursExpanded = 0;
+    std::uint64_t aStarExpanded = 0;
     ScenarioPlayer::Finder ours;
     if (ours_ == FIND_PATH)
         ours = [&](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
@@ -67,6 +69,7 @@ CaseResult PathCase::run(int passes)
         {
             const int code = searchOnly.solve(graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY),
                                               &states, &cost);
+            oursExpanded += searchOnly.getExpandedCount();
             if (code == PathSearcher::SOLVED)
                 appendPoints(path);
             return code;
@@ -81,6 +84,7 @@ CaseResult PathCase::run(int passes)
         std::uint32_t units = 0;
         const int code =
             aStar.solve(*grid, graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY), states, units);
+        aStarExpanded += aStar.getExpandedCount();
         cost = static_cast<float>(units * grid->unitCost);
         if (code == GridAStar::SOLVED)
             appendPoints(path);
@@ -111,6 +115,8 @@ CaseResult PathCase::run(int passes)
             play(contender, *warmUps_[i], warmUpOptima[i], false);
         contender.samples.reserve(static_cast<std::size_t>(passes) * timedOptima.size());
     }
+    oursExpanded = 0;
+    aStarExpanded = 0;
     for (int pass = 0; pass < passes; ++pass)
         for (Contender& contender : contenders)
             play(contender, timed_, timedOptima, true);
@@ -120,6 +126,9 @@ CaseResult PathCase::run(int passes)
     result.queries = timedOptima.size();
     for (const Optimum& optimum : timedOptima)
         result.solved += optimum.code == PathSearcher::SOLVED;
+    const double timedQueries = static_cast<double>(passes) * static_cast<double>(result.queries);
+    result.oursExpanded = static_cast<double>(oursExpanded) / timedQueries;
+    result.aStarExpanded = static_cast<double>(aStarExpanded) / timedQueries;
     for (Contender& contender : contenders)
     {
         contender.result.times = QueryTimes::bestOfPasses(contender.samples, result.queries);

@@ -31,6 +31,10 @@ struct CaseResult
     std::string name;
     std::size_t queries = 0;
     int solved = 0;
+    /// Cells expanded per timed query by the game's search alone and by the A*; 0 where not known (the
+    /// game's findPath does not tell).
+    double oursExpanded = 0.0;
+    double aStarExpanded = 0.0;
     std::vector<ContenderResult> contenders;
 };
 

@@ -78,7 +78,7 @@ void PathChecker::check(CheckTally& tally, const Optimum& optimum, const Scenari
                      query);
     if (units > optimum.units)
         return fault(tally, tally.aboveOptimum,
-                     "cost " + std::to_string(units) + " units above the optimum " +
+                     "cost " + std::to_string(units) + " units, above the optimum " +
                          std::to_string(optimum.units),
                      query);
     // Cheaper than Dijkstra's would mean the checker itself is wrong.

@@ -20,11 +20,12 @@ double ratio(double a, double b)
 
 void PathReport::print(int passes, int largePasses) const
 {
-    std::printf("\n%-28s %5s %5s | %-8s %8s %8s %8s | %8s %8s %8s | %-13s | %8s %6s | %s\n", "case", "query",
-                "reach", "ours", "median", "mean", "p99", "A* med", "mean", "p99", "ours/A* med,mean",
-                "generic", "ours/g", "heap calls/query");
-    std::printf("%-28s %5s %5s | %-8s %8s %8s %8s | %8s %8s %8s | %-13s | %8s %6s | %s\n", "", "", "", "",
-                "us", "us", "us", "us", "us", "us", "", "med us", "mean", "ours,A*,gen; bad");
+    std::printf("\n%-28s %5s %5s | %-8s %8s %8s %8s | %8s %8s %8s | %-13s | %8s %6s | %-19s | %s\n", "case",
+                "query", "reach", "ours", "median", "mean", "p99", "A* med", "mean", "p99",
+                "ours/A* med,mean", "generic", "ours/g", "heap calls/query", "expanded");
+    std::printf("%-28s %5s %5s | %-8s %8s %8s %8s | %8s %8s %8s | %-13s | %8s %6s | %-19s | %s\n", "", "", "",
+                "", "us", "us", "us", "us", "us", "us", "median  mean", "med us", "mean", "ours,A*,gen; bad",
+                "ours,A*");
     for (const CaseResult& result : results_)
     {
         const ContenderResult& ours = result.contenders.front();
@@ -37,27 +38,37 @@ void PathReport::print(int passes, int largePasses) const
                     result.name.c_str(), result.queries, result.solved, ours.label.c_str(), ours.times.median,
                     ours.times.mean, ours.times.p99, aStar->times.median, aStar->times.mean, aStar->times.p99,
                     ratio(ours.times.median, aStar->times.median), ratio(ours.times.mean, aStar->times.mean));
+        char heap[64];
         if (generic)
+        {
             std::printf("%8.2f %6.3f | ", generic->times.median, ratio(ours.times.mean, generic->times.mean));
+            std::snprintf(heap, sizeof heap, "%.2f,%.2f,%.2f; %d", ours.heapCallsPerQuery,
+                          aStar->heapCallsPerQuery, generic->heapCallsPerQuery, bad);
+        }
         else
+        {
             std::printf("%8s %6s | ", "-", "-");
-        std::printf("%.2f,%.2f,", ours.heapCallsPerQuery, aStar->heapCallsPerQuery);
-        if (generic)
-            std::printf("%.2f; %d\n", generic->heapCallsPerQuery, bad);
+            std::snprintf(heap, sizeof heap, "%.2f,%.2f,-; %d", ours.heapCallsPerQuery,
+                          aStar->heapCallsPerQuery, bad);
+        }
+        std::printf("%-19s | ", heap);
+        if (result.oursExpanded > 0.0)
+            std::printf("%.0f,%.0f\n", result.oursExpanded, result.aStarExpanded);
         else
-            std::printf("-; %d\n", bad);
+            std::printf("-,%.0f\n", result.aStarExpanded);
     }
     std::printf(
-        "Per query, each query's best of %d timed passes (%d on large levels), after a warm-up pass on other "
-        "queries (another\n"
-        "seed). reach = queries Dijkstra solves. ours = LevelGraph::findPath (reachability labels, goal "
-        "tree,\n"
-        "bucket-queue grid search), or for */swarm-no-tree the search alone (PathSearcher over the graph, "
-        "no\n"
-        "tree, no labels). A* = plain A* over the same enter-cost array: binary heap, octile estimate, "
-        "integer\n"
-        "costs. generic = A* through the PathGraph interface (virtual edge calls, float costs,\n"
-        "std::priority_queue). heap calls = malloc/calloc/realloc/free calls inside timed searches. bad =\n"
+        "Per query, each query's best of %d timed passes (%d on large levels), after warm-up passes on "
+        "other\n"
+        "queries (other seeds). reach = queries Dijkstra solves. ours = LevelGraph::findPath (reachability\n"
+        "labels, goal tree, bucket-queue grid search), or for */swarm-no-tree the search alone "
+        "(PathSearcher\n"
+        "over the graph: no tree, no labels). A* = plain A* over the same enter-cost array: binary heap, "
+        "octile\n"
+        "estimate, integer costs. generic = A* through the PathGraph interface (virtual edge calls, float\n"
+        "costs, std::priority_queue), small levels only. heap calls = malloc/calloc/realloc/free calls "
+        "inside\n"
+        "timed searches. expanded = cells taken off the open list per query (findPath does not tell). bad =\n"
         "answers of any searcher, in any pass, with wrong reachability, an invalid step or a cost above\n"
         "Dijkstra's optimum.\n",
         passes, largePasses);
