@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 bash scripts/setup.sh
-build_game build-release -DCMAKE_BUILD_TYPE=Release -DROTMARCH_BENCH=ON
+# Only the benches and what they need; two jobs, as the machine is shared.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DROTMARCH_BENCH=ON >/dev/null
+cmake --build build-release -j2 --target PathBench GameBench
 
 # Runs a bench with a planted fault: it must exit 1 reporting the failure the fault causes, not pass, crash
 # or reject its arguments.
