@@ -40,96 +40,118 @@ PlayLoad::PlayLoad(int frames, FaultInjection& faults) : frames_(frames), faults
 
 bool PlayLoad::run()
 {
-    using SteadyClock = std::chrono::steady_clock;
     SceneManager::instance()->popAll();
     Input::instance()->resetEdges();
     Input::instance()->clearLiveState();
     seedRandomForTests(SEED);
     Application application(0, nullptr);
     auto owned = std::make_unique<Scenes::Test::TestScene>();
-    auto* scene = owned.get();
+    scene_ = owned.get();
     application.initHeadless(std::move(owned));
-    const BenchScene parts = BenchScene::of(*scene);
+    parts_ = BenchScene::of(*scene_);
     Bot bot;
 
-    SpawnList mix;
-    float strength = 1.0f;
     // Held below the cap by one when the planted fault asks, which the cap check must catch.
     const int target = MAX_ALIVE_ZOMBIES - (faults_.kind() == FaultInjection::ALIVE ? 1 : 0);
-
-    sf::Vector2f lastPosition = Player::currentPlayer->getPosition();
-    std::int32_t lastPoints = Player::currentPlayer->getPoints();
-    std::int32_t lastClip = Player::currentPlayer->getWeapon().clip;
+    remember(*Player::currentPlayer);
     for (int frame = -LEAD_IN_FRAMES; frame < WARM_UP_FRAMES + frames_; ++frame)
     {
         if (frame == 0)
-        {
-            // The director made its round counter when it was added; the rounds between are skipped.
-            while (RoundCounter::current->getRound() < ROUND)
-                RoundCounter::current->advance();
-            strength = parts.director->getStrengthMultiplier();
-        }
-        const bool timed = frame >= WARM_UP_FRAMES;
-        int alive = scene->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
-        for (; frame >= 0 && alive < target; ++alive)
-        {
-            if (mix.isExhausted())
-                mix = parts.director->getRoundTemplates().back();
-            const int point = randomInt(0, static_cast<int>(parts.spawnPoints.size()) - 1);
-            parts.spawnPoints[static_cast<std::size_t>(point)]->spawn(mix.drawRandom(), strength);
-        }
-        framesBelowCap_ += timed && alive < MAX_ALIVE_ZOMBIES ? 1 : 0;
+            jumpToLateRound();
+        const int alive = frame >= 0 ? topUp(target) : scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
         Player::currentPlayer->setHealth(UNDYING);
-
-        // The game's frame (Application::runFrame) with the scene update timed on its own.
-        const std::vector<sf::Event> events = bot.eventsFor(frame + LEAD_IN_FRAMES);
-        Input::instance()->resetEdges();
-        EventHandler::instance()->pumpEvents();
-        for (const sf::Event& event : events)
-            EventHandler::instance()->handleEvent(event);
-        Clock::instance()->tick();
-        RenderWindowUser::instance()->clear();
-        const std::uint64_t before = AllocationCounter::calls();
-        AllocationCounter::start();
-        const SteadyClock::time_point started = SteadyClock::now();
-        scene->update();
-        const double elapsed =
-            std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
-        AllocationCounter::stop();
-        const std::uint64_t heapCalls = AllocationCounter::calls() - before;
-        RenderWindowUser::instance()->applyCamera();
-        scene->draw();
-        RenderWindowUser::instance()->display();
-
-        const int after = scene->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
-        framesAboveCap_ += after > MAX_ALIVE_ZOMBIES ? 1 : 0;
-        if (SceneManager::instance()->top() != scene || scene->isFinished() || !Player::currentPlayer)
+        std::uint64_t heapCalls = 0;
+        const double elapsed = gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), heapCalls);
+        if (SceneManager::instance()->top() != scene_ || scene_->isFinished() || !Player::currentPlayer)
         {
             std::fprintf(stderr, "FAIL play: the game ended at frame %d\n", frame);
             return false;
         }
-        const Player& player = *Player::currentPlayer;
-        if (frame < 0 && player.getPoints() < lastPoints)
-            ++leadInPurchases_;
-        if (timed)
+        const int after = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
+        if (frame >= WARM_UP_FRAMES)
         {
-            samples_.add(elapsed, scene->getLastStepSeconds() * 1000.0, alive, heapCalls);
-            const sf::Vector2f position = player.getPosition();
-            walked_ += std::hypot(position.x - lastPosition.x, position.y - lastPosition.y);
-            shots_ += player.getWeapon().clip < lastClip ? lastClip - player.getWeapon().clip : 0;
-            removed_ += alive > after ? alive - after : 0;
-            if (player.getPoints() < lastPoints)
-            {
-                ++purchases_;
-                pointsSpent_ += lastPoints - player.getPoints();
-            }
+            samples_.add(elapsed, scene_->getLastStepSeconds() * 1000.0, alive, heapCalls);
+            tally(*Player::currentPlayer, alive, after);
         }
-        lastPosition = player.getPosition();
-        lastPoints = player.getPoints();
-        lastClip = player.getWeapon().clip;
+        else if (frame < 0 && Player::currentPlayer->getPoints() < lastPoints_)
+        {
+            ++leadInPurchases_;
+        }
+        remember(*Player::currentPlayer);
     }
     SceneManager::instance()->popAll();
+    return verdict();
+}
 
+void PlayLoad::jumpToLateRound()
+{
+    // The director made its round counter when it was added; the rounds between are skipped.
+    while (RoundCounter::current->getRound() < ROUND)
+        RoundCounter::current->advance();
+    strength_ = parts_.director->getStrengthMultiplier();
+}
+
+int PlayLoad::topUp(int target)
+{
+    int alive = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
+    for (; alive < target; ++alive)
+    {
+        if (mix_.isExhausted())
+            mix_ = parts_.director->getRoundTemplates().back();
+        const int point = randomInt(0, static_cast<int>(parts_.spawnPoints.size()) - 1);
+        parts_.spawnPoints[static_cast<std::size_t>(point)]->spawn(mix_.drawRandom(), strength_);
+    }
+    return alive;
+}
+
+double PlayLoad::gameFrame(const std::vector<sf::Event>& events, std::uint64_t& heapCalls)
+{
+    // The game's frame (Application::runFrame), with the scene update timed on its own.
+    using SteadyClock = std::chrono::steady_clock;
+    Input::instance()->resetEdges();
+    EventHandler::instance()->pumpEvents();
+    for (const sf::Event& event : events)
+        EventHandler::instance()->handleEvent(event);
+    Clock::instance()->tick();
+    RenderWindowUser::instance()->clear();
+    const std::uint64_t before = AllocationCounter::calls();
+    AllocationCounter::start();
+    const SteadyClock::time_point started = SteadyClock::now();
+    scene_->update();
+    const double elapsed = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+    AllocationCounter::stop();
+    heapCalls = AllocationCounter::calls() - before;
+    RenderWindowUser::instance()->applyCamera();
+    scene_->draw();
+    RenderWindowUser::instance()->display();
+    return elapsed;
+}
+
+void PlayLoad::tally(const Player& player, int aliveBefore, int aliveAfter)
+{
+    framesBelowCap_ += aliveBefore < MAX_ALIVE_ZOMBIES ? 1 : 0;
+    framesAboveCap_ += aliveAfter > MAX_ALIVE_ZOMBIES ? 1 : 0;
+    const sf::Vector2f position = player.getPosition();
+    walked_ += std::hypot(position.x - lastPosition_.x, position.y - lastPosition_.y);
+    const std::int32_t clip = player.getWeapon().clip;
+    shots_ += clip < lastClip_ ? lastClip_ - clip : 0;
+    removed_ += aliveBefore > aliveAfter ? aliveBefore - aliveAfter : 0;
+    if (player.getPoints() < lastPoints_)
+    {
+        ++purchases_;
+        pointsSpent_ += lastPoints_ - player.getPoints();
+    }
+}
+
+void PlayLoad::remember(const Player& player)
+{
+    lastPosition_ = player.getPosition();
+    lastPoints_ = player.getPoints();
+    lastClip_ = player.getWeapon().clip;
+}
+
+bool PlayLoad::verdict() const
+{
     bool good = true;
     auto expect = [&](bool holds, const char* what)
     {

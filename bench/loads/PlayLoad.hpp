@@ -1,10 +1,19 @@
 #pragma once
 
+#include "BenchScene.hpp"
 #include "FrameSamples.hpp"
 
+#include "game/SpawnList.hpp"
+
+#include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Event.hpp>
+
 #include <cstdint>
+#include <vector>
 
 class FaultInjection;
+class Player;
+class PhysicalScene;
 
 /// The bot that rotmarch-sim --bot runs plays the shipped level at the game's cap of 50 zombies alive. It
 /// first plays the game as it comes from round 1, long enough to buy a better gun and open doors; then the
@@ -27,9 +36,26 @@ public:
     void printActivity() const;
 
 private:
+    void jumpToLateRound();
+    /// Spawns zombies of the round's mix until target are alive; returns how many are.
+    int topUp(int target);
+    /// One frame of the game fed with the events; returns the scene update's milliseconds.
+    double gameFrame(const std::vector<sf::Event>& events, std::uint64_t& heapCalls);
+    /// Counts a measured frame's cap, walking, shots, deaths and purchases.
+    void tally(const Player& player, int aliveBefore, int aliveAfter);
+    void remember(const Player& player);
+    bool verdict() const;
+
     int frames_;
     FaultInjection& faults_;
     FrameSamples samples_;
+    PhysicalScene* scene_ = nullptr;
+    BenchScene parts_;
+    SpawnList mix_;
+    float strength_ = 1.0f;
+    sf::Vector2f lastPosition_{0.0f, 0.0f};
+    std::int32_t lastPoints_ = 0;
+    std::int32_t lastClip_ = 0;
     double walked_ = 0.0;
     std::int64_t shots_ = 0;
     std::int64_t removed_ = 0;

@@ -19,6 +19,8 @@ struct PathCase::Contender
     std::vector<double> samples;
 };
 
+PathCase::~PathCase() = default;
+
 PathCase::PathCase(LevelGraph& graph, std::vector<const Scenario*> warmUps, const Scenario& timed, Ours ours,
                    bool withGeneric, FaultInjection& faults)
     : graph_(graph), warmUps_(std::move(warmUps)), timed_(timed), ours_(ours), withGeneric_(withGeneric),
@@ -49,65 +51,31 @@ CaseResult PathCase::run(int passes)
         warmUpOptima.push_back(optimaOf(*warmUp));
     const std::vector<Optimum> timedOptima = optimaOf(timed_);
 
-    std::vector<int> states;
-    states.reserve(level.cellCount());
-    auto appendPoints = [&](std::vector<sf::Vector2f>& path)
-    {
-        for (const int state : states)
-            path.push_back(graph_.positionOf(state));
-    };
-
-    PathSearcher searchOnly(&graph_);
-    std::uint64_t oursExpanded = 0;
-    std::uint64_t aStarExpanded = 0;
-    ScenarioPlayer::Finder ours;
-    if (ours_ == FIND_PATH)
-        ours = [&](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
-        { return graph_.findPath(e.fromX, e.fromY, e.toX, e.toY, path, cost); };
-    else
-        ours = [&](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
-        {
-            const int code = searchOnly.solve(graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY),
-                                              &states, &cost);
-            oursExpanded += searchOnly.getExpandedCount();
-            if (code == PathSearcher::SOLVED)
-                appendPoints(path);
-            return code;
-        };
-
-    GridAStar aStar;
-    aStar.reserve(*graph_.gridLayout());
-    ScenarioPlayer::Finder reference =
-        [&](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
-    {
-        const GridLayout* grid = graph_.gridLayout();
-        std::uint32_t units = 0;
-        const int code =
-            aStar.solve(*grid, graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY), states, units);
-        aStarExpanded += aStar.getExpandedCount();
-        cost = static_cast<float>(units * grid->unitCost);
-        if (code == GridAStar::SOLVED)
-            appendPoints(path);
-        return code;
-    };
-
-    GenericAStar generic(graph_, level.cellCount(), level.columns, LevelGraph::STRAIGHT_COST,
-                         LevelGraph::DIAGONAL_COST);
-    ScenarioPlayer::Finder genericFind =
-        [&](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
-    {
-        const int code =
-            generic.solve(graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY), states, cost);
-        if (code == PathSearcher::SOLVED)
-            appendPoints(path);
-        return code;
-    };
-
+    states_.reserve(level.cellCount());
+    searchOnly_ = std::make_unique<PathSearcher>(&graph_);
+    aStar_ = std::make_unique<GridAStar>();
+    aStar_->reserve(*graph_.gridLayout());
     std::vector<Contender> contenders;
-    contenders.push_back({ours, true, {ours_ == FIND_PATH ? "findPath" : "search", {}, {}, {}, 0.0, 0}, {}});
-    contenders.push_back({reference, false, {"A*", {}, {}, {}, 0.0, 0}, {}});
+    contenders.push_back({[this](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
+                          { return findOurs(e, path, cost); },
+                          true,
+                          {ours_ == FIND_PATH ? "findPath" : "search", {}, {}, {}, 0.0, 0},
+                          {}});
+    contenders.push_back({[this](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
+                          { return findAStar(e, path, cost); },
+                          false,
+                          {"A*", {}, {}, {}, 0.0, 0},
+                          {}});
     if (withGeneric_)
-        contenders.push_back({genericFind, false, {"generic", {}, {}, {}, 0.0, 0}, {}});
+    {
+        generic_ = std::make_unique<GenericAStar>(graph_, level.cellCount(), level.columns,
+                                                  LevelGraph::STRAIGHT_COST, LevelGraph::DIAGONAL_COST);
+        contenders.push_back({[this](const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
+                              { return findGeneric(e, path, cost); },
+                              false,
+                              {"generic", {}, {}, {}, 0.0, 0},
+                              {}});
+    }
 
     for (Contender& contender : contenders)
     {
@@ -115,20 +83,25 @@ CaseResult PathCase::run(int passes)
             play(contender, *warmUps_[i], warmUpOptima[i], false);
         contender.samples.reserve(static_cast<std::size_t>(passes) * timedOptima.size());
     }
-    oursExpanded = 0;
-    aStarExpanded = 0;
+    oursExpanded_ = 0;
+    aStarExpanded_ = 0;
     for (int pass = 0; pass < passes; ++pass)
         for (Contender& contender : contenders)
             play(contender, timed_, timedOptima, true);
+    return summarise(contenders, timedOptima, passes);
+}
 
+CaseResult PathCase::summarise(std::vector<Contender>& contenders, const std::vector<Optimum>& optima,
+                               int passes) const
+{
     CaseResult result;
     result.name = timed_.name;
-    result.queries = timedOptima.size();
-    for (const Optimum& optimum : timedOptima)
+    result.queries = optima.size();
+    for (const Optimum& optimum : optima)
         result.solved += optimum.code == PathSearcher::SOLVED;
     const double timedQueries = static_cast<double>(passes) * static_cast<double>(result.queries);
-    result.oursExpanded = static_cast<double>(oursExpanded) / timedQueries;
-    result.aStarExpanded = static_cast<double>(aStarExpanded) / timedQueries;
+    result.oursExpanded = static_cast<double>(oursExpanded_) / timedQueries;
+    result.aStarExpanded = static_cast<double>(aStarExpanded_) / timedQueries;
     for (Contender& contender : contenders)
     {
         contender.result.times = QueryTimes::bestOfPasses(contender.samples, result.queries);
@@ -139,6 +112,47 @@ CaseResult PathCase::run(int passes)
         result.contenders.push_back(contender.result);
     }
     return result;
+}
+
+int PathCase::findOurs(const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
+{
+    if (ours_ == FIND_PATH)
+        return graph_.findPath(e.fromX, e.fromY, e.toX, e.toY, path, cost);
+    const int code =
+        searchOnly_->solve(graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY), &states_, &cost);
+    oursExpanded_ += searchOnly_->getExpandedCount();
+    if (code == PathSearcher::SOLVED)
+        appendPoints(path);
+    return code;
+}
+
+int PathCase::findAStar(const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
+{
+    const GridLayout* grid = graph_.gridLayout();
+    std::uint32_t units = 0;
+    const int code =
+        aStar_->solve(*grid, graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY), states_, units);
+    aStarExpanded_ += aStar_->getExpandedCount();
+    cost = static_cast<float>(units * grid->unitCost);
+    if (code == GridAStar::SOLVED)
+        appendPoints(path);
+    return code;
+}
+
+int PathCase::findGeneric(const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost)
+{
+    const int code =
+        generic_->solve(graph_.stateAt(e.fromX, e.fromY), graph_.stateAt(e.toX, e.toY), states_, cost);
+    if (code == PathSearcher::SOLVED)
+        appendPoints(path);
+    return code;
+}
+
+void PathCase::appendPoints(std::vector<sf::Vector2f>& path) const
+{
+    // The same output as findPath: the top-left corner of every cell on the way.
+    for (const int state : states_)
+        path.push_back(graph_.positionOf(state));
 }
 
 void PathCase::play(Contender& contender, const Scenario& scenario, const std::vector<Optimum>& optima,

@@ -7,10 +7,14 @@
 #include "ScenarioPlayer.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class GenericAStar;
+class GridAStar;
 class LevelGraph;
+class PathSearcher;
 
 /// One searcher's side of a case: its answers' checks, times and heap calls.
 struct ContenderResult
@@ -55,6 +59,7 @@ public:
 
     PathCase(LevelGraph& graph, std::vector<const Scenario*> warmUps, const Scenario& timed, Ours ours,
              bool withGeneric, FaultInjection& faults);
+    ~PathCase();
 
     CaseResult run(int passes);
 
@@ -62,6 +67,13 @@ private:
     struct Contender;
 
     std::vector<Optimum> optimaOf(const Scenario& scenario);
+    CaseResult summarise(std::vector<Contender>& contenders, const std::vector<Optimum>& optima,
+                         int passes) const;
+    // The searchers, answering as findPath does: a code, the points of the cells on the way and the cost.
+    int findOurs(const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost);
+    int findAStar(const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost);
+    int findGeneric(const ScenarioEvent& e, std::vector<sf::Vector2f>& path, float& cost);
+    void appendPoints(std::vector<sf::Vector2f>& path) const;
     void play(Contender& contender, const Scenario& scenario, const std::vector<Optimum>& optima, bool timed);
     /// Spoils an answer of the game's search as the planted fault asks.
     void plantAnswerFault(int& code, float& cost, std::vector<sf::Vector2f>& path);
@@ -73,4 +85,12 @@ private:
     bool withGeneric_;
     FaultInjection& faults_;
     PathChecker checker_;
+
+    std::unique_ptr<PathSearcher> searchOnly_;
+    std::unique_ptr<GridAStar> aStar_;
+    std::unique_ptr<GenericAStar> generic_;
+    /// The states of the last answer, room for a path through every cell made at the start.
+    std::vector<int> states_;
+    std::uint64_t oursExpanded_ = 0;
+    std::uint64_t aStarExpanded_ = 0;
 };
