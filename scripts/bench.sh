@@ -1,10 +1,45 @@
 #!/usr/bin/env bash
-# Builds in release mode and runs the benchmarks: path search, then frame update, drawing and
-# start-up of the real game.
+# Builds in release mode and runs the benchmarks: path search, then frame update, drawing and start-up of
+# the real game. Each bench exits non-zero on a wrong answer or a heap call where it claims none, and this
+# script stops there. First it plants one fault of each kind the benches check and requires each to fail
+# its bench, so that a clean run means the checks were live. Arguments go to PathBench (e.g.
+# --filter=maze512); ROTMARCH_BENCH_FAULTS=0 skips the planted faults.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 bash scripts/setup.sh
-build_game build-release -DCMAKE_BUILD_TYPE=Release -DROTMARCH_BENCH=ON
+# Only the benches and what they need; two jobs, as the machine is shared.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DROTMARCH_BENCH=ON >/dev/null
+cmake --build build-release -j2 --target PathBench GameBench
+
+# Runs a bench with a planted fault: it must exit 1 reporting the failure the fault causes, not pass, crash
+# or reject its arguments.
+expect_fault_caught() {
+    local expected=$1 output status=0
+    shift
+    output=$(run_with_display "$@" 2>&1 >/dev/null) || status=$?
+    if [ "$status" -ne 1 ] || ! grep -Eq "$expected" <<<"$output"; then
+        echo "bench.sh: planted fault not caught (exit $status): $*" >&2
+        echo "$output" >&2
+        exit 1
+    fi
+    echo "planted fault caught: ${*:2}"
+}
+
+if [ "${ROTMARCH_BENCH_FAULTS:-1}" != 0 ]; then
+    path_case=(./build-release/PathBench --filter=building64x48/pairs --no-generic)
+    expect_fault_caught '^FAIL .*findPath: [1-9][0-9]* reachability' "${path_case[@]}" --inject-fault=reach
+    expect_fault_caught '^FAIL .*findPath: 0 reachability mismatches, [1-9][0-9]* invalid' \
+        "${path_case[@]}" --inject-fault=step
+    expect_fault_caught '^FAIL .*findPath: .* [1-9][0-9]* above the optimum' "${path_case[@]}" --inject-fault=cost
+    expect_fault_caught '^FAIL .*findPath: [1-9][0-9]* heap calls' "${path_case[@]}" --inject-fault=allocation
+    expect_fault_caught '^FAIL stress 50: [1-9][0-9]* heap calls' \
+        ./build-release/GameBench --only=stress --stress-zombies=50 --frames=60 --inject-fault=allocation
+    expect_fault_caught '^FAIL stress 50: 51 zombies' \
+        ./build-release/GameBench --only=stress --stress-zombies=50 --frames=60 --inject-fault=alive
+    expect_fault_caught '^FAIL play: fewer than the cap' \
+        ./build-release/GameBench --only=play --play-frames=600 --inject-fault=alive
+fi
+
 run_with_display ./build-release/PathBench "$@"
 run_with_display ./build-release/GameBench

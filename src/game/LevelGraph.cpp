@@ -37,6 +37,9 @@ static_assert(STRAIGHT_UNITS / static_cast<float>(LevelGraph::COST_UNITS) == Lev
                       LevelGraph::NEAR_WALL_PENALTY,
               "searches would not add up to the costs the graph reports");
 
+/// Most tree frontiers stay far smaller than the grid; one wider still grows the queue.
+constexpr std::size_t TREE_OPEN_RESERVE = std::size_t{1} << 16;
+
 constexpr int STAMP_SHIFT = 4;
 constexpr std::uint32_t CLOSED = 8;
 constexpr std::uint32_t STEP_BITS = 7;
@@ -102,6 +105,10 @@ void LevelGraph::setLevelSize(float width, float height)
     nearWallCount_.assign(cells, 0);
     resetEnterCost();
     pather_ = std::make_unique<PathSearcher>(this, 250, 6);
+    // No path visits a cell twice: room for one through every cell keeps a longer path than any before from
+    // allocating mid-game.
+    states_.clear();
+    states_.reserve(cells);
     ++version_;
 }
 
@@ -407,7 +414,9 @@ void LevelGraph::plantGoalTree(int goalCell)
     }
     ++treeStamp_;
     treeCells_[goalCell] = {0, treeStamp_ << STAMP_SHIFT};
-    treeOpen_.prepare(DIAGONAL_UNITS + NEAR_WALL_UNITS, 0);
+    // Room for a wide frontier at once, as the grid search keeps, so that a tree reaching further than any
+    // before does not allocate mid-game.
+    treeOpen_.prepare(DIAGONAL_UNITS + NEAR_WALL_UNITS, std::min(treeCells_.size(), TREE_OPEN_RESERVE));
     treeOpen_.clear(0);
     treeOpen_.push(goalCell, 0, 0);
 }

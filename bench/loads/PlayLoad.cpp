@@ -1,0 +1,180 @@
+#include "PlayLoad.hpp"
+
+#include "BenchScene.hpp"
+
+#include "support/AllocationCounter.hpp"
+#include "support/FaultInjection.hpp"
+
+#include "actors/Player.hpp"
+#include "core/Application.hpp"
+#include "core/Clock.hpp"
+#include "core/EventHandler.hpp"
+#include "core/Input.hpp"
+#include "core/Random.hpp"
+#include "core/RenderWindowUser.hpp"
+#include "core/SceneManager.hpp"
+#include "game/SpawnList.hpp"
+#include "game/ZombieSpawnController.hpp"
+#include "game/ZombieSpawnPoint.hpp"
+#include "hud/RoundCounter.hpp"
+#include "scenes/TestScene.hpp"
+#include "sim/Bot.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+constexpr int WARM_UP_FRAMES = 120;
+constexpr std::uint32_t SEED = 11;
+constexpr float UNDYING = 1e9f;
+/// Four minutes of the game as it comes, from round 1, in which the bot buys a better gun and opens doors.
+constexpr int LEAD_IN_FRAMES = 14400;
+/// Less than this walked over the run is standing still.
+constexpr double LEAST_WALK = 200.0;
+} // namespace
+
+PlayLoad::PlayLoad(int frames, FaultInjection& faults) : frames_(frames), faults_(faults) {}
+
+bool PlayLoad::run()
+{
+    SceneManager::instance()->popAll();
+    Input::instance()->resetEdges();
+    Input::instance()->clearLiveState();
+    seedRandomForTests(SEED);
+    Application application(0, nullptr);
+    auto owned = std::make_unique<Scenes::Test::TestScene>();
+    scene_ = owned.get();
+    application.initHeadless(std::move(owned));
+    parts_ = BenchScene::of(*scene_);
+    Bot bot;
+
+    // Held below the cap by one when the planted fault asks, which the cap check must catch.
+    const int target = MAX_ALIVE_ZOMBIES - (faults_.kind() == FaultInjection::ALIVE ? 1 : 0);
+    remember(*Player::currentPlayer);
+    for (int frame = -LEAD_IN_FRAMES; frame < WARM_UP_FRAMES + frames_; ++frame)
+    {
+        if (frame == 0)
+            jumpToLateRound();
+        const int alive = frame >= 0 ? topUp(target) : scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
+        Player::currentPlayer->setHealth(UNDYING);
+        std::uint64_t heapCalls = 0;
+        const double elapsed = gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), heapCalls);
+        if (SceneManager::instance()->top() != scene_ || scene_->isFinished() || !Player::currentPlayer)
+        {
+            std::fprintf(stderr, "FAIL play: the game ended at frame %d\n", frame);
+            return false;
+        }
+        const int after = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
+        if (frame >= WARM_UP_FRAMES)
+        {
+            samples_.add(elapsed, scene_->getLastStepSeconds() * 1000.0, alive, heapCalls);
+            tally(*Player::currentPlayer, alive, after);
+        }
+        else if (frame < 0 && Player::currentPlayer->getPoints() < lastPoints_)
+        {
+            ++leadInPurchases_;
+        }
+        remember(*Player::currentPlayer);
+    }
+    SceneManager::instance()->popAll();
+    return verdict();
+}
+
+void PlayLoad::jumpToLateRound()
+{
+    // The director made its round counter when it was added; the rounds between are skipped.
+    while (RoundCounter::current->getRound() < ROUND)
+        RoundCounter::current->advance();
+    strength_ = parts_.director->getStrengthMultiplier();
+}
+
+int PlayLoad::topUp(int target)
+{
+    int alive = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
+    for (; alive < target; ++alive)
+    {
+        if (mix_.isExhausted())
+            mix_ = parts_.director->getRoundTemplates().back();
+        const int point = randomInt(0, static_cast<int>(parts_.spawnPoints.size()) - 1);
+        parts_.spawnPoints[static_cast<std::size_t>(point)]->spawn(mix_.drawRandom(), strength_);
+    }
+    return alive;
+}
+
+double PlayLoad::gameFrame(const std::vector<sf::Event>& events, std::uint64_t& heapCalls)
+{
+    // The game's frame (Application::runFrame), with the scene update timed on its own.
+    using SteadyClock = std::chrono::steady_clock;
+    Input::instance()->resetEdges();
+    EventHandler::instance()->pumpEvents();
+    for (const sf::Event& event : events)
+        EventHandler::instance()->handleEvent(event);
+    Clock::instance()->tick();
+    RenderWindowUser::instance()->clear();
+    const std::uint64_t before = AllocationCounter::calls();
+    AllocationCounter::start();
+    const SteadyClock::time_point started = SteadyClock::now();
+    scene_->update();
+    const double elapsed = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+    AllocationCounter::stop();
+    heapCalls = AllocationCounter::calls() - before;
+    RenderWindowUser::instance()->applyCamera();
+    scene_->draw();
+    RenderWindowUser::instance()->display();
+    return elapsed;
+}
+
+void PlayLoad::tally(const Player& player, int aliveBefore, int aliveAfter)
+{
+    framesBelowCap_ += aliveBefore < MAX_ALIVE_ZOMBIES ? 1 : 0;
+    framesAboveCap_ += aliveAfter > MAX_ALIVE_ZOMBIES ? 1 : 0;
+    const sf::Vector2f position = player.getPosition();
+    walked_ += std::hypot(position.x - lastPosition_.x, position.y - lastPosition_.y);
+    const std::int32_t clip = player.getWeapon().clip;
+    shots_ += clip < lastClip_ ? lastClip_ - clip : 0;
+    removed_ += aliveBefore > aliveAfter ? aliveBefore - aliveAfter : 0;
+    if (player.getPoints() < lastPoints_)
+    {
+        ++purchases_;
+        pointsSpent_ += lastPoints_ - player.getPoints();
+    }
+}
+
+void PlayLoad::remember(const Player& player)
+{
+    lastPosition_ = player.getPosition();
+    lastPoints_ = player.getPoints();
+    lastClip_ = player.getWeapon().clip;
+}
+
+bool PlayLoad::verdict() const
+{
+    bool good = true;
+    auto expect = [&](bool holds, const char* what)
+    {
+        if (!holds)
+            std::fprintf(stderr, "FAIL play: %s\n", what);
+        good = good && holds;
+    };
+    expect(framesBelowCap_ == 0, "fewer than the cap of zombies alive at the start of a frame");
+    expect(framesAboveCap_ == 0, "more zombies alive than the cap after a frame");
+    expect(walked_ >= LEAST_WALK, "the bot hardly moved");
+    expect(shots_ > 0 && removed_ > 0, "the bot shot no zombie dead");
+    expect(leadInPurchases_ + purchases_ > 0, "the bot bought nothing");
+    return good;
+}
+
+void PlayLoad::printActivity() const
+{
+    std::printf(
+        "play: after %d frames of the game from round 1 (%lld purchases), round %u: %zu frames at %.1f "
+        "zombies alive on average (%d frames below the cap of %d, %d above), in which the bot walked %.0f "
+        "units, fired %lld shots, %lld zombies died, %lld purchases for %lld points\n",
+        LEAD_IN_FRAMES, static_cast<long long>(leadInPurchases_), ROUND, samples_.frames(),
+        samples_.zombiesMean(), framesBelowCap_, MAX_ALIVE_ZOMBIES, framesAboveCap_, walked_,
+        static_cast<long long>(shots_), static_cast<long long>(removed_), static_cast<long long>(purchases_),
+        static_cast<long long>(pointsSpent_));
+}

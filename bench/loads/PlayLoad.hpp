@@ -1,0 +1,67 @@
+#pragma once
+
+#include "BenchScene.hpp"
+#include "FrameSamples.hpp"
+
+#include "game/SpawnList.hpp"
+
+#include <SFML/System/Vector2.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include <cstdint>
+#include <vector>
+
+class FaultInjection;
+class Player;
+class PhysicalScene;
+
+/// The bot that rotmarch-sim --bot runs plays the shipped level at the game's cap of 50 zombies alive. It
+/// first plays the game as it comes from round 1, long enough to buy a better gun and open doors; then the
+/// round jumps to a late one, whose zombies are stronger, and the level is topped up to the cap before
+/// every frame through its spawn points with the round's mix, so that no kill leaves the cap unmet. The
+/// player cannot die, so one game runs throughout. Checks that the load is what it claims: the cap met
+/// before every measured frame and never exceeded, the bot moving, shooting and killing at the cap, and
+/// buying in the game.
+class PlayLoad
+{
+public:
+    /// The round played: the first past the level's last, whose mix repeats with stronger zombies.
+    static constexpr std::uint32_t ROUND = 13;
+
+    PlayLoad(int frames, FaultInjection& faults);
+
+    /// False when a check failed, described on stderr.
+    bool run();
+    const FrameSamples& samples() const { return samples_; }
+    void printActivity() const;
+
+private:
+    void jumpToLateRound();
+    /// Spawns zombies of the round's mix until target are alive; returns how many are.
+    int topUp(int target);
+    /// One frame of the game fed with the events; returns the scene update's milliseconds.
+    double gameFrame(const std::vector<sf::Event>& events, std::uint64_t& heapCalls);
+    /// Counts a measured frame's cap, walking, shots, deaths and purchases.
+    void tally(const Player& player, int aliveBefore, int aliveAfter);
+    void remember(const Player& player);
+    bool verdict() const;
+
+    int frames_;
+    FaultInjection& faults_;
+    FrameSamples samples_;
+    PhysicalScene* scene_ = nullptr;
+    BenchScene parts_;
+    SpawnList mix_;
+    float strength_ = 1.0f;
+    sf::Vector2f lastPosition_{0.0f, 0.0f};
+    std::int32_t lastPoints_ = 0;
+    std::int32_t lastClip_ = 0;
+    double walked_ = 0.0;
+    std::int64_t shots_ = 0;
+    std::int64_t removed_ = 0;
+    std::int64_t purchases_ = 0;
+    std::int64_t leadInPurchases_ = 0;
+    std::int64_t pointsSpent_ = 0;
+    int framesBelowCap_ = 0;
+    int framesAboveCap_ = 0;
+};

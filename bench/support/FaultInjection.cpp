@@ -1,0 +1,57 @@
+#include "FaultInjection.hpp"
+
+#include <cstring>
+
+namespace
+{
+constexpr const char* OPTION = "--inject-fault=";
+
+struct Named
+{
+    const char* name;
+    FaultInjection::Kind kind;
+};
+
+constexpr Named KINDS[] = {{"reach", FaultInjection::REACH},
+                           {"step", FaultInjection::STEP},
+                           {"cost", FaultInjection::COST},
+                           {"allocation", FaultInjection::ALLOCATION},
+                           {"alive", FaultInjection::ALIVE}};
+} // namespace
+
+bool FaultInjection::parse(int& argc, char** argv)
+{
+    const std::size_t length = std::strlen(OPTION);
+    int kept = 1;
+    bool known = true;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strncmp(argv[i], OPTION, length) != 0)
+        {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        known = false;
+        for (const Named& named : KINDS)
+            if (std::strcmp(argv[i] + length, named.name) == 0)
+            {
+                kind_ = named.kind;
+                known = true;
+            }
+    }
+    argc = kept;
+    return known;
+}
+
+bool FaultInjection::plantNow(Kind kind)
+{
+    if (kind != kind_ || planted_)
+        return false;
+    planted_ = true;
+    return true;
+}
+
+const char* FaultInjection::usage()
+{
+    return "--inject-fault=reach|step|cost|allocation|alive plants one fault to show the checks fail";
+}
