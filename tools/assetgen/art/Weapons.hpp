@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kit/Canvas.hpp"
+
+namespace assetgen
+{
+
+// Weapons: side view pointing right, dark steel and polymer with wooden furniture where it fits.
+Canvas pistolSprite();
+Canvas smgSprite();
+Canvas rifleSprite();
+Canvas shotgunSprite();
+Canvas lmgSprite();
+
+} // namespace assetgen

@@ -1,0 +1,159 @@
+#include "art/Zombies.hpp"
+
+#include "art/CharacterPaint.hpp"
+#include "kit/Noise.hpp"
+#include "kit/Painting.hpp"
+
+namespace assetgen
+{
+
+namespace
+{
+
+struct ZombieLook
+{
+    int size = 56;
+    Rgba skin, bruise, shirt, hair;
+    float shoulderW = 17, shoulderD = 8.5f, headR = 8, armR = 4, handR = 3.6f;
+    Vec lHand, rHand; // where the reaching hands end up
+    std::uint32_t seed = 0;
+    bool bald = false;
+};
+
+Canvas zombieSprite(const ZombieLook& z)
+{
+    Canvas c(z.size, z.size);
+    const float cx = z.size / 2.0f, cy = z.size / 2.0f;
+    const Material skin{zombieSkin(z.skin, z.bruise, z.seed, 0.3f), 4, 0.1f, 10};
+    const Material shirt{tornCloth(z.shirt, z.skin, z.seed + 10), 6, 0.04f, 10};
+
+    const Sdf torso =
+        roughen(unite(ellipse({cx, cy + 4}, {z.shoulderW, z.shoulderD}),
+                      box({cx, cy + 5}, {z.shoulderW * 0.62f, z.shoulderD * 1.05f}, z.shoulderD * 0.6f)),
+                0.7f, 3, z.seed + 20);
+    paint(c, torso, shirt);
+
+    // Both arms stretched out in front, sleeves torn off at the elbow.
+    const Vec lShoulder{cx - z.shoulderW + z.armR * 1.1f, cy + 3},
+        rShoulder{cx + z.shoulderW - z.armR * 1.1f, cy + 3};
+    for (auto [sh, hd] : {std::pair<Vec, Vec>{lShoulder, z.lHand}, {rShoulder, z.rHand}})
+    {
+        const Vec elbow = lerp(sh, hd, 0.32f);
+        const Sdf arm = capsule(sh, hd, z.armR, z.armR * 0.78f);
+        castShadow(c, arm, {1.2f, 1.6f}, 1.8f, 0.4f);
+        paint(c, arm, skin);
+        const Sdf sleeve = roughen(capsule(sh, elbow, z.armR + 0.7f, z.armR + 0.4f), 0.6f, 2, z.seed + 30);
+        paint(c, sleeve, shirt);
+        const Vec d = hd - sh;
+        const float ang = std::atan2(d.y, d.x);
+        const Material handSkin{zombieSkin(scale(z.skin, 0.96f), z.bruise, z.seed + 40), 3, 0.1f, 10};
+        castShadow(c, circle(hd, z.handR), {1, 1.2f}, 1.2f, 0.3f);
+        fingers(c, hd, ang, z.handR, handSkin, 4, z.handR * 1.05f);
+        paint(c, circle(hd, z.handR), handSkin);
+    }
+
+    const Vec headC{cx, cy + 0.5f};
+    const Sdf head = circle(headC, z.headR);
+    castShadow(c, head, {1.6f, 2.1f}, 2.2f, 0.5f);
+    for (float s : {-1.0f, 1.0f})
+        paint(c, ellipse(headC + Vec{s * z.headR * 0.98f, 1}, {1.7f, 2.6f}), skin);
+    paint(c, head,
+          {[=](Vec p)
+           {
+               Rgba col = zombieSkin(z.skin, z.bruise, z.seed + 50)(p);
+               if (!z.bald)
+               {
+                   // Matted hair over the back of the skull, thinning out towards the forehead.
+                   const float edge =
+                       (p.y - headC.y) / z.headR + 0.15f + 0.6f * (fbmFree(p, 2.5f, 2, z.seed + 51) - 0.5f);
+                   const float bald = smoothstep(0.68f, 0.74f, fbmFree(p, 3, 3, z.seed + 52));
+                   const float strands =
+                       0.8f + 0.35f * valueNoise(p.x * 1.3f, p.y * 0.35f, 0, 0, z.seed + 53);
+                   col = mix(col, scale(z.hair, strands), smoothstep(-0.1f, 0.15f, edge) * (1 - bald));
+               }
+               return col;
+           },
+           z.headR, 0.2f, 12});
+    // An open wound on the scalp, and stitches on the bald ones.
+    const Vec wound = headC + Vec{z.headR * 0.38f, -z.headR * 0.15f};
+    paint(c, ellipse(wound, {2.0f, 1.3f}, 0.6f), flat(rgb(136, 24, 20), 1, 0.35f, 20));
+    paint(c, ellipse(wound, {1.0f, 0.5f}, 0.6f), flat(rgb(64, 10, 8), 0));
+    if (z.bald)
+    {
+        const Vec a = headC + Vec{-z.headR * 0.6f, -z.headR * 0.1f},
+                  b = headC + Vec{z.headR * 0.1f, z.headR * 0.55f};
+        paint(c, capsule(a, b, 0.5f), flat(rgb(70, 30, 40), 0));
+        for (float t : {0.2f, 0.45f, 0.7f})
+        {
+            const Vec m = lerp(a, b, t);
+            paint(c, capsule(m + Vec{-1.4f, 1.2f}, m + Vec{1.4f, -1.2f}, 0.4f), flat(rgb(50, 30, 30), 0));
+        }
+    }
+
+    outline(c, rgb(16, 18, 14, 0.9f));
+    return c;
+}
+
+} // namespace
+
+Canvas walkerSprite()
+{
+    ZombieLook z;
+    z.size = 56;
+    z.skin = rgb(156, 192, 116); // sickly green
+    z.bruise = rgb(110, 124, 70);
+    z.shirt = rgb(176, 166, 138);
+    z.hair = rgb(62, 70, 40);
+    z.shoulderW = 17;
+    z.shoulderD = 8.5f;
+    z.headR = 7.8f;
+    z.armR = 3.9f;
+    z.handR = 3.6f;
+    z.lHand = {17.5f, 10};
+    z.rHand = {39, 8.5f};
+    z.seed = 1000;
+    return zombieSprite(z);
+}
+
+// Lean and pale, one arm flung further forward than the other.
+Canvas runnerSprite()
+{
+    ZombieLook z;
+    z.size = 56;
+    z.skin = rgb(192, 206, 218);
+    z.bruise = rgb(126, 136, 170);
+    z.shirt = rgb(124, 146, 182);
+    z.hair = rgb(60, 62, 72);
+    z.shoulderW = 14;
+    z.shoulderD = 7;
+    z.headR = 7.2f;
+    z.armR = 3.1f;
+    z.handR = 3.1f;
+    z.lHand = {15, 11};
+    z.rHand = {36, 6};
+    z.seed = 2000;
+    return zombieSprite(z);
+}
+
+// Hulking: wide shoulders, thick arms, big fists, a small stitched bald head.
+Canvas bruteSprite()
+{
+    ZombieLook z;
+    z.size = 64;
+    z.skin = rgb(156, 128, 150);
+    z.bruise = rgb(104, 72, 100);
+    z.shirt = rgb(152, 110, 72);
+    z.hair = rgb(60, 40, 40);
+    z.shoulderW = 25;
+    z.shoulderD = 12;
+    z.headR = 8.4f;
+    z.armR = 6.4f;
+    z.handR = 6.0f;
+    z.lHand = {13, 13};
+    z.rHand = {51, 11.5f};
+    z.seed = 3000;
+    z.bald = true;
+    return zombieSprite(z);
+}
+
+} // namespace assetgen

@@ -1,0 +1,79 @@
+// Rotmarch art generator.
+//
+// Every sprite and texture the game loads is painted here from code, so the repository carries no binary
+// art and a fresh checkout builds the same pictures byte for byte. Shapes are signed distance fields
+// (soft 1-px edges), lit as low domes from the upper left; textures are periodic value noise so they tile.
+//
+// Usage: rotmarch-assetgen <data-dir>   (writes <data-dir>/images/...)
+
+#include "art/Bullets.hpp"
+#include "art/Door.hpp"
+#include "art/FloorTextures.hpp"
+#include "art/Player.hpp"
+#include "art/WallTextures.hpp"
+#include "art/Weapons.hpp"
+#include "art/Zombies.hpp"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+using assetgen::Canvas;
+
+struct Output
+{
+    const char* path;
+    Canvas (*make)();
+};
+
+// Weapon and bullet file names follow the weapon names in data/xml/weapons.xml.
+const Output OUTPUTS[] = {
+    {"player/player.png", assetgen::playerSprite},    {"zombies/walker.png", assetgen::walkerSprite},
+    {"zombies/runner.png", assetgen::runnerSprite},   {"zombies/brute.png", assetgen::bruteSprite},
+    {"objects/door.png", assetgen::doorSprite},       {"textures/granite.png", assetgen::graniteWall},
+    {"textures/bricks.jpg", assetgen::boardedWindow}, {"textures/wood.png", assetgen::woodFloor},
+    {"textures/tiles.png", assetgen::tileFloor},      {"textures/concrete.png", assetgen::concreteFloor},
+    {"textures/carpet.png", assetgen::carpetFloor},   {"textures/grass.png", assetgen::grassFloor},
+    {"weapons/m9.png", assetgen::pistolSprite},       {"weapons/smg.png", assetgen::smgSprite},
+    {"weapons/rifle.png", assetgen::rifleSprite},     {"weapons/shotgun.png", assetgen::shotgunSprite},
+    {"weapons/lmg.png", assetgen::lmgSprite},         {"bullets/m9.png", assetgen::pistolBullet},
+    {"bullets/smg.png", assetgen::smgBullet},         {"bullets/rifle.png", assetgen::rifleBullet},
+    {"bullets/shotgun.png", assetgen::shotgunBullet}, {"bullets/lmg.png", assetgen::lmgBullet},
+};
+
+void save(const Canvas& canvas, const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    if (!canvas.toImage().saveToFile(file.string()))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "Error: usage: %s <data-dir>\n", argc > 0 ? argv[0] : "rotmarch-assetgen");
+        return 2;
+    }
+    const std::filesystem::path root = std::filesystem::path(argv[1]) / "images";
+    try
+    {
+        for (const Output& out : OUTPUTS)
+            save(out.make(), root / out.path);
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "Error: %s\n", e.what());
+        return 1;
+    }
+    std::printf("Wrote %zu images to %s\n", std::size(OUTPUTS), root.string().c_str());
+    return 0;
+}
