@@ -5,8 +5,12 @@
 namespace assetgen
 {
 
-// Walls and boarded windows the game tiles. Each repeats every S-1 pixels (see Canvas::tiling).
+// Walls the game tiles; each repeats every S-1 pixels (see Canvas::tiling).
+
+// Dressed grey granite blocks in staggered courses.
 Canvas graniteWall();
+// Dark weathered planks nailed across a window, black gaps between them. The game fades it out as
+// zombies tear the boards off.
 Canvas boardedWindow();
 
 } // namespace assetgen
