@@ -5,7 +5,7 @@
 namespace assetgen
 {
 
-// The soldier the player steers, top-down.
+// The soldier the player steers, top-down and facing up the picture, carbine raised.
 Canvas playerSprite();
 
 } // namespace assetgen
