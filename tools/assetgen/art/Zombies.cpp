@@ -20,77 +20,127 @@ struct ZombieLook
     bool bald = false;
 };
 
-Canvas zombieSprite(const ZombieLook& z)
-{
-    Canvas c(z.size, z.size);
-    const float cx = z.size / 2.0f, cy = z.size / 2.0f;
-    const Material skin{zombieSkin(z.skin, z.bruise, z.seed, 0.3f), 4, 0.1f, 10};
-    const Material shirt{tornCloth(z.shirt, z.skin, z.seed + 10), 6, 0.04f, 10};
+const Rgba WOUND = rgb(136, 24, 20), WOUND_DEEP = rgb(64, 10, 8);
+const Rgba SCAR = rgb(70, 30, 40), STITCH = rgb(50, 30, 30), ZOMBIE_OUTLINE = rgb(16, 18, 14, 0.9f);
 
+Vec centreOf(const ZombieLook& z)
+{
+    return {z.size / 2.0f, z.size / 2.0f};
+}
+
+Vec headCentre(const ZombieLook& z)
+{
+    const Vec c = centreOf(z);
+    return {c.x, c.y + 0.5f};
+}
+
+Material bodySkin(const ZombieLook& z)
+{
+    return {zombieSkin(z.skin, z.bruise, z.seed, 0.3f), 4, 0.1f, 10};
+}
+
+Material shirtCloth(const ZombieLook& z)
+{
+    return {tornCloth(z.shirt, z.skin, z.seed + 10), 6, 0.04f, 10};
+}
+
+void paintTorso(Canvas& c, const ZombieLook& z)
+{
+    const Vec ctr = centreOf(z);
+    const float cx = ctr.x, cy = ctr.y;
     const Sdf torso =
         roughen(unite(ellipse({cx, cy + 4}, {z.shoulderW, z.shoulderD}),
                       box({cx, cy + 5}, {z.shoulderW * 0.62f, z.shoulderD * 1.05f}, z.shoulderD * 0.6f)),
                 0.7f, 3, z.seed + 20);
-    paint(c, torso, shirt);
+    paint(c, torso, shirtCloth(z));
+}
 
-    // Both arms stretched out in front, sleeves torn off at the elbow.
+// An arm stretched out in front, the sleeve torn off at the elbow, a clawing hand at the end.
+void paintArm(Canvas& c, const ZombieLook& z, Vec sh, Vec hd)
+{
+    const Vec elbow = lerp(sh, hd, 0.32f);
+    const Sdf arm = capsule(sh, hd, z.armR, z.armR * 0.78f);
+    castShadow(c, arm, {1.2f, 1.6f}, 1.8f, 0.4f);
+    paint(c, arm, bodySkin(z));
+    const Sdf sleeve = roughen(capsule(sh, elbow, z.armR + 0.7f, z.armR + 0.4f), 0.6f, 2, z.seed + 30);
+    paint(c, sleeve, shirtCloth(z));
+    const Vec d = hd - sh;
+    const float ang = std::atan2(d.y, d.x);
+    const Material handSkin{zombieSkin(scale(z.skin, 0.96f), z.bruise, z.seed + 40), 3, 0.1f, 10};
+    castShadow(c, circle(hd, z.handR), {1, 1.2f}, 1.2f, 0.3f);
+    fingers(c, hd, ang, z.handR, handSkin, 4, z.handR * 1.05f);
+    paint(c, circle(hd, z.handR), handSkin);
+}
+
+void paintArms(Canvas& c, const ZombieLook& z)
+{
+    const Vec ctr = centreOf(z);
+    const float cx = ctr.x, cy = ctr.y;
     const Vec lShoulder{cx - z.shoulderW + z.armR * 1.1f, cy + 3},
         rShoulder{cx + z.shoulderW - z.armR * 1.1f, cy + 3};
-    for (auto [sh, hd] : {std::pair<Vec, Vec>{lShoulder, z.lHand}, {rShoulder, z.rHand}})
-    {
-        const Vec elbow = lerp(sh, hd, 0.32f);
-        const Sdf arm = capsule(sh, hd, z.armR, z.armR * 0.78f);
-        castShadow(c, arm, {1.2f, 1.6f}, 1.8f, 0.4f);
-        paint(c, arm, skin);
-        const Sdf sleeve = roughen(capsule(sh, elbow, z.armR + 0.7f, z.armR + 0.4f), 0.6f, 2, z.seed + 30);
-        paint(c, sleeve, shirt);
-        const Vec d = hd - sh;
-        const float ang = std::atan2(d.y, d.x);
-        const Material handSkin{zombieSkin(scale(z.skin, 0.96f), z.bruise, z.seed + 40), 3, 0.1f, 10};
-        castShadow(c, circle(hd, z.handR), {1, 1.2f}, 1.2f, 0.3f);
-        fingers(c, hd, ang, z.handR, handSkin, 4, z.handR * 1.05f);
-        paint(c, circle(hd, z.handR), handSkin);
-    }
+    paintArm(c, z, lShoulder, z.lHand);
+    paintArm(c, z, rShoulder, z.rHand);
+}
 
-    const Vec headC{cx, cy + 0.5f};
+// Skin of the skull, with matted hair over the back thinning out towards the forehead.
+Albedo scalp(const ZombieLook& z)
+{
+    const Vec headC = headCentre(z);
+    return [=](Vec p)
+    {
+        Rgba col = zombieSkin(z.skin, z.bruise, z.seed + 50)(p);
+        if (z.bald)
+            return col;
+        const float edge =
+            (p.y - headC.y) / z.headR + 0.15f + 0.6f * (fbmFree(p, 2.5f, 2, z.seed + 51) - 0.5f);
+        const float bald = smoothstep(0.68f, 0.74f, fbmFree(p, 3, 3, z.seed + 52));
+        const float strands = 0.8f + 0.35f * valueNoise(p.x * 1.3f, p.y * 0.35f, 0, 0, z.seed + 53);
+        return mix(col, scale(z.hair, strands), smoothstep(-0.1f, 0.15f, edge) * (1 - bald));
+    };
+}
+
+void paintHead(Canvas& c, const ZombieLook& z)
+{
+    const Vec headC = headCentre(z);
     const Sdf head = circle(headC, z.headR);
     castShadow(c, head, {1.6f, 2.1f}, 2.2f, 0.5f);
     for (float s : {-1.0f, 1.0f})
-        paint(c, ellipse(headC + Vec{s * z.headR * 0.98f, 1}, {1.7f, 2.6f}), skin);
-    paint(c, head,
-          {[=](Vec p)
-           {
-               Rgba col = zombieSkin(z.skin, z.bruise, z.seed + 50)(p);
-               if (!z.bald)
-               {
-                   // Matted hair over the back of the skull, thinning out towards the forehead.
-                   const float edge =
-                       (p.y - headC.y) / z.headR + 0.15f + 0.6f * (fbmFree(p, 2.5f, 2, z.seed + 51) - 0.5f);
-                   const float bald = smoothstep(0.68f, 0.74f, fbmFree(p, 3, 3, z.seed + 52));
-                   const float strands =
-                       0.8f + 0.35f * valueNoise(p.x * 1.3f, p.y * 0.35f, 0, 0, z.seed + 53);
-                   col = mix(col, scale(z.hair, strands), smoothstep(-0.1f, 0.15f, edge) * (1 - bald));
-               }
-               return col;
-           },
-           z.headR, 0.2f, 12});
-    // An open wound on the scalp, and stitches on the bald ones.
-    const Vec wound = headC + Vec{z.headR * 0.38f, -z.headR * 0.15f};
-    paint(c, ellipse(wound, {2.0f, 1.3f}, 0.6f), flat(rgb(136, 24, 20), 1, 0.35f, 20));
-    paint(c, ellipse(wound, {1.0f, 0.5f}, 0.6f), flat(rgb(64, 10, 8), 0));
-    if (z.bald)
-    {
-        const Vec a = headC + Vec{-z.headR * 0.6f, -z.headR * 0.1f},
-                  b = headC + Vec{z.headR * 0.1f, z.headR * 0.55f};
-        paint(c, capsule(a, b, 0.5f), flat(rgb(70, 30, 40), 0));
-        for (float t : {0.2f, 0.45f, 0.7f})
-        {
-            const Vec m = lerp(a, b, t);
-            paint(c, capsule(m + Vec{-1.4f, 1.2f}, m + Vec{1.4f, -1.2f}, 0.4f), flat(rgb(50, 30, 30), 0));
-        }
-    }
+        paint(c, ellipse(headC + Vec{s * z.headR * 0.98f, 1}, {1.7f, 2.6f}), bodySkin(z));
+    paint(c, head, {scalp(z), z.headR, 0.2f, 12});
+}
 
-    outline(c, rgb(16, 18, 14, 0.9f));
+// An open wound on the scalp.
+void paintWound(Canvas& c, const ZombieLook& z)
+{
+    const Vec wound = headCentre(z) + Vec{z.headR * 0.38f, -z.headR * 0.15f};
+    paint(c, ellipse(wound, {2.0f, 1.3f}, 0.6f), flat(WOUND, 1, 0.35f, 20));
+    paint(c, ellipse(wound, {1.0f, 0.5f}, 0.6f), flat(WOUND_DEEP, 0));
+}
+
+// A stitched scar across a bald skull.
+void paintStitches(Canvas& c, const ZombieLook& z)
+{
+    const Vec headC = headCentre(z);
+    const Vec a = headC + Vec{-z.headR * 0.6f, -z.headR * 0.1f},
+              b = headC + Vec{z.headR * 0.1f, z.headR * 0.55f};
+    paint(c, capsule(a, b, 0.5f), flat(SCAR, 0));
+    for (float t : {0.2f, 0.45f, 0.7f})
+    {
+        const Vec m = lerp(a, b, t);
+        paint(c, capsule(m + Vec{-1.4f, 1.2f}, m + Vec{1.4f, -1.2f}, 0.4f), flat(STITCH, 0));
+    }
+}
+
+Canvas zombieSprite(const ZombieLook& z)
+{
+    Canvas c(z.size, z.size);
+    paintTorso(c, z);
+    paintArms(c, z);
+    paintHead(c, z);
+    paintWound(c, z);
+    if (z.bald)
+        paintStitches(c, z);
+    outline(c, ZOMBIE_OUTLINE);
     return c;
 }
 
@@ -115,7 +165,6 @@ Canvas walkerSprite()
     return zombieSprite(z);
 }
 
-// Lean and pale, one arm flung further forward than the other.
 Canvas runnerSprite()
 {
     ZombieLook z;
@@ -135,7 +184,6 @@ Canvas runnerSprite()
     return zombieSprite(z);
 }
 
-// Hulking: wide shoulders, thick arms, big fists, a small stitched bald head.
 Canvas bruteSprite()
 {
     ZombieLook z;
