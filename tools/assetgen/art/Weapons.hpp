@@ -5,7 +5,7 @@
 namespace assetgen
 {
 
-// Weapons: side view pointing right, dark steel and polymer with wooden furniture where it fits.
+// Weapons in side view pointing right: dark steel and polymer, wooden furniture where it fits.
 Canvas pistolSprite();
 Canvas smgSprite();
 Canvas rifleSprite();
