@@ -6,6 +6,11 @@
 namespace assetgen
 {
 
+namespace
+{
+const Rgba FRESH_BLOOD = rgb(120, 22, 18), OLD_BLOOD = rgb(104, 30, 22);
+} // namespace
+
 Albedo cloth(Rgba base, std::uint32_t seed, float weave)
 {
     return [=](Vec p)
@@ -23,7 +28,7 @@ Albedo zombieSkin(Rgba base, Rgba bruise, std::uint32_t seed, float blood)
         Rgba col = scale(base, 0.9f + 0.2f * fbmFree(p, 5, 3, seed));
         col = mix(col, bruise, 0.45f * smoothstep(0.58f, 0.8f, fbmFree(p, 7, 3, seed + 1)));
         if (blood > 0)
-            col = mix(col, rgb(120, 22, 18), blood * smoothstep(0.66f, 0.8f, fbmFree(p, 4, 3, seed + 2)));
+            col = mix(col, FRESH_BLOOD, blood * smoothstep(0.66f, 0.8f, fbmFree(p, 4, 3, seed + 2)));
         return col;
     };
 }
@@ -33,7 +38,7 @@ Albedo tornCloth(Rgba base, Rgba skin, std::uint32_t seed)
     return [=](Vec p)
     {
         Rgba col = scale(base, 0.88f + 0.22f * fbmFree(p, 5, 3, seed));
-        col = mix(col, rgb(104, 30, 22), 0.6f * smoothstep(0.66f, 0.8f, fbmFree(p, 6, 3, seed + 1)));
+        col = mix(col, OLD_BLOOD, 0.6f * smoothstep(0.66f, 0.8f, fbmFree(p, 6, 3, seed + 1)));
         const float hole = fbmFree(p, 4, 3, seed + 2);
         return mix(col, scale(skin, 0.85f), smoothstep(0.72f, 0.75f, hole));
     };
