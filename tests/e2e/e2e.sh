@@ -35,10 +35,10 @@ HEIGHT=600
 WORLD=800x400+0+20
 WORLD_PIXELS=$((800 * 400))
 AMMO=60x18+740+558
-# White pixels of the ammunition text's reference that may be missing on screen, and others that may be
-# white there (15/90 and 14/90 each miss 15 or more of the other's).
+# White pixels of the ammunition text's reference that may be missing on screen, and white pixels away
+# from its strokes that may be there (14/90 misses 15 of 15/90's; 15/900 has 28 away from them).
 AMMO_MISSING=2
-AMMO_EXTRA=12
+AMMO_EXTRA=4
 ROUND_TEXT=110x20+15+495
 
 XVFB_PID=""
@@ -172,12 +172,14 @@ white_mask() {
     "$CONVERT" "$1[$2]" +repage -fuzz 4% -fill black +opaque white -fill white -opaque white "png:$3"
 }
 
-# ammo_reference TEXT: the white mask of TEXT drawn as the weapon panel draws its ammunition.
+# ammo_reference TEXT: the white mask of TEXT drawn as the weapon panel draws its ammunition; beside it
+# (name.near.png) the mask grown by a pixel, where text edges over a bright floor may also turn white.
 ammo_reference() {
     local mask="$WORK/ammo-ref-${1//\//-}.png"
     if [ ! -s "$mask" ]; then
         "$TEXTMASK" "$WORK/ammo-ref-frame.png" "$REPO/data/fonts/VeraBd.ttf" 14 740 560 "$1" || return 1
         white_mask "$WORK/ammo-ref-frame.png" "$AMMO" "$mask" || return 1
+        "$CONVERT" "$mask" -morphology Dilate Square:1 "${mask%.png}.near.png" || return 1
     fi
     echo "$mask"
 }
@@ -188,14 +190,14 @@ mask_count() {
 }
 
 # ammo_reads TEXT: the ammunition text on screen now is exactly TEXT: every white pixel of the text drawn
-# alone is white on screen, and few others are (text edges over a bright floor can whiten a few).
+# alone is white on screen, and hardly any white lies away from its strokes.
 ammo_reads() {
     local reference missing extra
     reference=$(ammo_reference "$1") || return 1
     scratch || return 1
     white_mask "$WORK/scratch.ppm" "$AMMO" "$WORK/ammo-now.png" || return 1
     missing=$(mask_count "$reference" "$WORK/ammo-now.png" 'u>0.5 && v<0.5') || return 1
-    extra=$(mask_count "$reference" "$WORK/ammo-now.png" 'u<0.5 && v>0.5') || return 1
+    extra=$(mask_count "${reference%.png}.near.png" "$WORK/ammo-now.png" 'u<0.5 && v>0.5') || return 1
     LAST_DIFFERENCE="$missing missing, $extra extra"
     [ "$missing" -le "$AMMO_MISSING" ] && [ "$extra" -le "$AMMO_EXTRA" ]
 }
