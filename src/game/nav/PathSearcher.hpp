@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/GridSearch.hpp"
-#include "game/PathGraph.hpp"
+#include "game/nav/GridSearch.hpp"
+#include "game/nav/PathGraph.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Singleton.hpp"
-#include "game/ZombieInfo.hpp"
+#include "game/data/ZombieInfo.hpp"
 
 #include <map>
 #include <memory>
@@ -18,7 +18,8 @@ public:
     void loadFile(const std::string& path);
     /// Forgets every definition: for tools that read many files in one process.
     void clear() { zombies_.clear(); }
-    /// A new zombie of that kind with its picture; throws when the kind is not defined.
+    /// A new zombie of that kind with its picture; throws when the kind is not defined. Defined with the
+    /// actors (actors/ZombieCreation.cpp).
     std::unique_ptr<Zombie> createZombie(const std::string& name) const;
     bool hasZombie(const std::string& name) const { return zombies_.count(name) != 0; }
     const std::map<std::string, ZombieInfo>& getZombies() const { return zombies_; }

@@ -1,4 +1,4 @@
-#include "hud/HotkeyHandler.hpp"
+#include "scenes/HotkeyHandler.hpp"
 
 #include "core/Input.hpp"
 #include "core/SceneManager.hpp"

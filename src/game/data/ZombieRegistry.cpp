@@ -1,8 +1,7 @@
-#include "game/ZombieRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
 
-#include "actors/Zombie.hpp"
 #include "core/Exception.hpp"
-#include "game/XmlText.hpp"
+#include "game/data/XmlText.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -27,21 +26,4 @@ void ZombieRegistry::loadFile(const std::string& path)
             throw Exception("Could not load zombie data: " + path);
         zombies_[info.name] = info;
     }
-}
-
-std::unique_ptr<Zombie> ZombieRegistry::createZombie(const std::string& name) const
-{
-    auto found = zombies_.find(name);
-    if (found == zombies_.end())
-        throw Exception("Could not load zombie: " + name);
-    const ZombieInfo& info = found->second;
-    auto zombie = std::make_unique<Zombie>();
-    zombie->setKindName(info.name);
-    zombie->setHealth(info.health);
-    zombie->setMaxHealth(info.health);
-    zombie->setSpeed(info.speed);
-    zombie->setPointsForKill(info.pointsForKill);
-    zombie->setPointsForHit(info.pointsForHit);
-    zombie->setImage(info.image);
-    return zombie;
 }

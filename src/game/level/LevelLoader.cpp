@@ -1,4 +1,4 @@
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
 
 #include "actors/Door.hpp"
 #include "actors/Floor.hpp"
@@ -7,12 +7,13 @@
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "core/Exception.hpp"
-#include "game/LevelGraph.hpp"
-#include "game/SpawnList.hpp"
-#include "game/WeaponRegistry.hpp"
-#include "game/XmlText.hpp"
-#include "game/ZombieSpawnController.hpp"
-#include "game/ZombieSpawnPoint.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/data/XmlText.hpp"
+#include "game/level/LevelVocabulary.hpp"
+#include "game/nav/LevelGraph.hpp"
+#include "game/rounds/SpawnList.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 #include "objects/Scene.hpp"
 
 #include <pugixml.hpp>
@@ -138,9 +139,10 @@ bool LevelLoader::parseRoundRule(const std::string& key, const std::string& valu
 {
     // strtoll rather than "%d": a round too large for an int must not wrap around to a small one.
     const std::string lowered = lowerCase(key);
-    if (lowered.compare(0, 5, "round") != 0)
+    const std::string roundKey = LevelVocabulary::ROUND_KEY;
+    if (lowered.compare(0, roundKey.size(), roundKey) != 0)
         return false;
-    const char* number = lowered.c_str() + 5;
+    const char* number = lowered.c_str() + roundKey.size();
     char* end = nullptr;
     const long long round = std::strtoll(number, &end, 10);
     if (end == number || round < 1 || round > MAX_DEFINED_ROUND)
@@ -184,9 +186,9 @@ void LevelLoader::loadLevel(const std::string& levelPath)
         const std::string label = layer.attribute("inkscape:label").value();
         if (!layerOffsetFrom(layer.attribute("transform").value(), layerOffset))
             throw Exception("Could not load level: " + path);
-        if (label == "Main" || label == "Floor")
+        if (LevelVocabulary::isShapeLayer(label))
             readLayer(layer, "rect");
-        else if (label == "Control")
+        else if (label == LevelVocabulary::CONTROL_LAYER)
             readLayer(layer, "text");
     }
 }
@@ -202,21 +204,21 @@ void LevelLoader::createFromDescription(const std::string& description, const pu
 {
     const std::string type = typeWord(description);
     const ParameterMap parameters = parseParameters(description);
-    if (type == "wall")
+    if (type == LevelVocabulary::WALL)
         createWall(element, parameters);
-    else if (type == "window")
+    else if (type == LevelVocabulary::WINDOW)
         createWindow(element, parameters);
-    else if (type == "door")
+    else if (type == LevelVocabulary::DOOR)
         createDoor(element, parameters);
-    else if (type == "floor")
+    else if (type == LevelVocabulary::FLOOR)
         createFloor(element, parameters);
-    else if (type == "player_spawn")
+    else if (type == LevelVocabulary::PLAYER_SPAWN)
         createPlayerSpawn(element, parameters);
-    else if (type == "zombie_spawn")
+    else if (type == LevelVocabulary::ZOMBIE_SPAWN)
         createZombieSpawn(element, parameters);
-    else if (type == "weapon_pickup")
+    else if (type == LevelVocabulary::WEAPON_PICKUP)
         createWeaponPickup(element, parameters);
-    else if (type == "zombie_spawn_rules")
+    else if (type == LevelVocabulary::SPAWN_RULES)
         readSpawnRules(element, parameters);
 }
 
@@ -235,7 +237,7 @@ LevelLoader::Rect LevelLoader::readRect(const pugi::xml_node& element) const
 sf::Vector2f LevelLoader::markerPosition(const pugi::xml_node& element) const
 {
     const Rect rect = readRect(element);
-    return {rect.x + SPAWN_MARKER_OFFSET, rect.y + SPAWN_MARKER_OFFSET};
+    return {rect.x + LevelVocabulary::MARKER_OFFSET, rect.y + LevelVocabulary::MARKER_OFFSET};
 }
 
 void LevelLoader::createWall(const pugi::xml_node& element, const ParameterMap&)
@@ -262,7 +264,7 @@ void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& 
     door->setSize(r.width, r.height);
     Door* added = owner->addObject(std::move(door));
     added->setPosition(r.x, r.y);
-    auto cost = parameters.find("cost");
+    auto cost = parameters.find(LevelVocabulary::COST_KEY);
     if (cost != parameters.end() && !cost->second.empty())
         added->setCost(readInteger(cost->second));
     added->blockNavigation(r.x, r.y, r.width, r.height);
@@ -271,13 +273,13 @@ void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& 
 void LevelLoader::createFloor(const pugi::xml_node& element, const ParameterMap& parameters)
 {
     const Rect r = readRect(element);
-    auto texture = parameters.find("texture");
+    auto texture = parameters.find(LevelVocabulary::TEXTURE_KEY);
     const std::string file =
         texture != parameters.end() && !texture->second.empty() ? texture->second : DEFAULT_FLOOR_TEXTURE;
     auto floor = std::make_unique<Floor>();
     floor->setSizeAndTexture(r.width, r.height, TEXTURE_FOLDER + file);
     Floor* added = owner->addObject(std::move(floor));
-    auto depth = parameters.find("depth");
+    auto depth = parameters.find(LevelVocabulary::DEPTH_KEY);
     if (depth != parameters.end() && !depth->second.empty())
         added->setDepth(readInteger(depth->second));
     added->setPosition(r.x, r.y);
@@ -305,7 +307,7 @@ void LevelLoader::createZombieSpawn(const pugi::xml_node& element, const Paramet
 void LevelLoader::createWeaponPickup(const pugi::xml_node& element, const ParameterMap& parameters)
 {
     const sf::Vector2f position = markerPosition(element);
-    auto type = parameters.find("type");
+    auto type = parameters.find(LevelVocabulary::TYPE_KEY);
     const WeaponInfo weapon =
         WeaponRegistry::instance()->getWeapon(type != parameters.end() ? type->second : "");
     owner->addObject(std::make_unique<WeaponPickup>(weapon))->setPosition(position);

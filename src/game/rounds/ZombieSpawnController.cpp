@@ -1,9 +1,9 @@
-#include "game/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
 
 #include "core/Random.hpp"
-#include "game/ZombieRegistry.hpp"
-#include "game/ZombieSpawnPoint.hpp"
-#include "hud/RoundCounter.hpp"
+#include "game/data/ZombieRegistry.hpp"
+#include "game/rounds/RoundCounter.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 #include "objects/Scene.hpp"
 
 ZombieSpawnController::ZombieSpawnController() : Object("")

@@ -1,4 +1,4 @@
-#include "game/GridSearch.hpp"
+#include "game/nav/GridSearch.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
 
 #include "core/Exception.hpp"
 #include "core/ImageManager.hpp"
-#include "game/XmlText.hpp"
+#include "game/data/XmlText.hpp"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/BucketQueue.hpp"
-#include "game/PathGraph.hpp"
+#include "game/nav/BucketQueue.hpp"
+#include "game/nav/PathGraph.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Singleton.hpp"
-#include "game/WeaponInfo.hpp"
+#include "game/data/WeaponInfo.hpp"
 
 #include <map>
 #include <string>

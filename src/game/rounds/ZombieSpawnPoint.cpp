@@ -1,7 +1,7 @@
-#include "game/ZombieSpawnPoint.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 
 #include "actors/Zombie.hpp"
-#include "game/ZombieRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
 #include "objects/Scene.hpp"
 
 ZombieSpawnPoint::ZombieSpawnPoint() : Object("") {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Timer.hpp"
-#include "game/SpawnList.hpp"
+#include "game/rounds/SpawnList.hpp"
 #include "objects/Object.hpp"
 
 #include <cstdint>

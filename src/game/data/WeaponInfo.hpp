@@ -38,7 +38,7 @@ struct WeaponInfo
     Timer fireTimer;
     Timer reloadTimer;
 
-    // the carried weapon
+    // the carried weapon; fire, reload and addAmmo are defined with the actors (actors/WeaponOperations.cpp)
     bool canFire() const;
     /// One bullet, not yet in a scene; the caller aims and adds it.
     std::unique_ptr<Bullet> fire();

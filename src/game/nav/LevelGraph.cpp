@@ -1,4 +1,4 @@
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include "core/Log.hpp"
 
@@ -36,20 +36,6 @@ static_assert(STRAIGHT_UNITS / static_cast<float>(LevelGraph::COST_UNITS) == Lev
                   NEAR_WALL_UNITS / static_cast<float>(LevelGraph::COST_UNITS) ==
                       LevelGraph::NEAR_WALL_PENALTY,
               "searches would not add up to the costs the graph reports");
-
-/// Most tree frontiers stay far smaller than the grid; one wider still grows the queue.
-constexpr std::size_t TREE_OPEN_RESERVE = std::size_t{1} << 16;
-
-constexpr int STAMP_SHIFT = 4;
-constexpr std::uint32_t CLOSED = 8;
-constexpr std::uint32_t STEP_BITS = 7;
-constexpr std::uint32_t LAST_STAMP = (std::uint32_t{1} << (32 - STAMP_SHIFT)) - 1;
-
-/// The step back along the given one: the table lists each step four places from its reverse.
-constexpr int reverseStep(int step)
-{
-    return step ^ 4;
-}
 
 constexpr std::uint32_t STEP_UNITS[8] = {
     toUnits(STEPS[0].cost), toUnits(STEPS[1].cost), toUnits(STEPS[2].cost), toUnits(STEPS[3].cost),
@@ -118,10 +104,12 @@ void LevelGraph::resetEnterCost()
     enterCost_.assign(columns_ > 0 ? static_cast<std::size_t>(stride) * (rows_ + 2) : 0, GridLayout::BLOCKED);
     if (columns_ > 0)
         refreshEnterCost(0, columns_ - 1, 0, rows_ - 1);
+    int cellSteps[8];
+    int stateSteps[8];
     for (int step = 0; step < 8; ++step)
     {
-        stepOffset_[step] = STEPS[step].row * stride + STEPS[step].column;
-        stepStateOffset_[step] = STEPS[step].row * columns_ + STEPS[step].column;
+        cellSteps[step] = STEPS[step].row * stride + STEPS[step].column;
+        stateSteps[step] = STEPS[step].row * columns_ + STEPS[step].column;
     }
     layout_.columns = columns_;
     layout_.rows = rows_;
@@ -130,10 +118,7 @@ void LevelGraph::resetEnterCost()
     layout_.straightCost = STRAIGHT_UNITS;
     layout_.diagonalCost = DIAGONAL_UNITS;
     layout_.unitCost = 1.0 / COST_UNITS;
-    // Sized when a tree is first planted; emptied so that no mark of the old grid survives.
-    treeCells_.clear();
-    treeStamp_ = 0;
-    treeGoal_ = -1;
+    goalTree_.setGrid(layout_, cellSteps, stateSteps, STEP_UNITS);
 }
 
 void LevelGraph::refreshEnterCost(int firstColumn, int lastColumn, int firstRow, int lastRow)
@@ -202,7 +187,8 @@ int LevelGraph::findPath(float fromX, float fromY, float toX, float toY, std::ve
     if (!canReach(start, goal))
         return PathSearcher::NO_SOLUTION;
 
-    const int code = isRepeatedGoal(goal) && answerFromGoalTree(start, goal, cost)
+    const int code = goalTree_.isRepeatedGoal(goal, version_) &&
+                             goalTree_.answer(start, cellOf(start), goal, cellOf(goal), version_, states_, cost)
                          ? PathSearcher::SOLVED
                          : pather_->solve(start, goal, &states_, &cost);
     if (code == PathSearcher::SOLVED)
@@ -302,159 +288,10 @@ bool LevelGraph::isBlocked(int column, int row) const
 
 bool LevelGraph::canReach(int start, int goal)
 {
-    if (componentVersion_ != version_)
-        labelComponents();
-    const int goalComponent = component_[goal];
-    if (goalComponent < 0)
-        return false;
-    if (component_[start] >= 0)
-        return component_[start] == goalComponent;
-    // A start inside a wall can still step out, into any free cell around it.
-    const int column = columnOf(start);
-    const int row = rowOf(start);
-    for (const Step& step : STEPS)
+    if (reachabilityVersion_ != version_)
     {
-        const int nextColumn = column + step.column;
-        const int nextRow = row + step.row;
-        if (nextColumn >= 0 && nextRow >= 0 && nextColumn < columns_ && nextRow < rows_ &&
-            component_[nextRow * columns_ + nextColumn] == goalComponent)
-            return true;
+        reachability_.label(blockedCount_, columns_, rows_);
+        reachabilityVersion_ = version_;
     }
-    return false;
-}
-
-void LevelGraph::labelComponents()
-{
-    // Any step between two free cells can be taken both ways, so reachability among them is symmetric.
-    component_.assign(blockedCount_.size(), -1);
-    int label = 0;
-    for (std::size_t seed = 0; seed < blockedCount_.size(); ++seed)
-    {
-        if (blockedCount_[seed] > 0 || component_[seed] >= 0)
-            continue;
-        component_[seed] = label;
-        floodStack_.push_back(static_cast<int>(seed));
-        while (!floodStack_.empty())
-        {
-            const int cell = floodStack_.back();
-            floodStack_.pop_back();
-            const int column = columnOf(cell);
-            const int row = rowOf(cell);
-            for (const Step& step : STEPS)
-            {
-                const int nextColumn = column + step.column;
-                const int nextRow = row + step.row;
-                if (nextColumn < 0 || nextRow < 0 || nextColumn >= columns_ || nextRow >= rows_)
-                    continue;
-                const int next = nextRow * columns_ + nextColumn;
-                if (blockedCount_[next] <= 0 && component_[next] < 0)
-                {
-                    component_[next] = label;
-                    floodStack_.push_back(next);
-                }
-            }
-        }
-        ++label;
-    }
-    componentVersion_ = version_;
-}
-
-bool LevelGraph::isRepeatedGoal(int goal)
-{
-    if (goal == lastGoal_ && version_ == lastGoalVersion_)
-    {
-        ++goalRepeats_;
-    }
-    else
-    {
-        lastGoal_ = goal;
-        lastGoalVersion_ = version_;
-        goalRepeats_ = 1;
-    }
-    return goalRepeats_ >= GOAL_TREE_AFTER;
-}
-
-bool LevelGraph::answerFromGoalTree(int start, int goal, float& cost)
-{
-    const int startCell = cellOf(start);
-    if (enterCost_[startCell] == GridLayout::BLOCKED)
-        return false;
-    if (treeGoal_ != goal || treeVersion_ != version_)
-    {
-        plantGoalTree(cellOf(goal));
-        treeGoal_ = goal;
-        treeVersion_ = version_;
-    }
-
-    if (!growGoalTree(startCell, GOAL_TREE_GROWTH_LIMIT))
-        return false;
-    states_.clear();
-    cost = static_cast<float>(treeCells_[startCell].costToGoal * layout_.unitCost);
-    int state = start;
-    states_.push_back(state);
-    for (int cell = startCell; state != goal;)
-    {
-        const std::uint32_t step = treeCells_[cell].mark & STEP_BITS;
-        cell += stepOffset_[step];
-        state += stepStateOffset_[step];
-        states_.push_back(state);
-    }
-    return true;
-}
-
-void LevelGraph::plantGoalTree(int goalCell)
-{
-    if (treeCells_.size() != enterCost_.size())
-        treeCells_.assign(enterCost_.size(), TreeCell{0, 0});
-    if (treeStamp_ == LAST_STAMP)
-    {
-        for (TreeCell& cell : treeCells_)
-            cell.mark = 0;
-        treeStamp_ = 0;
-    }
-    ++treeStamp_;
-    treeCells_[goalCell] = {0, treeStamp_ << STAMP_SHIFT};
-    // Room for a wide frontier at once, as the grid search keeps, so that a tree reaching further than any
-    // before does not allocate mid-game.
-    treeOpen_.prepare(DIAGONAL_UNITS + NEAR_WALL_UNITS, std::min(treeCells_.size(), TREE_OPEN_RESERVE));
-    treeOpen_.clear(0);
-    treeOpen_.push(goalCell, 0, 0);
-}
-
-bool LevelGraph::isInGoalTree(int cell, bool closed) const
-{
-    const std::uint32_t mark = treeCells_[cell].mark;
-    return (mark >> STAMP_SHIFT) == treeStamp_ && (!closed || (mark & CLOSED));
-}
-
-bool LevelGraph::growGoalTree(int startCell, std::size_t budget)
-{
-    while (!isInGoalTree(startCell, true))
-    {
-        if (treeOpen_.empty() || budget-- == 0)
-            return false;
-        const BucketQueue::Item entry = treeOpen_.pop();
-        TreeCell& cell = treeCells_[entry.id];
-        if ((cell.mark & CLOSED) || entry.cost != cell.costToGoal)
-            continue;
-        cell.mark |= CLOSED;
-
-        // Only free cells join, so the cell closed here can be entered.
-        const std::uint32_t enter = enterCost_[entry.id];
-        // The eight steps are their own reverses, so the same table lists every cell that can step here.
-        for (int step = 0; step < 8; ++step)
-        {
-            const int from = entry.id + stepOffset_[step];
-            if (enterCost_[from] == GridLayout::BLOCKED)
-                continue;
-            const std::uint32_t costToGoal = entry.cost + STEP_UNITS[step] + enter;
-            TreeCell& fromCell = treeCells_[from];
-            if (isInGoalTree(from, false) && ((fromCell.mark & CLOSED) || costToGoal >= fromCell.costToGoal))
-                continue;
-            fromCell = {costToGoal,
-                        (treeStamp_ << STAMP_SHIFT) | static_cast<std::uint32_t>(reverseStep(step))};
-            treeOpen_.push(from, costToGoal, costToGoal);
-        }
-    }
-    return true;
+    return reachability_.canReach(start, goal);
 }

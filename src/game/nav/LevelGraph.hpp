@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/Singleton.hpp"
-#include "game/BucketQueue.hpp"
-#include "game/PathGraph.hpp"
-#include "game/PathSearcher.hpp"
+#include "game/nav/GoalTree.hpp"
+#include "game/nav/PathGraph.hpp"
+#include "game/nav/PathSearcher.hpp"
+#include "game/nav/ReachabilityLabels.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -86,14 +87,6 @@ private:
     void refreshEnterCost(int firstColumn, int lastColumn, int firstRow, int lastRow);
     void graphChanged();
     bool canReach(int start, int goal);
-    void labelComponents();
-    bool isRepeatedGoal(int goal);
-    /// Answers from the goal's tree once it reaches the start; false while it does not.
-    bool answerFromGoalTree(int start, int goal, float& cost);
-    void plantGoalTree(int goalCell);
-    /// Closes at most budget more cells of the tree, stopping once the start's cell is closed; true if it is.
-    bool growGoalTree(int startCell, std::size_t budget);
-    bool isInGoalTree(int cell, bool closed) const;
 
     float cellWidth_ = 0.0f;
     float cellHeight_ = 0.0f;
@@ -107,37 +100,12 @@ private:
     /// border round the grid; kept up to date with the counts.
     std::vector<std::uint16_t> enterCost_;
     GridLayout layout_;
-    int stepOffset_[8] = {};
-    int stepStateOffset_[8] = {};
     std::unique_ptr<PathSearcher> pather_;
     std::vector<int> states_;
     std::uint64_t version_ = 0;
 
-    // Free cells joined by steps form components; a search between two of them would only find out the hard
-    // way, by exhausting one. Labelled when first needed after each change.
-    std::vector<int> component_;
-    std::vector<int> floodStack_;
-    std::uint64_t componentVersion_ = UINT64_MAX;
-
-    // Many zombies search toward the one player. From the second search in a row for one goal cell on, a
-    // backward Dijkstra tree rooted there grows just far enough to reach each start and is kept until the
-    // goal or the grid changes; an answer is then a walk up the tree, and the cheapest path. On a level far
-    // larger than ours the growth per search is capped, and searches run as usual until the tree arrives.
-    // Indexed like enterCost_, it holds free cells only: a start inside a wall is searched for instead.
-    static constexpr unsigned GOAL_TREE_AFTER = 2;
-    static constexpr std::size_t GOAL_TREE_GROWTH_LIMIT = 16384;
-    struct TreeCell
-    {
-        std::uint32_t costToGoal;
-        /// The tree's stamp above the closed flag and the step toward the goal.
-        std::uint32_t mark;
-    };
-    std::vector<TreeCell> treeCells_;
-    BucketQueue treeOpen_;
-    std::uint32_t treeStamp_ = 0;
-    int treeGoal_ = -1;
-    std::uint64_t treeVersion_ = 0;
-    int lastGoal_ = -1;
-    std::uint64_t lastGoalVersion_ = 0;
-    unsigned goalRepeats_ = 0;
+    /// Labelled when first needed after each change.
+    ReachabilityLabels reachability_;
+    std::uint64_t reachabilityVersion_ = UINT64_MAX;
+    GoalTree goalTree_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ParameterItem.hpp"
+#include "game/level/ParameterItem.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -19,8 +19,6 @@ class ZombieSpawnController;
 constexpr const char* LEVEL_FILE = "data/maps/test_map.svg";
 constexpr const char* TEXTURE_FOLDER = "data/images/textures/";
 constexpr const char* DEFAULT_FLOOR_TEXTURE = "wood.png";
-/// Markers are 50 by 50 squares; actors stand at their centre.
-constexpr float SPAWN_MARKER_OFFSET = 25.0f;
 /// Rules for later rounds are ignored; the last defined round repeats forever anyway.
 constexpr int MAX_DEFINED_ROUND = 1000;
 /// Positions and sizes beyond this many world units (ten kilometres) are refused like non-numbers: the

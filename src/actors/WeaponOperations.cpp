@@ -1,11 +1,7 @@
-#include "game/WeaponInfo.hpp"
-
+// The carried weapon's operations that make bullets or move ammunition: they stand with the actors
+// because firing creates a Bullet; the definition itself (game/data/WeaponInfo.hpp) knows no actor.
 #include "actors/Bullet.hpp"
-
-#include <algorithm>
-#include <limits>
-
-bool WeaponInfo::canFire() const { return fireTimer.isExpired() && reloadTimer.isExpired() && clip > 0; }
+#include "game/data/WeaponInfo.hpp"
 
 std::unique_ptr<Bullet> WeaponInfo::fire()
 {
@@ -28,19 +24,6 @@ void WeaponInfo::reload()
 {
     if (clip < clipSize && clipSize <= reserve)
         reloadTimer.start(reloadTime);
-}
-
-void WeaponInfo::stepReload()
-{
-    reloadTimer.update(TIMER_STEP);
-    if (reloadTimer.isExpired())
-    {
-        clip = clipSize;
-        // Saturated: definitions with absurd sizes must not overflow the reserve.
-        const std::int64_t left = static_cast<std::int64_t>(reserve) - clipSize;
-        reserve = static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    }
 }
 
 void WeaponInfo::addAmmo(std::int32_t bullets)
