@@ -15,6 +15,8 @@ struct SpawnEntry
 class SpawnList
 {
 public:
+    /// Appends the entry as given: the same name twice stays two entries, and a count of zero or below is
+    /// kept but never drawn.
     void addEntry(const std::string& name, std::int32_t count);
     /// Sum of all counts, whatever their sign.
     std::int64_t totalCount() const;

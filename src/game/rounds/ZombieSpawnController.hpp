@@ -20,6 +20,7 @@ public:
     /// Reads the zombie definitions; throws when they cannot be read.
     ZombieSpawnController();
 
+    /// Borrows the point, which its scene owns; zombies enter at a random one of them.
     void addSpawnPoint(ZombieSpawnPoint* point);
     /// Rules for round r (r >= 1); a later call for the same round replaces the earlier one.
     void setRoundRules(int round, const SpawnList& list);
