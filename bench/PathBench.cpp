@@ -13,7 +13,7 @@
 #include "support/PathCase.hpp"
 #include "support/PathReport.hpp"
 
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "core/Application.hpp"
 #include "core/Exception.hpp"
 #include "core/SceneManager.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
 #include "scenes/TestScene.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

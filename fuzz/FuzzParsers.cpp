@@ -1,5 +1,5 @@
 // The description, parameter, round-rule and layer-offset parsers on arbitrary text.
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
 
 #include <cstddef>
 #include <cstdint>

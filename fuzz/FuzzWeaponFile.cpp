@@ -1,7 +1,7 @@
 // Weapon definitions from arbitrary bytes: loads or refuses, never crashes.
 #include "FuzzSupport.hpp"
 #include "core/Exception.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,7 +2,7 @@
 #include "FuzzSupport.hpp"
 #include "actors/Zombie.hpp"
 #include "core/Exception.hpp"
-#include "game/ZombieRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -8,6 +8,8 @@ source scripts/common.sh
 export ROTMARCH_WITH_INKSCAPE=1
 bash scripts/setup.sh
 
+echo "== includes follow the layer order"
+bash scripts/check-includes.sh
 echo "== build"
 build_game build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== the map checker and the sim with no X server"

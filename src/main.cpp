@@ -1,5 +1,6 @@
 #include "core/Application.hpp"
 #include "core/ErrorExit.hpp"
+#include "scenes/TestScene.hpp"
 
 int main(int argc, char** argv)
 {
@@ -7,7 +8,7 @@ int main(int argc, char** argv)
         [&]
         {
             Application application(argc, argv);
-            application.init();
+            application.init(std::make_unique<Scenes::Test::TestScene>());
             application.run();
             application.shutdown();
         });

@@ -1,7 +1,7 @@
 #include "BenchScene.hpp"
 
-#include "game/ZombieSpawnController.hpp"
-#include "game/ZombieSpawnPoint.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 #include "objects/Scene.hpp"
 
 BenchScene BenchScene::of(Scene& scene)

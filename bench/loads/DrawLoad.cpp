@@ -9,8 +9,8 @@
 #include "core/Random.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
-#include "game/ZombieSpawnController.hpp"
-#include "game/ZombieSpawnPoint.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 #include "scenes/TestScene.hpp"
 
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "BenchScene.hpp"
 #include "FrameSamples.hpp"
 
-#include "game/SpawnList.hpp"
+#include "game/rounds/SpawnList.hpp"
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Event.hpp>

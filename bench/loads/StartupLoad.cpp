@@ -3,6 +3,7 @@
 #include "FrameSamples.hpp"
 
 #include "core/Application.hpp"
+#include "scenes/TestScene.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
@@ -72,7 +73,7 @@ void StartupLoad::run()
 int StartupLoad::gameChild()
 {
     Application application(0, nullptr);
-    application.init();
+    application.init(std::make_unique<Scenes::Test::TestScene>());
     application.runFrame();
     std::printf("%s\n", FIRST_FRAME);
     std::fflush(stdout);

@@ -1,6 +1,6 @@
 #include "BenchLevel.hpp"
 
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include <utility>
 

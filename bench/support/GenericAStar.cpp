@@ -1,6 +1,6 @@
 #include "GenericAStar.hpp"
 
-#include "game/PathSearcher.hpp"
+#include "game/nav/PathSearcher.hpp"
 
 #include <algorithm>
 #include <cfloat>

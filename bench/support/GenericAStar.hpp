@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/PathGraph.hpp"
+#include "game/nav/PathGraph.hpp"
 
 #include <cstddef>
 #include <queue>

@@ -1,7 +1,8 @@
 #include "LevelReader.hpp"
 
-#include "game/LevelGraph.hpp"
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
+#include "game/level/LevelVocabulary.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include <pugixml.hpp>
 
@@ -41,11 +42,11 @@ bool LevelReader::readSvg(const std::filesystem::path& file, BenchLevel& level)
         for (const pugi::xml_node rect : layer.children("rect"))
         {
             const std::string type = LevelLoader::typeWord(rect.child("desc").first_child().value());
-            if (type != "wall" && type != "door")
+            if (type != LevelVocabulary::WALL && type != LevelVocabulary::DOOR)
                 continue;
             auto number = [&](const char* name)
             { return static_cast<float>(std::atof(rect.attribute(name).value())); };
-            (type == "door" ? level.doors : level.walls)
+            (type == LevelVocabulary::DOOR ? level.doors : level.walls)
                 .push_back(
                     {number("x") + offset.x, number("y") + offset.y, number("width"), number("height")});
         }

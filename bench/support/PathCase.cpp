@@ -4,8 +4,8 @@
 #include "GenericAStar.hpp"
 #include "GridAStar.hpp"
 
-#include "game/LevelGraph.hpp"
-#include "game/PathSearcher.hpp"
+#include "game/nav/LevelGraph.hpp"
+#include "game/nav/PathSearcher.hpp"
 
 #include <chrono>
 #include <memory>

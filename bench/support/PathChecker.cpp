@@ -1,6 +1,6 @@
 #include "PathChecker.hpp"
 
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include <algorithm>
 #include <cfloat>

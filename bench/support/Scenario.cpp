@@ -1,6 +1,6 @@
 #include "Scenario.hpp"
 
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include <SFML/System/Vector2.hpp>
 

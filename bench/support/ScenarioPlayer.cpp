@@ -1,6 +1,6 @@
 #include "ScenarioPlayer.hpp"
 
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 ScenarioPlayer::ScenarioPlayer(LevelGraph& graph, const Scenario& scenario)
     : graph_(graph), scenario_(scenario), open_(scenario.level->doors.size(), 0)

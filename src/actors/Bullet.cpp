@@ -3,6 +3,7 @@
 #include "core/MathUtil.hpp"
 #include "core/Random.hpp"
 #include "core/Recycler.hpp"
+#include "objects/DrawDepth.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 
 namespace
 {
-constexpr int BULLET_DEPTH = -10;
 constexpr float BULLET_RADIUS = 5.0f;
 } // namespace
 
@@ -40,7 +40,7 @@ void Bullet::setSpawnPosition(float x, float y)
 void Bullet::load()
 {
     setCentred(true);
-    setDepth(BULLET_DEPTH);
+    setDepth(DrawDepth::BULLET);
     const float angle = heading + 90.0f;
     const float t = angle * 3.14159f / 180.0f;
     b2BodyDef definition;
@@ -50,7 +50,10 @@ void Bullet::load()
     definition.linearVelocity.Set(static_cast<float>(speed * std::cos(static_cast<double>(t))),
                                   static_cast<float>(-speed * std::sin(static_cast<double>(t))));
     createBody(definition);
-    createFixture(circleShape(BULLET_RADIUS), 1.0f, 0.0f, 1.0f, false, CATEGORY_BULLET, MASK_BULLET);
+    FixtureSpec spec = FixtureSpec::solid(CATEGORY_BULLET, MASK_BULLET);
+    spec.density = 1.0f;
+    spec.restitution = 1.0f;
+    createFixture(circleShape(BULLET_RADIUS), spec);
     setPosition(spawnX, spawnY);
     const double frames = std::trunc(static_cast<double>(60.0f * lifeTime));
     framesLeft = frames >= std::numeric_limits<std::int32_t>::max()
@@ -67,9 +70,5 @@ void Bullet::tick()
     // A bullet at rest has no flight direction; a NaN angle must never reach the body.
     if (v.x == 0.0f && v.y == 0.0f)
         return;
-    float angle = static_cast<float>(std::atan(static_cast<double>(v.x) / static_cast<double>(v.y)) *
-                                     DEGREES_PER_RADIAN);
-    if (v.y >= 0.0f)
-        angle += 180.0f;
-    setRotation(angle);
+    setRotation(headingDegrees(v.x, v.y));
 }

@@ -1,15 +1,10 @@
 #include "actors/Door.hpp"
 
+#include "actors/LevelPiece.hpp"
 #include "actors/StopBullet.hpp"
-#include "actors/Wall.hpp"
-#include "actors/Window.hpp"
 #include "core/ImageManager.hpp"
-#include "game/LevelGraph.hpp"
-
-namespace
-{
-constexpr int DOOR_DEPTH = -5;
-}
+#include "game/nav/LevelGraph.hpp"
+#include "objects/DrawDepth.hpp"
 
 Door::Door() = default;
 
@@ -22,11 +17,10 @@ void Door::setSize(float w, float h)
 void Door::load()
 {
     setStretchedImage(*this, *ImageManager::instance()->get(DOOR_IMAGE), width, height);
-    setDepth(DOOR_DEPTH);
+    setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    createFixture(boxShape(width, height), 0.0f, 0.0f, 0.0f, false, CATEGORY_SOLID, MASK_ALL);
-    createFixture(boxShape(width + SENSOR_MARGIN, height + SENSOR_MARGIN), 0.0f, 0.0f, 0.0f, true, CATEGORY_SENSOR,
-                  MASK_ALL);
+    createFixture(boxShape(width, height), FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL));
+    createFixture(boxShape(width + SENSOR_MARGIN, height + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL));
 }
 
 void Door::blockNavigation(float x, float y, float w, float h)

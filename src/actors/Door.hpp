@@ -16,6 +16,7 @@ class Door : public PhysicalObject
 public:
     Door();
 
+    /// Before the door is added; the body and its reach sensor are built from it at load.
     void setSize(float width, float height);
     float getWidth() const { return width; }
     float getHeight() const { return height; }

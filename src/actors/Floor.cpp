@@ -1,13 +1,9 @@
 #include "actors/Floor.hpp"
 
 #include "actors/DrawTiled.hpp"
-#include "actors/Wall.hpp"
+#include "actors/LevelPiece.hpp"
 #include "core/ImageManager.hpp"
-
-namespace
-{
-constexpr int FLOOR_DEPTH = -100;
-}
+#include "objects/DrawDepth.hpp"
 
 Floor::Floor() = default;
 
@@ -23,7 +19,7 @@ void Floor::load()
     Picture* picture = ImageManager::instance()->get(texturePath);
     picture->setSmooth(false);
     setStretchedImage(*this, *picture, width, height);
-    setDepth(FLOOR_DEPTH);
+    setDepth(DrawDepth::FLOOR);
 }
 
 void Floor::draw()

@@ -10,6 +10,7 @@ class Floor : public Object
 public:
     Floor();
 
+    /// Before the floor is added; the picture is read and stretched at load.
     void setSizeAndTexture(float width, float height, const std::string& texturePath);
     const std::string& getTexturePath() const { return texturePath; }
     float getWidth() const { return width; }

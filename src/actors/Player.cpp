@@ -7,11 +7,13 @@
 #include "core/Camera.hpp"
 #include "core/Input.hpp"
 #include "core/MathUtil.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "objects/Scene.hpp"
+// The one upward edge of the tree, by the game's design: the player itself puts the damage overlay,
+// the game-over notice and its messages on screen. The build lets actors see these three headers only.
 #include "hud/DamageOverlay.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/Message.hpp"
-#include "objects/Scene.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -49,7 +51,9 @@ void Player::load()
     definition.linearDamping = tunedDamping(10.0f);
     definition.fixedRotation = true;
     createBody(definition);
-    createFixture(circleShape(PLAYER_RADIUS), 1.0f, 0.0f, 0.0f, false, CATEGORY_PLAYER, MASK_ALL_BUT_BULLETS);
+    FixtureSpec spec = FixtureSpec::solid(CATEGORY_PLAYER, MASK_ALL_BUT_BULLETS);
+    spec.density = 1.0f;
+    createFixture(circleShape(PLAYER_RADIUS), spec);
 
     currentPlayer = this;
     damageOverlay = getScene()->addObject(std::make_unique<DamageOverlay>());
@@ -71,8 +75,8 @@ void Player::tick()
     walk();
     fire();
 
-    const int f = static_cast<int>(clamp(health / maxHealth * 255.0f, 0.0f, 255.0f));
-    getSprite()->setColor(sf::Color(255, static_cast<sf::Uint8>(f), static_cast<sf::Uint8>(f), 255));
+    const auto shade = static_cast<sf::Uint8>(healthShade(health, maxHealth));
+    getSprite()->setColor(sf::Color(255, shade, shade, 255));
 
     health += HEALTH_REGEN_PER_FRAME;
     if (health > maxHealth)
@@ -94,6 +98,8 @@ void Player::aim()
     float rotation = 180.0f;
     if (dx != 0.0f || dy != 0.0f)
     {
+        // Not headingDegrees: the player's turn rounds the radians to float first, and recorded runs
+        // depend on that rounding.
         const float radians =
             static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
         rotation = static_cast<float>(radians * DEGREES_PER_RADIAN);

@@ -2,7 +2,7 @@
 
 #include "actors/PlayerHandle.hpp"
 #include "core/Timer.hpp"
-#include "game/WeaponInfo.hpp"
+#include "game/data/WeaponInfo.hpp"
 #include "objects/PhysicalObject.hpp"
 
 #include <cstdint>
@@ -35,7 +35,10 @@ public:
     int getType() const override { return OBJECT_TYPE_PLAYER; }
 
     // health and points
+    /// Takes the amount off the health and deepens the damage overlay to match; at zero health or below
+    /// adds the game-over notice to the scene and marks the player dead.
     void damage(float amount);
+    /// Saturates at the int32 limits rather than wrapping.
     void addPoints(std::int32_t points);
     std::int32_t getPoints() const { return points; }
     void setPoints(std::int32_t value) { points = value; }
@@ -50,7 +53,10 @@ public:
     // interactions
     /// After each physics step for every contact: prompts and purchases at sensors.
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
+    /// The same weapon buys ammunition (its cost, when the reserve is not full), another replaces the carried
+    /// one (its cost); either only when the points suffice. An empty clip then starts a reload.
     void buyFromPickup(const WeaponInfo& info);
+    /// Shows the text in the scene's message line, adding the message object when there is none.
     void showPrompt(const std::string& text);
 
     /// The player of the running scene, or null.

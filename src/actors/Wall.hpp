@@ -2,8 +2,6 @@
 
 #include "objects/PhysicalObject.hpp"
 
-class Picture;
-
 constexpr const char* WALL_TEXTURE = "data/images/textures/granite.png";
 
 /// Fixed rectangular obstacle drawn as tiled stone; stops everyone and every bullet.
@@ -27,8 +25,3 @@ private:
     float width = 100.0f;
     float height = 100.0f;
 };
-
-/// Kinematic body definition shared by the level's fixed pieces.
-b2BodyDef levelPieceBodyDef();
-/// Gives the object a sprite of the picture stretched over width by height.
-void setStretchedImage(Object& object, const Picture& picture, float width, float height);

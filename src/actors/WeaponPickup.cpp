@@ -1,11 +1,11 @@
 #include "actors/WeaponPickup.hpp"
 
+#include "actors/LevelPiece.hpp"
 #include "actors/StopBullet.hpp"
-#include "actors/Wall.hpp"
+#include "objects/DrawDepth.hpp"
 
 namespace
 {
-constexpr int PICKUP_DEPTH = -5;
 constexpr float PICKUP_SCALE = 0.5f;
 } // namespace
 
@@ -16,10 +16,12 @@ void WeaponPickup::load()
     setImage(*weapon.getWeaponImage());
     getSprite()->setScale(PICKUP_SCALE, PICKUP_SCALE);
     setCentred(true);
-    setDepth(PICKUP_DEPTH);
+    setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
     const sf::Vector2f size = getSpriteSize();
-    createFixture(boxShape(size.x, size.y), 0.0f, 0.2f, 0.0f, true, CATEGORY_SENSOR, MASK_ALL);
+    FixtureSpec spec = FixtureSpec::sensor(MASK_ALL);
+    spec.friction = 0.2f;
+    createFixture(boxShape(size.x, size.y), spec);
 }
 
 void WeaponPickup::onContact(Object* other, b2Fixture*, b2Contact* contact) { stopBullet(other, contact); }

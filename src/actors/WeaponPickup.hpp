@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/WeaponInfo.hpp"
+#include "game/data/WeaponInfo.hpp"
 #include "objects/PhysicalObject.hpp"
 
 /// A weapon for sale on a wall: its picture at half size with a sensor over it; never used up.

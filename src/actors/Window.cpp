@@ -1,13 +1,13 @@
 #include "actors/Window.hpp"
 
 #include "actors/DrawTiled.hpp"
-#include "actors/Wall.hpp"
+#include "actors/LevelPiece.hpp"
 #include "core/ImageManager.hpp"
 #include "core/MathUtil.hpp"
+#include "objects/DrawDepth.hpp"
 
 namespace
 {
-constexpr int WINDOW_DEPTH = -5;
 constexpr std::uint16_t MASK_BOARDS_INTACT = MASK_ALL_BUT_BULLETS;
 /// Broken boards still stop the player.
 constexpr std::uint16_t MASK_BOARDS_BROKEN = CATEGORY_PLAYER;
@@ -24,17 +24,15 @@ void Window::setSize(float w, float h)
 void Window::load()
 {
     setStretchedImage(*this, *ImageManager::instance()->get(WINDOW_TEXTURE), width, height);
-    setDepth(WINDOW_DEPTH);
+    setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    boards = createFixture(boxShape(width, height), 0.0f, 0.0f, 0.0f, false, CATEGORY_SOLID, MASK_BOARDS_INTACT);
-    createFixture(boxShape(width + SENSOR_MARGIN, height + SENSOR_MARGIN), 0.0f, 0.0f, 0.0f, true, CATEGORY_SENSOR,
-                  MASK_ALL_BUT_BULLETS);
+    boards = createFixture(boxShape(width, height), FixtureSpec::solid(CATEGORY_SOLID, MASK_BOARDS_INTACT));
+    createFixture(boxShape(width + SENSOR_MARGIN, height + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL_BUT_BULLETS));
 }
 
 void Window::tick()
 {
-    const int alpha = static_cast<int>(clamp(health / maxHealth * 255.0f, 0.0f, 255.0f));
-    getSprite()->setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(alpha)));
+    getSprite()->setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(healthShade(health, maxHealth))));
 }
 
 void Window::draw()

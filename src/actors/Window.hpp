@@ -3,8 +3,6 @@
 #include "objects/PhysicalObject.hpp"
 
 constexpr const char* WINDOW_TEXTURE = "data/images/textures/bricks.jpg";
-/// Reach sensors extend this much in total beyond the object, half on each side.
-constexpr float SENSOR_MARGIN = 50.0f;
 
 /// A boarded opening: zombies beat the boards down and climb through; the player repairs them.
 class Window : public PhysicalObject
@@ -12,13 +10,16 @@ class Window : public PhysicalObject
 public:
     Window();
 
+    /// Before the window is added; the body is built from it at load.
     void setSize(float width, float height);
     float getWidth() const { return width; }
     float getHeight() const { return height; }
     int getType() const override { return OBJECT_TYPE_WINDOW; }
 
     bool needsRepair() const { return maxHealth > health; }
+    /// Health falls to no lower than zero; at zero the boards stop only the player.
     void damage(float amount);
+    /// Health rises to no higher than the maximum; boards repaired from zero stop zombies again.
     void repair(float amount);
     float getHealth() const { return health; }
     float getMaxHealth() const { return maxHealth; }

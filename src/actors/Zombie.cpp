@@ -5,7 +5,7 @@
 #include "actors/Window.hpp"
 #include "core/MathUtil.hpp"
 #include "core/Recycler.hpp"
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -82,7 +82,9 @@ void Zombie::load()
     definition.linearDamping = tunedDamping(10.0f);
     definition.fixedRotation = true;
     createBody(definition);
-    createFixture(circleShape(ZOMBIE_RADIUS), 1.0f, 0.0f, 0.0f, false, CATEGORY_ZOMBIE, MASK_ALL);
+    FixtureSpec spec = FixtureSpec::solid(CATEGORY_ZOMBIE, MASK_ALL);
+    spec.density = 1.0f;
+    createFixture(circleShape(ZOMBIE_RADIUS), spec);
     windowAttackTimer.start(ATTACK_INTERVAL);
     playerAttackTimer.start(ATTACK_INTERVAL);
     replanTimer.setDuration(REPLAN_FAR);
@@ -93,8 +95,8 @@ void Zombie::tick()
     playerAttackTimer.update(TIMER_STEP);
     if (sf::Sprite* sprite = getSprite())
     {
-        const int f = static_cast<int>(clamp(health / maxHealth * 255.0f, 0.0f, 255.0f));
-        sprite->setColor(sf::Color(255, static_cast<sf::Uint8>(f), static_cast<sf::Uint8>(f), 255));
+        const auto shade = static_cast<sf::Uint8>(healthShade(health, maxHealth));
+        sprite->setColor(sf::Color(255, shade, shade, 255));
     }
     replan();
     steer();
@@ -162,11 +164,7 @@ void Zombie::face()
     }
     if (dx == 0.0f && dy == 0.0f)
         return;
-    float angle =
-        static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)) * DEGREES_PER_RADIAN);
-    if (dy >= 0.0f)
-        angle += 180.0f;
-    setRotation(angle);
+    setRotation(headingDegrees(dx, dy));
 }
 
 void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)

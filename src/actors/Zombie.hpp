@@ -24,7 +24,7 @@ public:
     static void operator delete(void* block, std::size_t size);
 
     int getType() const override { return OBJECT_TYPE_ZOMBIE; }
-    /// Makes later rounds' zombies tougher and faster.
+    /// Multiplies health, maximum health and speed: later rounds' zombies are tougher and faster.
     void scaleStrength(float multiplier);
 
     /// Bullet hits, window blows and player blows.

@@ -3,23 +3,23 @@
 #include "core/Camera.hpp"
 #include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
+#include "core/FontManager.hpp"
 #include "core/ImageManager.hpp"
 #include "core/Input.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
-#include "objects/Scene.hpp"
-#include "scenes/TestScene.hpp"
+#include "core/StackedScene.hpp"
 
 Application::Application(int, char**) {}
 
-void Application::init()
+void Application::init(std::unique_ptr<StackedScene> firstScene)
 {
     acquireSingletons();
     createWindow();
-    sceneManager_->push(std::make_unique<Scenes::Test::TestScene>());
+    sceneManager_->push(std::move(firstScene));
 }
 
-void Application::initHeadless(std::unique_ptr<Scene> firstScene)
+void Application::initHeadless(std::unique_ptr<StackedScene> firstScene)
 {
     acquireSingletons();
     camera_->fitToWindow();
@@ -68,6 +68,7 @@ void Application::shutdown()
 {
     sceneManager_->popAll();
     imageManager_->clear();
+    FontManager::instance()->clear();
     windowUser_->closeWindow();
     Camera::destroyInstance();
     Clock::destroyInstance();
@@ -76,4 +77,5 @@ void Application::shutdown()
     RenderWindowUser::destroyInstance();
     SceneManager::destroyInstance();
     ImageManager::destroyInstance();
+    FontManager::destroyInstance();
 }

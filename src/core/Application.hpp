@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class Scene;
+class StackedScene;
 class Camera;
 class Clock;
 class EventHandler;
@@ -20,13 +20,14 @@ class Application
 public:
     Application(int argc, char** argv);
 
-    void init();
+    /// Opens the window and pushes the first scene, which the caller builds.
+    void init(std::unique_ptr<StackedScene> firstScene);
     void run();
     void shutdown();
 
     /// Singletons and the first scene without opening a window, for headless tools and tests;
     /// the camera is fitted to the game's 800 by 600.
-    void initHeadless(std::unique_ptr<Scene> firstScene);
+    void initHeadless(std::unique_ptr<StackedScene> firstScene);
     /// One frame of the loop; events given here arrive as if the window had sent them.
     void runFrame(const std::vector<sf::Event>& injected = {});
 

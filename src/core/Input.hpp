@@ -34,7 +34,6 @@ public:
     /// Cursor in window pixels as the HUD sees it.
     sf::Vector2f getMouseScreenPosition() const;
     sf::Vector2i getCursorPixel() const { return cursor_; }
-    void setCursorPixel(int x, int y) { cursor_ = {x, y}; }
     /// Moves the real cursor (when a window exists) and the recorded one to the window centre.
     void centreCursor();
     /// Releases every key and button, as when the window loses focus.

@@ -1,11 +1,10 @@
 #include "core/SceneManager.hpp"
 
 #include "core/RenderWindowUser.hpp"
-#include "objects/Scene.hpp"
 
 SceneManager::~SceneManager() { popAll(); }
 
-void SceneManager::push(std::unique_ptr<Scene> scene)
+void SceneManager::push(std::unique_ptr<StackedScene> scene)
 {
     // A scene replaced in the slot before it was ever entered is simply released.
     pending_ = std::move(scene);
@@ -20,7 +19,7 @@ void SceneManager::update()
     applyPending();
     if (stack_.empty())
         return;
-    Scene* scene = stack_.back().get();
+    StackedScene* scene = stack_.back().get();
     if (scene->isFinished())
     {
         popRequested_ = true;
@@ -50,7 +49,7 @@ void SceneManager::applyPending()
     if (pending_)
     {
         stack_.push_back(std::move(pending_));
-        Scene* scene = stack_.back().get();
+        StackedScene* scene = stack_.back().get();
         scene->setManager(this);
         scene->onEnter();
     }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/Singleton.hpp"
+#include "core/StackedScene.hpp"
 
 #include <memory>
 #include <vector>
-
-class Scene;
 
 /// Stack of scenes; only the top runs. Push and pop requested during a frame wait for the next
 /// update, so a scene is never destroyed while its own objects are running.
@@ -15,14 +14,16 @@ public:
     ~SceneManager();
 
     /// Takes ownership; applied at once when the stack is empty, else at the next update.
-    void push(std::unique_ptr<Scene> scene);
+    void push(std::unique_ptr<StackedScene> scene);
+    /// Pops the top scene at the next update; a push requested in the same frame lands on what is left.
     void requestPop();
     bool hasScenes() const { return !stack_.empty(); }
     std::size_t size() const { return stack_.size(); }
-    Scene* top() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+    StackedScene* top() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
     /// Applies pending changes, then updates and draws the top scene.
     void update();
+    /// Closes and deletes every scene at once, top first, and drops a pending push.
     void popAll();
 
 private:
@@ -32,7 +33,7 @@ private:
     void applyPending();
     void popTop();
 
-    std::vector<std::unique_ptr<Scene>> stack_;
-    std::unique_ptr<Scene> pending_;
+    std::vector<std::unique_ptr<StackedScene>> stack_;
+    std::unique_ptr<StackedScene> pending_;
     bool popRequested_ = false;
 };

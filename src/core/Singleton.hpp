@@ -18,8 +18,6 @@ public:
         instance_ = nullptr;
     }
 
-    static bool exists() { return instance_ != nullptr; }
-
 protected:
     Singleton() = default;
     ~Singleton() = default;

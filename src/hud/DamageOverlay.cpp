@@ -1,20 +1,16 @@
 #include "hud/DamageOverlay.hpp"
 
 #include "core/RenderWindowUser.hpp"
-#include "hud/TextCentring.hpp"
+#include "hud/ScaledAlpha.hpp"
+#include "objects/DrawDepth.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
-
-namespace
-{
-constexpr int OVERLAY_DEPTH = 900;
-}
 
 DamageOverlay::DamageOverlay() : Object("") {}
 
 sf::Uint8 DamageOverlay::getAlpha() const { return scaledAlpha(255.0f, intensity); }
 
-void DamageOverlay::load() { setDepth(OVERLAY_DEPTH); }
+void DamageOverlay::load() { setDepth(DrawDepth::DAMAGE_OVERLAY); }
 
 void DamageOverlay::tick()
 {

@@ -1,9 +1,11 @@
 #include "hud/GameOverNotice.hpp"
 
+#include "core/FontManager.hpp"
 #include "core/RenderWindowUser.hpp"
+#include "game/rounds/RoundCounter.hpp"
 #include "hud/HudFont.hpp"
-#include "hud/RoundCounter.hpp"
 #include "hud/TextCentring.hpp"
+#include "objects/DrawDepth.hpp"
 
 namespace
 {
@@ -21,7 +23,7 @@ std::string GameOverNotice::survivalText(std::uint32_t rounds)
 
 void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const std::string& value)
 {
-    text.setFont(font);
+    text.setFont(*font);
     text.setCharacterSize(size);
     text.setPosition(400.0f, y);
     text.setString(value);
@@ -31,13 +33,13 @@ void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const std
 
 void GameOverNotice::load()
 {
-    font.loadFromFile(HUD_FONT_FILE);
+    font = FontManager::instance()->get(HUD_FONT_FILE);
     setUpText(title, 60, 200.0f, "Game Over");
     // Without a counter the game cannot have gone past its first round.
     const std::uint32_t rounds = RoundCounter::current ? RoundCounter::current->getRound() : 1;
     setUpText(roundsText, 30, 300.0f, survivalText(rounds));
     setUpText(hint, 20, 400.0f, "Press F5 to restart");
-    setDepth(HUD_DEPTH);
+    setDepth(DrawDepth::HUD);
 }
 
 void GameOverNotice::tick()

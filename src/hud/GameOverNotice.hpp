@@ -33,7 +33,8 @@ private:
     sf::Text title;
     sf::Text roundsText;
     sf::Text hint;
-    sf::Font font;
+    /// The cache's, from load on.
+    const sf::Font* font = nullptr;
     std::uint32_t stage = 0;
     Timer stageTimer;
 };

@@ -1,9 +1,11 @@
 #include "hud/HUDItem.hpp"
 
+#include "core/FontManager.hpp"
 #include "core/Input.hpp"
 #include "core/MathUtil.hpp"
 #include "hud/HudFont.hpp"
-#include "hud/TextCentring.hpp"
+#include "hud/ScaledAlpha.hpp"
+#include "objects/DrawDepth.hpp"
 
 HUDItem::HUDItem() : Object("") {}
 
@@ -18,8 +20,8 @@ void HUDItem::setBounds(float l, float t, float r, float b)
 void HUDItem::load()
 {
     // A missing font leaves the texts empty; the game goes on.
-    font.loadFromFile(HUD_FONT_FILE);
-    setDepth(HUD_DEPTH);
+    font = FontManager::instance()->get(HUD_FONT_FILE);
+    setDepth(DrawDepth::HUD);
 }
 
 void HUDItem::tick()

@@ -14,7 +14,8 @@ public:
     HUDItem();
 
     void setBounds(float left, float top, float right, float bottom);
-    const sf::Font& getFont() const { return font; }
+    /// After load.
+    const sf::Font& getFont() const { return *font; }
     float getAlpha() const { return alpha; }
 
 protected:
@@ -33,5 +34,6 @@ private:
     float top = 0.0f;
     float right = 0.0f;
     float bottom = 0.0f;
-    sf::Font font;
+    /// The cache's, from load on.
+    const sf::Font* font = nullptr;
 };

@@ -3,8 +3,8 @@
 #include "actors/Player.hpp"
 #include "core/MathUtil.hpp"
 #include "core/RenderWindowUser.hpp"
-#include "hud/RoundCounter.hpp"
-#include "hud/TextCentring.hpp"
+#include "game/rounds/RoundCounter.hpp"
+#include "hud/ScaledAlpha.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 

@@ -1,4 +1,3 @@
 #pragma once
 
 constexpr const char* HUD_FONT_FILE = "data/fonts/VeraBd.ttf";
-constexpr int HUD_DEPTH = 1000;

@@ -1,8 +1,11 @@
 #include "hud/Message.hpp"
 
+#include "core/FontManager.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "hud/HudFont.hpp"
+#include "hud/ScaledAlpha.hpp"
 #include "hud/TextCentring.hpp"
+#include "objects/DrawDepth.hpp"
 
 Message* Message::current = nullptr;
 
@@ -10,11 +13,10 @@ Message::Message() : Object("") {}
 
 void Message::load()
 {
-    font.loadFromFile(HUD_FONT_FILE);
-    text.setFont(font);
+    text.setFont(*FontManager::instance()->get(HUD_FONT_FILE));
     text.setCharacterSize(14);
     text.setPosition(400.0f, 450.0f);
-    setDepth(HUD_DEPTH);
+    setDepth(DrawDepth::HUD);
     current = this;
     fadeTimer.setDuration(MESSAGE_FADE_TIME);
 }

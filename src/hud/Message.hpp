@@ -32,6 +32,5 @@ protected:
 private:
     Timer fadeTimer;
     sf::Text text;
-    sf::Font font;
     std::string shownText;
 };

@@ -1,7 +1,6 @@
 #include "hud/TextCentring.hpp"
 
 #include "core/ImageManager.hpp"
-#include "core/MathUtil.hpp"
 
 void centreText(sf::Text& text)
 {
@@ -14,9 +13,4 @@ void centreText(sf::Text& text)
     const int width = static_cast<int>(bounds.width);
     const int height = static_cast<int>(bounds.height);
     text.setOrigin(static_cast<float>(left + width / 2), static_cast<float>(top + height / 2));
-}
-
-sf::Uint8 scaledAlpha(float fullAlpha, float factor)
-{
-    return static_cast<sf::Uint8>(clamp(fullAlpha * factor, 0.0f, 255.0f));
 }

@@ -6,6 +6,3 @@
 /// so the offset is added back; each size is truncated and halved toward zero. Does nothing while
 /// images are headless.
 void centreText(sf::Text& text);
-
-/// Full alpha scaled by a fade factor, truncated and kept within 0..255.
-sf::Uint8 scaledAlpha(float fullAlpha, float factor);

@@ -4,8 +4,7 @@
 #include "core/MathUtil.hpp"
 #include "core/Picture.hpp"
 #include "core/RenderWindowUser.hpp"
-#include "game/WeaponInfo.hpp"
-#include "hud/TextCentring.hpp"
+#include "game/data/WeaponInfo.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 

@@ -96,18 +96,16 @@ b2Body* PhysicalObject::createBody(const b2BodyDef& definition)
     return body;
 }
 
-b2Fixture* PhysicalObject::createFixture(const b2Shape& shape, float density, float friction,
-                                         float restitution, bool isSensor, std::uint16_t category,
-                                         std::uint16_t mask)
+b2Fixture* PhysicalObject::createFixture(const b2Shape& shape, const FixtureSpec& spec)
 {
     b2FixtureDef definition;
     definition.shape = &shape;
-    definition.density = density;
-    definition.friction = friction;
-    definition.restitution = restitution;
-    definition.isSensor = isSensor;
-    definition.filter.categoryBits = category;
-    definition.filter.maskBits = mask;
+    definition.density = spec.density;
+    definition.friction = spec.friction;
+    definition.restitution = spec.restitution;
+    definition.isSensor = spec.isSensor;
+    definition.filter.categoryBits = spec.category;
+    definition.filter.maskBits = spec.mask;
     definition.filter.groupIndex = 0;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Object*>(this));
     return body->CreateFixture(&definition);

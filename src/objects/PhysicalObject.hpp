@@ -19,6 +19,33 @@ constexpr std::uint16_t MASK_ALL_BUT_BULLETS = 0xDFFF;
 /// Solid geometry and zombies; the low bits belong to no fixture.
 constexpr std::uint16_t MASK_BULLET = 0x57FF;
 
+/// A fixture's material and collision filter by name, after Box2D's b2FixtureDef; what is left unset is a
+/// massless, frictionless, unbouncy solid that collides with everything.
+struct FixtureSpec
+{
+    float density = 0.0f;
+    float friction = 0.0f;
+    float restitution = 0.0f;
+    bool isSensor = false;
+    std::uint16_t category = CATEGORY_SOLID;
+    std::uint16_t mask = MASK_ALL;
+
+    static FixtureSpec solid(std::uint16_t category, std::uint16_t mask)
+    {
+        FixtureSpec spec;
+        spec.category = category;
+        spec.mask = mask;
+        return spec;
+    }
+    /// Reports contacts and stops nothing.
+    static FixtureSpec sensor(std::uint16_t mask)
+    {
+        FixtureSpec spec = solid(CATEGORY_SENSOR, mask);
+        spec.isSensor = true;
+        return spec;
+    }
+};
+
 /// Box2D 2.4 damps as v / (1 + h c) where the game was tuned for v (1 - h c); this gives the
 /// damping that moves bodies exactly as tuned (10 becomes 12 at 60 steps per second).
 float tunedDamping(float damping);
@@ -57,8 +84,7 @@ protected:
     /// Body in the scene's world; the definition is placed at the origin, setPosition moves it.
     b2Body* createBody(const b2BodyDef& definition);
     /// Fixture whose user data is this object.
-    b2Fixture* createFixture(const b2Shape& shape, float density, float friction, float restitution,
-                             bool isSensor, std::uint16_t category, std::uint16_t mask);
+    b2Fixture* createFixture(const b2Shape& shape, const FixtureSpec& spec);
     void draw() override;
     void drawDebugShapes();
 

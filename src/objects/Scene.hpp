@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StackedScene.hpp"
 #include "objects/Object.hpp"
 
 #include <memory>
@@ -7,11 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-class SceneManager;
-
 /// Owning list of objects, updated and drawn once per frame while on top of the scene stack.
 /// Objects leave only by being marked dead (removed at the next update) or with the whole scene.
-class Scene
+class Scene : public StackedScene
 {
 public:
     Scene() = default;
@@ -30,17 +29,15 @@ public:
     }
 
     // per frame, called by the scene stack
-    void update();
-    void draw();
+    void update() override;
+    void draw() override;
     /// Removes and deletes every object, then runs onExit.
-    void close();
+    void close() override;
 
     void finish() { finished_ = true; }
-    bool isFinished() const { return finished_; }
+    bool isFinished() const override { return finished_; }
     void setPaused(bool paused) { paused_ = paused; }
     bool isPaused() const { return paused_; }
-    SceneManager* getManager() const { return manager_; }
-    void setManager(SceneManager* manager) { manager_ = manager; }
 
     /// Dead objects that are still listed count too.
     int countObjectsOfType(int type) const;
@@ -50,7 +47,7 @@ public:
 
     // scene hooks
     /// Right after the scene is pushed; creates its content.
-    virtual void onEnter() {}
+    void onEnter() override {}
     /// After every object has been removed when the scene is popped.
     virtual void onExit() {}
     /// After the objects' updates, every frame.
@@ -64,5 +61,4 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     bool finished_ = false;
     bool paused_ = false;
-    SceneManager* manager_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "scenes/TestScene.hpp"
 
 #include "hud/HUD.hpp"
-#include "hud/HotkeyHandler.hpp"
+#include "scenes/HotkeyHandler.hpp"
 
 namespace Scenes::Test
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
 #include "objects/PhysicalScene.hpp"
 
 namespace Scenes::Test

@@ -3,7 +3,7 @@
 #include "actors/Wall.hpp"
 #include "actors/Window.hpp"
 #include "core/SceneManager.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
 #include "support/GameHarness.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "actors/Player.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
 #include "support/GameHarness.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "actors/Bullet.hpp"
-#include "game/WeaponInfo.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponInfo.hpp"
+#include "game/data/WeaponRegistry.hpp"
 
 #include <gtest/gtest.h>
 

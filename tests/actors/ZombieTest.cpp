@@ -3,8 +3,8 @@
 #include "actors/Bullet.hpp"
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
-#include "game/LevelGraph.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/nav/LevelGraph.hpp"
 #include "support/GameHarness.hpp"
 
 #include <gtest/gtest.h>

@@ -95,7 +95,7 @@ TEST_F(SceneManagerTest, PushOnAnEmptyStackEntersAtOnce)
 TEST_F(SceneManagerTest, PushOnTopOfASceneWaitsForTheNextUpdate)
 {
     manager->push(std::make_unique<NamedScene>("base"));
-    Scene* base = manager->top();
+    StackedScene* base = manager->top();
     events().clear();
 
     manager->push(std::make_unique<NamedScene>("menu"));

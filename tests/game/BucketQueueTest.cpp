@@ -1,4 +1,4 @@
-#include "game/BucketQueue.hpp"
+#include "game/nav/BucketQueue.hpp"
 
 #include <gtest/gtest.h>
 

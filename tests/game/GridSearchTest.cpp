@@ -1,4 +1,4 @@
-#include "game/PathSearcher.hpp"
+#include "game/nav/PathSearcher.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 #include <gtest/gtest.h>
 

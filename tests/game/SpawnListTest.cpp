@@ -1,4 +1,4 @@
-#include "game/SpawnList.hpp"
+#include "game/rounds/SpawnList.hpp"
 
 #include "core/Random.hpp"
 

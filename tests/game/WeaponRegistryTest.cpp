@@ -1,4 +1,4 @@
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
 #include "actors/Bullet.hpp"
 #include "actors/Player.hpp"
 #include "support/GameHarness.hpp"

@@ -1,4 +1,4 @@
-#include "game/ZombieRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
 #include "actors/Zombie.hpp"
 #include "core/ImageManager.hpp"
 #include "support/GameHarness.hpp"

@@ -1,9 +1,9 @@
-#include "game/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
 
 #include "actors/Zombie.hpp"
-#include "game/LevelLoader.hpp"
-#include "game/ZombieRegistry.hpp"
-#include "hud/RoundCounter.hpp"
+#include "game/data/ZombieRegistry.hpp"
+#include "game/level/LevelLoader.hpp"
+#include "game/rounds/RoundCounter.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
 #include "support/SvgLevel.hpp"

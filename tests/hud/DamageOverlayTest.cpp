@@ -2,7 +2,7 @@
 
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "support/GameHarness.hpp"
 

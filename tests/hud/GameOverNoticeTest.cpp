@@ -3,9 +3,9 @@
 #include "actors/Player.hpp"
 #include "actors/Zombie.hpp"
 #include "core/SceneManager.hpp"
-#include "game/LevelGraph.hpp"
-#include "game/WeaponRegistry.hpp"
-#include "hud/RoundCounter.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/nav/LevelGraph.hpp"
+#include "game/rounds/RoundCounter.hpp"
 #include "support/GameHarness.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "hud/HealthHUD.hpp"
 #include "actors/Player.hpp"
+#include "game/rounds/RoundCounter.hpp"
 #include "hud/HUD.hpp"
-#include "hud/RoundCounter.hpp"
 #include "objects/Scene.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"

@@ -1,6 +1,6 @@
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
-#include "hud/RoundCounter.hpp"
+#include "game/rounds/RoundCounter.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
@@ -53,7 +53,7 @@ TEST(HotkeyHandlerTest, F5StartsAFreshGame)
     harness.release(sf::Keyboard::F5);
     harness.frame();
 
-    Scene* fresh = SceneManager::instance()->top();
+    Scene* fresh = dynamic_cast<Scene*>(SceneManager::instance()->top());
     ASSERT_NE(fresh, old);
     EXPECT_NE(dynamic_cast<Scenes::Test::TestScene*>(fresh), nullptr);
     EXPECT_EQ(SceneManager::instance()->size(), 1u);

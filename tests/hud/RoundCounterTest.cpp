@@ -1,4 +1,4 @@
-#include "hud/RoundCounter.hpp"
+#include "game/rounds/RoundCounter.hpp"
 
 #include "core/SceneManager.hpp"
 #include "scenes/TestScene.hpp"

@@ -32,7 +32,9 @@ protected:
         b2BodyDef definition;
         definition.type = type_;
         createBody(definition);
-        createFixture(boxShape(20.0f, 20.0f), 1.0f, 0.0f, 0.0f, false, CATEGORY_SOLID, MASK_ALL);
+        FixtureSpec spec = FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL);
+        spec.density = 1.0f;
+        createFixture(boxShape(20.0f, 20.0f), spec);
     }
     void unload() override
     {

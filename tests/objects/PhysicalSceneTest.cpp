@@ -52,8 +52,10 @@ protected:
         b2BodyDef definition;
         definition.type = b2_dynamicBody;
         createBody(definition);
-        fixture = createFixture(circleShape(setup_.radius), 1.0f, 0.0f, 0.0f, setup_.sensor, setup_.category,
-                                setup_.mask);
+        FixtureSpec spec = FixtureSpec::solid(setup_.category, setup_.mask);
+        spec.density = 1.0f;
+        spec.isSensor = setup_.sensor;
+        fixture = createFixture(circleShape(setup_.radius), spec);
         setPosition(setup_.x, setup_.y);
     }
 

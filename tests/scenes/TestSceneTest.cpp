@@ -1,6 +1,6 @@
 #include "actors/Player.hpp"
-#include "game/ZombieSpawnController.hpp"
-#include "hud/RoundCounter.hpp"
+#include "game/rounds/RoundCounter.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
 

@@ -6,9 +6,9 @@
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
-#include "game/LevelGraph.hpp"
-#include "game/WeaponRegistry.hpp"
-#include "game/ZombieRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 BuildingSandbox::BuildingSandbox(float levelWidth, float levelHeight)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Application.hpp"
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
 #include "objects/PhysicalScene.hpp"
 
 #include <SFML/Window/Event.hpp>

@@ -1,7 +1,7 @@
 // A run whose images are headless must decide exactly as one with textures: sprite sizes feed origins,
 // body sizes and stretched walls, so any difference would change the game.
 #include "core/Picture.hpp"
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
 #include "mapcheck/MapCheck.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "objects/PhysicalObject.hpp"

@@ -1,12 +1,12 @@
 #include "mapcheck/DrawingChecks.hpp"
 
-#include "game/LevelGraph.hpp"
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
+#include "game/level/LevelVocabulary.hpp"
+#include "game/nav/LevelGraph.hpp"
 #include "mapcheck/DrawnLevel.hpp"
 #include "mapcheck/Format.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/NearMiss.hpp"
-#include "mapcheck/Vocabulary.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +17,8 @@
 
 namespace
 {
-const std::vector<std::string> LAYER_LABELS = {"Main", "Floor", "Control"};
+const std::vector<std::string> LAYER_LABELS = {LevelVocabulary::MAIN_LAYER, LevelVocabulary::FLOOR_LAYER,
+                                               LevelVocabulary::CONTROL_LAYER};
 
 bool blank(const std::string& text)
 {
@@ -76,7 +77,7 @@ void DrawingChecks::run(const DrawnLevel& drawn, MapReport& report)
     for (const DrawnElement& element : drawn.getElements())
     {
         checkTypeWord(element, report);
-        if (!Vocabulary::isTypeWord(element.type))
+        if (!LevelVocabulary::isTypeWord(element.type))
             continue;
         checkParameters(element, report);
         checkGeometry(drawn, element, report);
@@ -186,7 +187,7 @@ void DrawingChecks::checkSkipped(const DrawnLevel& drawn, MapReport& report)
         case SkippedNode::WRONG_KIND:
             report.warning(node.place,
                            "<" + node.tag + "> in layer '" + node.layer + "' is ignored" + inside +
-                               (node.layer == "Control" ? ": the game reads only text elements there"
+                               (node.layer == LevelVocabulary::CONTROL_LAYER ? ": the game reads only text elements there"
                                                         : ": the game reads only rect elements there"));
             break;
         case SkippedNode::GROUP:
@@ -205,7 +206,7 @@ void DrawingChecks::checkSkipped(const DrawnLevel& drawn, MapReport& report)
 
 void DrawingChecks::checkTypeWord(const DrawnElement& element, MapReport& report)
 {
-    if (Vocabulary::isTypeWord(element.type))
+    if (LevelVocabulary::isTypeWord(element.type))
         return;
     if (blank(element.description))
     {
@@ -219,21 +220,21 @@ void DrawingChecks::checkTypeWord(const DrawnElement& element, MapReport& report
         report.warning(element.place, message);
         return;
     }
-    std::string hint = NearMiss::hint(element.type, Vocabulary::typeWords());
+    std::string hint = NearMiss::hint(element.type, LevelVocabulary::typeWords());
     const std::size_t wordEnd = element.type.find_first_of(" \t\r\n=");
     const std::string firstWord = LevelLoader::trim(element.type.substr(0, wordEnd));
-    if (hint.empty() && wordEnd != std::string::npos && Vocabulary::isTypeWord(firstWord))
+    if (hint.empty() && wordEnd != std::string::npos && LevelVocabulary::isTypeWord(firstWord))
         hint = " (a ':' must follow the type word: '" + firstWord + ": ...')";
     else if (hint.empty())
-        hint = NearMiss::hint(firstWord, Vocabulary::typeWords());
+        hint = NearMiss::hint(firstWord, LevelVocabulary::typeWords());
     report.warning(element.place, "unknown type word '" + element.type + "': the game skips this <" +
                                       element.tag + ">" + hint);
 }
 
 void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& report)
 {
-    const std::vector<std::string> known = Vocabulary::parametersOf(element.type);
-    const bool rules = element.type == "zombie_spawn_rules";
+    const std::vector<std::string> known = LevelVocabulary::parametersOf(element.type);
+    const bool rules = element.type == LevelVocabulary::SPAWN_RULES;
     std::map<std::string, int> seen;
     for (const ParameterItem& item : LevelLoader::splitParameters(element.description))
     {
@@ -273,15 +274,15 @@ void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& repo
             report.warning(element.place,
                            "cost " + std::to_string(value) + " is negative: buying the door gives points");
     };
-    if (element.type == "door")
+    if (element.type == LevelVocabulary::DOOR)
         number("cost", " as the door's price");
-    else if (element.type == "floor")
+    else if (element.type == LevelVocabulary::FLOOR)
         number("depth", " as its drawing depth");
 }
 
 void DrawingChecks::checkGeometry(const DrawnLevel& drawn, const DrawnElement& element, MapReport& report)
 {
-    if (!Vocabulary::createsObject(element.type) || !element.finite)
+    if (!LevelVocabulary::createsObject(element.type) || !element.finite)
         return;
     if (!element.transform.empty())
         report.warning(element.place,
@@ -293,9 +294,9 @@ void DrawingChecks::checkGeometry(const DrawnLevel& drawn, const DrawnElement& e
                            " (in Inkscape, set Preferences > Behavior > Transforms > Store "
                            "transformation to Optimized and nudge it)");
 
-    const bool marker = Vocabulary::isMarker(element.type);
-    const sf::Vector2f actor(element.x + SPAWN_MARKER_OFFSET, element.y + SPAWN_MARKER_OFFSET);
-    if (marker && (element.width != 2 * SPAWN_MARKER_OFFSET || element.height != 2 * SPAWN_MARKER_OFFSET))
+    const bool marker = LevelVocabulary::isMarker(element.type);
+    const sf::Vector2f actor(element.x + LevelVocabulary::MARKER_OFFSET, element.y + LevelVocabulary::MARKER_OFFSET);
+    if (marker && (element.width != LevelVocabulary::MARKER_SIZE || element.height != LevelVocabulary::MARKER_SIZE))
         report.warning(element.place,
                        element.type + " marker is " + formatSize(element.width, element.height) +
                            ", not 50 x 50: the game puts it at its top-left corner + 25, " +
@@ -330,7 +331,7 @@ void DrawingChecks::checkGeometry(const DrawnLevel& drawn, const DrawnElement& e
         }
     }
 
-    if (Vocabulary::isSolid(element.type) &&
+    if (LevelVocabulary::isSolid(element.type) &&
         !(onGrid(element.x) && onGrid(element.y) && onGrid(element.width) && onGrid(element.height)))
         report.warning(element.place,
                        element.type + " is off the 25-px grid (" + formatSize(element.width, element.height) +
@@ -343,7 +344,7 @@ void DrawingChecks::checkOverlaps(const DrawnLevel& drawn, MapReport& report)
 {
     std::vector<const DrawnElement*> solids;
     for (const DrawnElement& element : drawn.getElements())
-        if (Vocabulary::isSolid(element.type) && element.finite && element.width > 0.0f &&
+        if (LevelVocabulary::isSolid(element.type) && element.finite && element.width > 0.0f &&
             element.height > 0.0f)
             solids.push_back(&element);
     for (std::size_t j = 1; j < solids.size(); ++j)
@@ -351,7 +352,7 @@ void DrawingChecks::checkOverlaps(const DrawnLevel& drawn, MapReport& report)
         {
             const DrawnElement& a = *solids[i];
             const DrawnElement& b = *solids[j];
-            if (a.type != "wall" && b.type != "wall")
+            if (a.type != LevelVocabulary::WALL && b.type != LevelVocabulary::WALL)
                 continue;
             const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
             const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
@@ -360,7 +361,7 @@ void DrawingChecks::checkOverlaps(const DrawnLevel& drawn, MapReport& report)
             std::string message = b.type + " overlaps " + a.type + " '" + a.place.id + "' (line " +
                                   std::to_string(a.place.line) + ") by " + formatSize(w, h);
             if (a.type != b.type)
-                message += (a.type == "door" || b.type == "door")
+                message += (a.type == LevelVocabulary::DOOR || b.type == LevelVocabulary::DOOR)
                                ? ": the wall still blocks that part once the door is bought"
                                : ": the wall covers that part of the window";
             report.warning(b.place, message);

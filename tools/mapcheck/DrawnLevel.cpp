@@ -1,6 +1,7 @@
 #include "mapcheck/DrawnLevel.hpp"
 
-#include "game/XmlText.hpp"
+#include "game/data/XmlText.hpp"
+#include "game/level/LevelVocabulary.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -126,9 +127,9 @@ void DrawnLevel::walk()
             offset = {0.0f, 0.0f};
         layers.push_back(layer);
         layerNodes.push_back(child);
-        if (layer.label == "Main" || layer.label == "Floor")
+        if (LevelVocabulary::isShapeLayer(layer.label))
             readLayer(child, layer.label, "rect");
-        else if (layer.label == "Control")
+        else if (layer.label == LevelVocabulary::CONTROL_LAYER)
             readLayer(child, layer.label, "text");
     }
 }

@@ -3,9 +3,9 @@
 #include "actors/Door.hpp"
 #include "actors/Player.hpp"
 #include "actors/Window.hpp"
-#include "game/LevelGraph.hpp"
-#include "game/PathSearcher.hpp"
-#include "game/ZombieSpawnPoint.hpp"
+#include "game/nav/LevelGraph.hpp"
+#include "game/nav/PathSearcher.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 #include "mapcheck/LoadedLevel.hpp"
 #include "mapcheck/RegionMap.hpp"
 

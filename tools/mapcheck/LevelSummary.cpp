@@ -3,8 +3,9 @@
 #include "actors/Door.hpp"
 #include "actors/Player.hpp"
 #include "actors/WeaponPickup.hpp"
-#include "game/LevelGraph.hpp"
-#include "game/ZombieSpawnController.hpp"
+#include "game/level/LevelVocabulary.hpp"
+#include "game/nav/LevelGraph.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
 #include "mapcheck/DrawnLevel.hpp"
 #include "mapcheck/Format.hpp"
 #include "mapcheck/LevelNavigation.hpp"
@@ -83,13 +84,13 @@ void LevelSummary::writeCounts(const DrawnLevel& drawn, const LoadedLevel& level
                    counted(level.getWindows().size(), "window", "windows") + ", " +
                    counted(level.getDoors().size(), "door", "doors") + ", " +
                    counted(level.getFloors().size(), "floor", "floors") + ", " +
-                   counted(places.indexesOf("player_spawn").size(), "player spawn", "player spawns") + ", " +
+                   counted(places.indexesOf(LevelVocabulary::PLAYER_SPAWN).size(), "player spawn", "player spawns") + ", " +
                    counted(level.getSpawnPoints().size(), "zombie spawn", "zombie spawns") + ", " +
                    counted(level.getPickups().size(), "weapon pickup", "weapon pickups") + ", " +
-                   counted(places.indexesOf("zombie_spawn_rules").size(), "rules element", "rules elements"));
+                   counted(places.indexesOf(LevelVocabulary::SPAWN_RULES).size(), "rules element", "rules elements"));
     if (const Player* player = level.getPlayer())
     {
-        const Place place = places.placeOf("player_spawn", 0);
+        const Place place = places.placeOf(LevelVocabulary::PLAYER_SPAWN, 0);
         report.summary("player start: " + formatPoint(player->getPosition().x, player->getPosition().y) +
                        " from '" + place.id + "' (line " + std::to_string(place.line) + ")");
     }
@@ -126,7 +127,7 @@ void LevelSummary::writeDoorsAndWeapons(const LoadedLevel& level, const ObjectPl
     for (std::size_t i = 0; i < level.getDoors().size(); ++i)
     {
         const Door* door = level.getDoors()[i];
-        report.summary("  " + padded(places.placeOf("door", i).id, 28) +
+        report.summary("  " + padded(places.placeOf(LevelVocabulary::DOOR, i).id, 28) +
                        padded(formatPoint(door->getPosition().x, door->getPosition().y), 14) +
                        padded(formatSize(door->getWidth(), door->getHeight()), 12) + "cost " +
                        std::to_string(door->getCost()));
@@ -152,7 +153,7 @@ void LevelSummary::writeRoutes(const ObjectPlaces& places, const LevelNavigation
     const auto cost = [](bool reaches, float value)
     { return reaches ? formatNumber(static_cast<int>(value + 0.5f)) : std::string("no path"); };
     for (std::size_t i = 0; i < routes.size(); ++i)
-        report.summary("  " + padded(places.placeOf("zombie_spawn", i).id, 28) +
+        report.summary("  " + padded(places.placeOf(LevelVocabulary::ZOMBIE_SPAWN, i).id, 28) +
                        padded(formatPoint(routes[i].from.x, routes[i].from.y), 14) +
                        "doors closed: " + padded(cost(routes[i].reachesClosed, routes[i].closedCost), 9) +
                        "doors bought: " + cost(routes[i].reachesBought, routes[i].boughtCost));

@@ -2,9 +2,9 @@
 
 #include "core/Exception.hpp"
 #include "core/ImageManager.hpp"
-#include "game/WeaponRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/level/LevelVocabulary.hpp"
 #include "mapcheck/NearMiss.hpp"
-#include "mapcheck/Vocabulary.hpp"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ std::vector<LoadBlocker> LoadBlockers::find(const DrawnLevel& drawn, const std::
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
         const DrawnElement& element = elements[i];
-        if (!Vocabulary::createsObject(element.type))
+        if (!LevelVocabulary::createsObject(element.type))
             continue;
         if (!element.finite)
         {
@@ -71,7 +71,7 @@ std::vector<LoadBlocker> LoadBlockers::find(const DrawnLevel& drawn, const std::
                                         "; defined weapons: " + joined(weaponNames()),
                                     i, false});
         }
-        else if (element.type == "floor")
+        else if (element.type == LevelVocabulary::FLOOR)
         {
             const std::string texture = parameter(element, "texture", given);
             const std::string file = texture.empty() ? DEFAULT_FLOOR_TEXTURE : texture;

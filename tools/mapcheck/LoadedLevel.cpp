@@ -7,9 +7,9 @@
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "core/Exception.hpp"
-#include "game/LevelLoader.hpp"
-#include "game/ZombieSpawnController.hpp"
-#include "game/ZombieSpawnPoint.hpp"
+#include "game/level/LevelLoader.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 
 LoadedLevel::~LoadedLevel()
 {

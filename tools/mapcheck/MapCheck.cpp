@@ -2,8 +2,9 @@
 
 #include "actors/Player.hpp"
 #include "core/Exception.hpp"
-#include "game/WeaponRegistry.hpp"
-#include "game/ZombieRegistry.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
+#include "game/level/LevelVocabulary.hpp"
 #include "mapcheck/DrawingChecks.hpp"
 #include "mapcheck/LevelSummary.hpp"
 #include "mapcheck/LoadBlockers.hpp"
@@ -137,8 +138,8 @@ std::vector<sf::Vector2f> MapCheck::unusedPlayerSpawns() const
 {
     const ObjectPlaces places(drawn, removed);
     std::vector<sf::Vector2f> unused;
-    for (std::size_t k = 1; const DrawnElement* element = places.elementOf("player_spawn", k); ++k)
-        unused.emplace_back(element->x + SPAWN_MARKER_OFFSET, element->y + SPAWN_MARKER_OFFSET);
+    for (std::size_t k = 1; const DrawnElement* element = places.elementOf(LevelVocabulary::PLAYER_SPAWN, k); ++k)
+        unused.emplace_back(element->x + LevelVocabulary::MARKER_OFFSET, element->y + LevelVocabulary::MARKER_OFFSET);
     return unused;
 }
 

@@ -1,12 +1,12 @@
 #include "mapcheck/ObjectPlaces.hpp"
 
-#include "mapcheck/Vocabulary.hpp"
+#include "game/level/LevelVocabulary.hpp"
 
 ObjectPlaces::ObjectPlaces(const DrawnLevel& level, const std::vector<bool>& removed) : drawn(level)
 {
     const std::vector<DrawnElement>& elements = drawn.getElements();
     for (std::size_t i = 0; i < elements.size(); ++i)
-        if (Vocabulary::isTypeWord(elements[i].type) && !(i < removed.size() && removed[i]))
+        if (LevelVocabulary::isTypeWord(elements[i].type) && !(i < removed.size() && removed[i]))
             byType[elements[i].type].push_back(i);
 }
 

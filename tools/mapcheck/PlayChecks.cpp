@@ -1,9 +1,10 @@
 #include "mapcheck/PlayChecks.hpp"
 
 #include "actors/Player.hpp"
-#include "game/ZombieRegistry.hpp"
-#include "game/ZombieSpawnController.hpp"
-#include "game/ZombieSpawnPoint.hpp"
+#include "game/data/ZombieRegistry.hpp"
+#include "game/level/LevelVocabulary.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
 #include "mapcheck/DrawnLevel.hpp"
 #include "mapcheck/Format.hpp"
 #include "mapcheck/LevelNavigation.hpp"
@@ -34,7 +35,7 @@ void PlayChecks::run(const DrawnLevel& drawn, const LoadedLevel& level, const Ob
 void PlayChecks::checkPlayers(const DrawnLevel& drawn, const LoadedLevel& level, const ObjectPlaces& places,
                               MapReport& report)
 {
-    const std::size_t players = places.indexesOf("player_spawn").size();
+    const std::size_t players = places.indexesOf(LevelVocabulary::PLAYER_SPAWN).size();
     if (!level.getPlayer())
     {
         report.error(drawn.getRootPlace(), "no player_spawn marker: the game creates no player to play");
@@ -44,10 +45,10 @@ void PlayChecks::checkPlayers(const DrawnLevel& drawn, const LoadedLevel& level,
         return;
     std::string all;
     for (std::size_t i = 0; i < players; ++i)
-        all += (i ? ", " : "") + placeText(places.placeOf("player_spawn", i));
-    report.error(places.placeOf("player_spawn", 1), std::to_string(players) + " player_spawn markers (" +
+        all += (i ? ", " : "") + placeText(places.placeOf(LevelVocabulary::PLAYER_SPAWN, i));
+    report.error(places.placeOf(LevelVocabulary::PLAYER_SPAWN, 1), std::to_string(players) + " player_spawn markers (" +
                                                         all + "): the game starts the player at the first, " +
-                                                        placeText(places.placeOf("player_spawn", 0)) +
+                                                        placeText(places.placeOf(LevelVocabulary::PLAYER_SPAWN, 0)) +
                                                         ", and ignores the others");
 }
 
@@ -103,32 +104,32 @@ void PlayChecks::checkNavigation(const LoadedLevel& level, const ObjectPlaces& p
         const std::vector<SpawnRoute>& routes = navigation.getRoutes();
         for (std::size_t i = 0; i < routes.size(); ++i)
             if (!routes[i].reachesBought)
-                report.error(places.placeOf("zombie_spawn", i),
+                report.error(places.placeOf(LevelVocabulary::ZOMBIE_SPAWN, i),
                              "no path leads from this zombie spawn " +
                                  formatPoint(routes[i].from.x, routes[i].from.y) + " to the player's start " +
                                  formatPoint(start.x, start.y) +
                                  ", even with every door bought: its zombies never arrive" + noGrid);
         if (navigation.isInsideBlocked(start))
-            report.warning(places.placeOf("player_spawn", 0),
+            report.warning(places.placeOf(LevelVocabulary::PLAYER_SPAWN, 0),
                            "the player starts inside a wall or closed door");
     }
     for (std::size_t i = 0; i < level.getSpawnPoints().size(); ++i)
         if (navigation.isInsideBlocked(level.getSpawnPoints()[i]->getPosition()))
-            report.warning(places.placeOf("zombie_spawn", i),
+            report.warning(places.placeOf(LevelVocabulary::ZOMBIE_SPAWN, i),
                            "this zombie spawn lies inside a wall or closed door");
 
     if (!level.getSpawnPoints().empty())
         for (std::size_t i = 0; i < navigation.getWindowsReached().size(); ++i)
             if (!navigation.getWindowsReached()[i])
                 report.error(
-                    places.placeOf("window", i),
+                    places.placeOf(LevelVocabulary::WINDOW, i),
                     "no zombie spawn has a path to this window, even with every door bought: no zombie ever "
                     "breaks its boards" +
                         noGrid);
     for (std::size_t i = 0; i < navigation.getDoorsSeparating().size(); ++i)
         if (!navigation.getDoorsSeparating()[i])
             report.error(
-                places.placeOf("door", i),
+                places.placeOf(LevelVocabulary::DOOR, i),
                 "this door separates nothing: opening it joins no two areas that were apart with every "
                 "door closed and every window boarded, so there is nothing to buy");
 }

@@ -1,6 +1,6 @@
 #include "mapcheck/RegionMap.hpp"
 
-#include "game/LevelGraph.hpp"
+#include "game/nav/LevelGraph.hpp"
 
 RegionMap::RegionMap(const LevelGraph& graph)
     : columns(graph.getColumns()), rows(graph.getRows()),

@@ -1,5 +1,6 @@
 #include "mapcheck/RuleChecks.hpp"
 
+#include "game/level/LevelVocabulary.hpp"
 #include "mapcheck/DrawnLevel.hpp"
 #include "mapcheck/NearMiss.hpp"
 
@@ -28,7 +29,7 @@ std::map<int, std::vector<RoundDefinition>> RuleChecks::definitions(const DrawnL
     std::map<int, std::vector<RoundDefinition>> rounds;
     for (const DrawnElement& element : drawn.getElements())
     {
-        if (element.type != "zombie_spawn_rules")
+        if (element.type != LevelVocabulary::SPAWN_RULES)
             continue;
         for (const auto& [key, value] : element.parameters)
         {
@@ -44,7 +45,7 @@ void RuleChecks::run(const DrawnLevel& drawn, MapReport& report)
 {
     for (const DrawnElement& element : drawn.getElements())
     {
-        if (element.type != "zombie_spawn_rules")
+        if (element.type != LevelVocabulary::SPAWN_RULES)
             continue;
         for (const auto& [key, value] : element.parameters)
         {
@@ -62,7 +63,7 @@ void RuleChecks::run(const DrawnLevel& drawn, MapReport& report)
             else
             {
                 const std::string word = key.substr(0, key.find_first_of(" \t0123456789"));
-                const bool nearRound = !NearMiss::closest(word, {"round"}).empty();
+                const bool nearRound = !NearMiss::closest(word, {LevelVocabulary::ROUND_KEY}).empty();
                 report.warning(
                     element.place,
                     "'" + key + "' is not a 'round N' rule: the game ignores it" +

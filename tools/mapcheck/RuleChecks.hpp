@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LevelLoader.hpp"
+#include "game/level/LevelLoader.hpp"
 #include "mapcheck/MapReport.hpp"
 
 #include <map>

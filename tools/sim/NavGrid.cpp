@@ -1,7 +1,7 @@
 #include "sim/NavGrid.hpp"
 
-#include "game/LevelGraph.hpp"
-#include "game/PathSearcher.hpp"
+#include "game/nav/LevelGraph.hpp"
+#include "game/nav/PathSearcher.hpp"
 
 #include <cfloat>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
-#include "hud/RoundCounter.hpp"
+#include "game/rounds/RoundCounter.hpp"
 #include "objects/Scene.hpp"
 #include "sim/WorldView.hpp"
 
@@ -22,7 +22,7 @@ void RunLog::write(const std::string& line)
 void RunLog::afterFrame(std::int64_t frame)
 {
     totals.frames = frame + 1;
-    const Scene* top = SceneManager::instance()->top();
+    const Scene* top = dynamic_cast<const Scene*>(SceneManager::instance()->top());
     if (!top)
         return;
     if (top != scene)

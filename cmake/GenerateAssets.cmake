@@ -1,0 +1,61 @@
+# cmake -DGENERATOR=<rotmarch-assetgen> -DGENERATOR_SOURCES=<folder> -DDATA=<data folder> -DFONT=<ttf> -P GenerateAssets.cmake
+#
+# Writes the generated images and the font into the source tree's data folder once for every build
+# folder: only when a generated file is missing or the generator's sources changed. The stamp in the
+# data folder records the sources' hash and the files written; a lock keeps parallel builds from
+# writing at the same time.
+
+file(GLOB_RECURSE sources ${GENERATOR_SOURCES}/*.cpp ${GENERATOR_SOURCES}/*.hpp)
+list(SORT sources)
+set(fingerprint "")
+foreach(source ${sources} ${FONT})
+    file(SHA256 ${source} hash)
+    string(APPEND fingerprint "${hash}")
+endforeach()
+string(SHA256 fingerprint "${fingerprint}")
+
+set(stamp ${DATA}/.assets-stamp)
+set(font_copy ${DATA}/fonts/VeraBd.ttf)
+
+function(assets_current out)
+    set(${out} FALSE PARENT_SCOPE)
+    if(NOT EXISTS ${stamp})
+        return()
+    endif()
+    file(STRINGS ${stamp} lines)
+    list(POP_FRONT lines recorded)
+    if(NOT recorded STREQUAL fingerprint OR NOT lines)
+        return()
+    endif()
+    foreach(file ${lines})
+        if(NOT EXISTS ${DATA}/${file})
+            return()
+        endif()
+    endforeach()
+    set(${out} TRUE PARENT_SCOPE)
+endfunction()
+
+assets_current(current)
+if(current)
+    return()
+endif()
+
+file(LOCK ${DATA}/.assets-lock GUARD PROCESS TIMEOUT 600)
+# Another build may have written them while this one waited.
+assets_current(current)
+if(NOT current)
+    message(STATUS "Generating game images into ${DATA}")
+    execute_process(COMMAND ${GENERATOR} ${DATA} RESULT_VARIABLE failed)
+    if(failed)
+        file(LOCK ${DATA}/.assets-lock RELEASE)
+        message(FATAL_ERROR "the image generator failed")
+    endif()
+    file(MAKE_DIRECTORY ${DATA}/fonts)
+    file(COPY_FILE ${FONT} ${font_copy} ONLY_IF_DIFFERENT)
+    file(GLOB_RECURSE written RELATIVE ${DATA} ${DATA}/images/* ${font_copy})
+    list(SORT written)
+    string(REPLACE ";" "\n" listing "${written}")
+    file(WRITE ${stamp}.tmp "${fingerprint}\n${listing}\n")
+    file(RENAME ${stamp}.tmp ${stamp})
+endif()
+file(LOCK ${DATA}/.assets-lock RELEASE)

@@ -1,0 +1,41 @@
+# One static library per layer of src/. Each compiles against an include root of its own, made here at
+# configure time, that holds links only to what the layer may include; an include that runs upward
+# names a file that is not there and fails to compile.
+
+set(ROTMARCH_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
+file(REMOVE_RECURSE ${ROTMARCH_INCLUDE_ROOTS})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/layers.txt ROTMARCH_LAYER_LINES REGEX "^[a-z/]+:")
+
+# rotmarch_<last part of the folder>: rotmarch_core, rotmarch_data, ...
+function(rotmarch_layer_target layer out)
+    get_filename_component(name ${layer} NAME)
+    set(${out} rotmarch_${name} PARENT_SCOPE)
+endfunction()
+
+# add_layer(<folder> LINKS <targets below it>)
+function(add_layer layer)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    rotmarch_layer_target(${layer} target)
+    set(allowed "")
+    foreach(line ${ROTMARCH_LAYER_LINES})
+        if(line MATCHES "^${layer}:(.*)$")
+            string(STRIP "${CMAKE_MATCH_1}" list)
+            string(REPLACE " " ";" allowed "${list}")
+        endif()
+    endforeach()
+    if(NOT allowed)
+        message(FATAL_ERROR "cmake/layers.txt has no line for ${layer}")
+    endif()
+    set(root ${ROTMARCH_INCLUDE_ROOTS}/${target})
+    foreach(entry ${allowed})
+        get_filename_component(parent ${root}/${entry} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${entry} ${root}/${entry} SYMBOLIC)
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PRIVATE ${root})
+    target_compile_features(${target} PUBLIC cxx_std_17)
+    target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+endfunction()

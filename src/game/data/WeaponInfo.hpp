@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Timer.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Bullet;
+class Picture;
+
+enum FiringMode
+{
+    FULL_AUTO = 0,
+    SEMI_AUTO = 1,
+};
+
+/// One weapon definition together with the run-time state of a carried weapon. A value type:
+/// the player and every pickup hold their own copy; images stay in the cache.
+struct WeaponInfo
+{
+    std::string name;
+    float bulletSpeed = 0.0f;
+    float bulletDamage = 0.0f;
+    float bulletLifeTime = 0.0f;
+    float bulletSpreadAngle = 0.0f;
+    std::int32_t maxReserveBullets = 0;
+    std::int32_t clipSize = 0;
+    std::int32_t clip = 0;
+    std::int32_t reserve = 0;
+    float reloadTime = 0.0f;
+    float bulletPerSecond = 0.0f;
+    std::int32_t cost = 0;
+    std::int32_t ammoCost = 0;
+    FiringMode firingMode = SEMI_AUTO;
+    const Picture* bulletImage = nullptr;
+    const Picture* weaponImage = nullptr;
+    Timer fireTimer;
+    Timer reloadTimer;
+
+    // the carried weapon; fire, reload and addAmmo are defined with the actors (actors/WeaponOperations.cpp)
+    bool canFire() const;
+    /// One bullet, not yet in a scene; the caller aims and adds it.
+    std::unique_ptr<Bullet> fire();
+    /// Starts (or restarts) a whole-clip reload when the clip is not full and the reserve holds a clip.
+    void reload();
+    bool isReloading() const { return !reloadTimer.isExpired(); }
+    void stepFireTimer() { fireTimer.update(TIMER_STEP); }
+    void stepReload();
+    void addAmmo(std::int32_t bullets);
+    float getFireProgress() const { return fireTimer.getProgress(); }
+    float getReloadProgress() const { return reloadTimer.getProgress(); }
+    const Picture* getWeaponImage() const { return weaponImage; }
+};

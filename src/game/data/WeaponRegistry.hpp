@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Singleton.hpp"
+#include "game/data/WeaponInfo.hpp"
+
+#include <map>
+#include <string>
+
+constexpr const char* WEAPONS_FILE = "data/xml/weapons.xml";
+
+/// Every weapon definition by exact name; reloaded by each new game scene, never emptied.
+class WeaponRegistry : public Singleton<WeaponRegistry>
+{
+public:
+    /// Reads every weapon of the file; a later definition of a name replaces the earlier one.
+    void loadFile(const std::string& path);
+    /// Forgets every definition: for tools that read many files in one process.
+    void clear() { weapons_.clear(); }
+    /// A copy, ready to fire; throws when the name is not defined.
+    WeaponInfo getWeapon(const std::string& name) const;
+    bool hasWeapon(const std::string& name) const { return weapons_.count(name) != 0; }
+    const std::map<std::string, WeaponInfo>& getWeapons() const { return weapons_; }
+
+private:
+    friend class Singleton<WeaponRegistry>;
+    WeaponRegistry() = default;
+
+    std::map<std::string, WeaponInfo> weapons_;
+};

@@ -1,0 +1,29 @@
+#include "game/data/ZombieRegistry.hpp"
+
+#include "core/Exception.hpp"
+#include "game/data/XmlText.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+void ZombieRegistry::loadFile(const std::string& path)
+{
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str()))
+        throw Exception("Could not load zombie data: " + path);
+    const pugi::xml_node root = document.child("zombies");
+    for (pugi::xml_node node = root.child("zombie"); node; node = node.next_sibling("zombie"))
+    {
+        ZombieInfo info;
+        info.name = childText(node, "name");
+        info.health = static_cast<float>(std::atof(childText(node, "health").c_str()));
+        info.speed = static_cast<float>(std::atof(childText(node, "speed").c_str()));
+        info.pointsForKill = readInteger(childText(node, "pointsForKill"));
+        info.pointsForHit = readInteger(childText(node, "pointsForHit"));
+        info.image = childText(node, "image");
+        // A non-finite force or health would reach the physics world.
+        if (!std::isfinite(info.health) || !std::isfinite(info.speed))
+            throw Exception("Could not load zombie data: " + path);
+        zombies_[info.name] = info;
+    }
+}

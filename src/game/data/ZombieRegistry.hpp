@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Singleton.hpp"
+#include "game/data/ZombieInfo.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class Zombie;
+
+constexpr const char* ZOMBIES_FILE = "data/xml/zombies.xml";
+
+/// Every zombie kind by exact name; builds ready-to-use zombies.
+class ZombieRegistry : public Singleton<ZombieRegistry>
+{
+public:
+    void loadFile(const std::string& path);
+    /// Forgets every definition: for tools that read many files in one process.
+    void clear() { zombies_.clear(); }
+    /// A new zombie of that kind with its picture; throws when the kind is not defined. Defined with the
+    /// actors (actors/ZombieCreation.cpp).
+    std::unique_ptr<Zombie> createZombie(const std::string& name) const;
+    bool hasZombie(const std::string& name) const { return zombies_.count(name) != 0; }
+    const std::map<std::string, ZombieInfo>& getZombies() const { return zombies_; }
+
+private:
+    friend class Singleton<ZombieRegistry>;
+    ZombieRegistry() = default;
+
+    std::map<std::string, ZombieInfo> zombies_;
+};
