@@ -28,20 +28,20 @@ void Bullet::operator delete(void* block, std::size_t size)
 
 void Bullet::setHeading(float rotation)
 {
-    heading = rotation + randomFloat(-0.5f * spreadAngle, 0.5f * spreadAngle);
+    heading_ = rotation + randomFloat(-0.5f * spreadAngle, 0.5f * spreadAngle);
 }
 
 void Bullet::setSpawnPosition(float x, float y)
 {
-    spawnX = x;
-    spawnY = y;
+    spawnX_ = x;
+    spawnY_ = y;
 }
 
 void Bullet::load()
 {
     setCentred(true);
     setDepth(DrawDepth::BULLET);
-    const float angle = heading + 90.0f;
+    const float angle = heading_ + 90.0f;
     const float t = angle * 3.14159f / 180.0f;
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
@@ -54,19 +54,19 @@ void Bullet::load()
     spec.density = 1.0f;
     spec.restitution = 1.0f;
     createFixture(circleShape(BULLET_RADIUS), spec);
-    setPosition(spawnX, spawnY);
+    setPosition(spawnX_, spawnY_);
     const double frames = std::trunc(static_cast<double>(60.0f * lifeTime));
-    framesLeft = frames >= std::numeric_limits<std::int32_t>::max()
+    framesLeft_ = frames >= std::numeric_limits<std::int32_t>::max()
                      ? std::numeric_limits<std::int32_t>::max()
                      : static_cast<std::int32_t>(std::max(frames, 0.0));
 }
 
 void Bullet::tick()
 {
-    framesLeft -= 1;
-    if (framesLeft <= 0)
+    framesLeft_ -= 1;
+    if (framesLeft_ <= 0)
         setDead(true);
-    const b2Vec2 v = body->GetLinearVelocity();
+    const b2Vec2 v = body_->GetLinearVelocity();
     // A bullet at rest has no flight direction; a NaN angle must never reach the body.
     if (v.x == 0.0f && v.y == 0.0f)
         return;

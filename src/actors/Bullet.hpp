@@ -19,12 +19,12 @@ public:
 
     /// Heading plus a uniform random deviation within half the spread either side; set the spread first.
     void setHeading(float rotation);
-    float getHeading() const { return heading; }
+    float getHeading() const { return heading_; }
     void setSpawnPosition(float x, float y);
-    void setOwner(const PlayerHandle& player) { owner = player; }
+    void setOwner(const PlayerHandle& player) { owner_ = player; }
     /// The player to credit, or null once that player has left its scene.
-    Player* getOwner() const { return owner.get(); }
-    std::int32_t getFramesLeft() const { return framesLeft; }
+    Player* getOwner() const { return owner_.get(); }
+    std::int32_t getFramesLeft() const { return framesLeft_; }
 
     // set by the weapon before launch
     float damage = 34.0f;
@@ -39,9 +39,9 @@ protected:
     void tick() override;
 
 private:
-    float heading = 0.0f;
-    float spawnX = 0.0f;
-    float spawnY = 0.0f;
-    std::int32_t framesLeft = 0;
-    PlayerHandle owner;
+    float heading_ = 0.0f;
+    float spawnX_ = 0.0f;
+    float spawnY_ = 0.0f;
+    std::int32_t framesLeft_ = 0;
+    PlayerHandle owner_;
 };

@@ -10,31 +10,31 @@ Door::Door() = default;
 
 void Door::setSize(float w, float h)
 {
-    width = w;
-    height = h;
+    width_ = w;
+    height_ = h;
 }
 
 void Door::load()
 {
-    setStretchedImage(*this, *ImageManager::instance()->get(DOOR_IMAGE), width, height);
+    setStretchedImage(*this, *ImageManager::instance()->get(DOOR_IMAGE), width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    createFixture(boxShape(width, height), FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL));
-    createFixture(boxShape(width + SENSOR_MARGIN, height + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL));
+    createFixture(boxShape(width_, height_), FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL));
+    createFixture(boxShape(width_ + SENSOR_MARGIN, height_ + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL));
 }
 
 void Door::blockNavigation(float x, float y, float w, float h)
 {
     LevelGraph::instance()->addBlocker(x, y, w, h);
-    blocked = sf::FloatRect(x, y, w, h);
+    blocked_ = sf::FloatRect(x, y, w, h);
 }
 
 void Door::unload()
 {
-    if (!blocked)
+    if (!blocked_)
         return;
-    LevelGraph::instance()->removeBlocker(blocked->left, blocked->top, blocked->width, blocked->height);
-    blocked.reset();
+    LevelGraph::instance()->removeBlocker(blocked_->left, blocked_->top, blocked_->width, blocked_->height);
+    blocked_.reset();
 }
 
 void Door::onContact(Object* other, b2Fixture*, b2Contact* contact) { stopBullet(other, contact); }

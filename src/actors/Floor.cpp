@@ -9,21 +9,21 @@ Floor::Floor() = default;
 
 void Floor::setSizeAndTexture(float w, float h, const std::string& path)
 {
-    width = w;
-    height = h;
-    texturePath = path;
+    width_ = w;
+    height_ = h;
+    texturePath_ = path;
 }
 
 void Floor::load()
 {
-    Picture* picture = ImageManager::instance()->get(texturePath);
+    Picture* picture = ImageManager::instance()->get(texturePath_);
     picture->setSmooth(false);
-    setStretchedImage(*this, *picture, width, height);
+    setStretchedImage(*this, *picture, width_, height_);
     setDepth(DrawDepth::FLOOR);
 }
 
 void Floor::draw()
 {
     const sf::Vector2f position = getPosition();
-    drawTiled(*getSprite(), position.x, position.y, width, height);
+    drawTiled(*getSprite(), position.x, position.y, width_, height_);
 }

@@ -12,16 +12,16 @@ public:
 
     /// Before the floor is added; the picture is read and stretched at load.
     void setSizeAndTexture(float width, float height, const std::string& texturePath);
-    const std::string& getTexturePath() const { return texturePath; }
-    float getWidth() const { return width; }
-    float getHeight() const { return height; }
+    const std::string& getTexturePath() const { return texturePath_; }
+    float getWidth() const { return width_; }
+    float getHeight() const { return height_; }
 
 protected:
     void load() override;
     void draw() override;
 
 private:
-    float width = 0.0f;
-    float height = 0.0f;
-    std::string texturePath;
+    float width_ = 0.0f;
+    float height_ = 0.0f;
+    std::string texturePath_;
 };

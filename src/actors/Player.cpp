@@ -30,13 +30,13 @@ constexpr float LOOK_AHEAD_MAX = 2.0f;
 } // namespace
 
 Player::Player()
-    : weapon(WeaponRegistry::instance()->getWeapon(START_WEAPON)), self(std::make_shared<Player*>(this))
+    : weapon_(WeaponRegistry::instance()->getWeapon(START_WEAPON)), self_(std::make_shared<Player*>(this))
 {
 }
 
 Player::~Player()
 {
-    *self = nullptr;
+    *self_ = nullptr;
 }
 
 void Player::load()
@@ -44,7 +44,7 @@ void Player::load()
     setName("player");
     setImage(PLAYER_IMAGE);
     setCentred(true);
-    interactionCooldown.setDuration(INTERACTION_COOLDOWN);
+    interactionCooldown_.setDuration(INTERACTION_COOLDOWN);
 
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
@@ -56,14 +56,14 @@ void Player::load()
     createFixture(circleShape(PLAYER_RADIUS), spec);
 
     currentPlayer = this;
-    damageOverlay = getScene()->addObject(std::make_unique<DamageOverlay>());
+    damageOverlay_ = getScene()->addObject(std::make_unique<DamageOverlay>());
 }
 
 void Player::unload()
 {
     if (currentPlayer == this)
         currentPlayer = nullptr;
-    *self = nullptr;
+    *self_ = nullptr;
 }
 
 void Player::tick()
@@ -71,21 +71,21 @@ void Player::tick()
     aim();
     Input* input = Input::instance();
     if (input->isKeyDown(sf::Keyboard::R))
-        weapon.reload();
+        weapon_.reload();
     walk();
     fire();
 
-    const auto shade = static_cast<sf::Uint8>(healthShade(health, maxHealth));
+    const auto shade = static_cast<sf::Uint8>(healthShade(health_, maxHealth_));
     getSprite()->setColor(sf::Color(255, shade, shade, 255));
 
-    health += HEALTH_REGEN_PER_FRAME;
-    if (health > maxHealth)
-        health = maxHealth;
+    health_ += HEALTH_REGEN_PER_FRAME;
+    if (health_ > maxHealth_)
+        health_ = maxHealth_;
 
-    weapon.stepFireTimer();
-    if (weapon.isReloading())
-        weapon.stepReload();
-    interactionCooldown.update(TIMER_STEP);
+    weapon_.stepFireTimer();
+    if (weapon_.isReloading())
+        weapon_.stepReload();
+    interactionCooldown_.update(TIMER_STEP);
     followWithCamera();
 }
 
@@ -122,27 +122,27 @@ void Player::walk()
         vx /= length;
         vy /= length;
     }
-    if (body->GetType() == b2_dynamicBody)
+    if (body_->GetType() == b2_dynamicBody)
     {
-        body->SetAwake(true);
-        body->ApplyForce(b2Vec2(MOVE_FORCE * vx, MOVE_FORCE * vy), body->GetPosition(), true);
+        body_->SetAwake(true);
+        body_->ApplyForce(b2Vec2(MOVE_FORCE * vx, MOVE_FORCE * vy), body_->GetPosition(), true);
     }
 }
 
 void Player::fire()
 {
     Input* input = Input::instance();
-    if (weapon.firingMode == FULL_AUTO && input->isMouseButtonDown(sf::Mouse::Left))
+    if (weapon_.firingMode == FULL_AUTO && input->isMouseButtonDown(sf::Mouse::Left))
         shoot();
-    else if (weapon.firingMode == SEMI_AUTO && input->wasMouseButtonPressed(sf::Mouse::Left))
+    else if (weapon_.firingMode == SEMI_AUTO && input->wasMouseButtonPressed(sf::Mouse::Left))
         shoot();
 }
 
 void Player::shoot()
 {
-    if (!weapon.canFire())
+    if (!weapon_.canFire())
         return;
-    std::unique_ptr<Bullet> bullet = weapon.fire();
+    std::unique_ptr<Bullet> bullet = weapon_.fire();
     bullet->setOwner(handle());
     bullet->setHeading(getRotation());
     const sf::Vector2f position = getPosition();
@@ -169,21 +169,21 @@ void Player::followWithCamera()
 
 void Player::damage(float amount)
 {
-    health -= amount;
-    if (health <= 0.0f)
+    health_ -= amount;
+    if (health_ <= 0.0f)
     {
         getScene()->addObject(std::make_unique<GameOverNotice>());
         setDead(true);
     }
-    if (damageOverlay)
-        damageOverlay->setIntensity(1.0f - health / maxHealth);
+    if (damageOverlay_)
+        damageOverlay_->setIntensity(1.0f - health_ / maxHealth_);
 }
 
 void Player::addPoints(std::int32_t value)
 {
     // Saturate rather than wrap: absurd point values in the data must not turn into debts.
-    const std::int64_t total = static_cast<std::int64_t>(points) + value;
-    points = static_cast<std::int32_t>(
+    const std::int64_t total = static_cast<std::int64_t>(points_) + value;
+    points_ = static_cast<std::int32_t>(
         std::max<std::int64_t>(INT32_MIN, std::min<std::int64_t>(INT32_MAX, total)));
 }
 
@@ -211,9 +211,9 @@ void Player::useWindow(Window* window)
 {
     if (window->needsRepair())
         showPrompt(composePrompt({"Press F to repair window"}));
-    if (Input::instance()->isKeyDown(sf::Keyboard::F) && interactionCooldown.isExpired())
+    if (Input::instance()->isKeyDown(sf::Keyboard::F) && interactionCooldown_.isExpired())
     {
-        interactionCooldown.reset();
+        interactionCooldown_.reset();
         window->repair(REPAIR_AMOUNT);
     }
 }
@@ -221,17 +221,17 @@ void Player::useWindow(Window* window)
 void Player::useDoor(Door* door)
 {
     showPrompt(composePrompt({"Press F to open door [Cost: ", std::to_string(door->getCost()), "]"}));
-    if (Input::instance()->isKeyDown(sf::Keyboard::F) && points >= door->getCost())
+    if (Input::instance()->isKeyDown(sf::Keyboard::F) && points_ >= door->getCost())
     {
         door->setDead(true);
-        points -= door->getCost();
+        points_ -= door->getCost();
     }
 }
 
 void Player::usePickup(WeaponPickup* pickup)
 {
     const WeaponInfo& info = pickup->getWeapon();
-    if (info.name == weapon.name)
+    if (info.name == weapon_.name)
         showPrompt(composePrompt(
             {"Press F to buy more ammo for ", info.name, " [Cost: ", std::to_string(info.ammoCost), "]"}));
     else
@@ -243,29 +243,29 @@ void Player::usePickup(WeaponPickup* pickup)
 
 void Player::buyFromPickup(const WeaponInfo& info)
 {
-    if (info.name == weapon.name)
+    if (info.name == weapon_.name)
     {
-        if (points >= info.ammoCost && weapon.reserve < weapon.maxReserveBullets)
+        if (points_ >= info.ammoCost && weapon_.reserve < weapon_.maxReserveBullets)
         {
-            points -= info.ammoCost;
-            weapon.addAmmo(info.reserve);
+            points_ -= info.ammoCost;
+            weapon_.addAmmo(info.reserve);
         }
     }
-    else if (points >= info.cost)
+    else if (points_ >= info.cost)
     {
-        points -= info.cost;
-        weapon = info;
+        points_ -= info.cost;
+        weapon_ = info;
     }
-    if (weapon.clip == 0)
-        weapon.reload();
+    if (weapon_.clip == 0)
+        weapon_.reload();
 }
 
 const std::string& Player::composePrompt(std::initializer_list<std::string_view> parts)
 {
-    prompt.clear();
+    prompt_.clear();
     for (const std::string_view part : parts)
-        prompt.append(part);
-    return prompt;
+        prompt_.append(part);
+    return prompt_;
 }
 
 void Player::showPrompt(const std::string& text)

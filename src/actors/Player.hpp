@@ -40,15 +40,15 @@ public:
     void damage(float amount);
     /// Saturates at the int32 limits rather than wrapping.
     void addPoints(std::int32_t points);
-    std::int32_t getPoints() const { return points; }
-    void setPoints(std::int32_t value) { points = value; }
-    float getHealth() const { return health; }
-    void setHealth(float value) { health = value; }
-    float getHealthFraction() const { return health / maxHealth; }
-    const WeaponInfo& getWeapon() const { return weapon; }
-    WeaponInfo& getWeapon() { return weapon; }
+    std::int32_t getPoints() const { return points_; }
+    void setPoints(std::int32_t value) { points_ = value; }
+    float getHealth() const { return health_; }
+    void setHealth(float value) { health_ = value; }
+    float getHealthFraction() const { return health_ / maxHealth_; }
+    const WeaponInfo& getWeapon() const { return weapon_; }
+    WeaponInfo& getWeapon() { return weapon_; }
     /// A reference for bullets that reads null once this player has left its scene.
-    PlayerHandle handle() const { return PlayerHandle(self); }
+    PlayerHandle handle() const { return PlayerHandle(self_); }
 
     // interactions
     /// After each physics step for every contact: prompts and purchases at sensors.
@@ -81,12 +81,12 @@ private:
     /// The parts joined in the player's own buffer: prompts are posted every frame while the player stays.
     const std::string& composePrompt(std::initializer_list<std::string_view> parts);
 
-    WeaponInfo weapon;
-    Timer interactionCooldown;
-    float health = 100.0f;
-    float maxHealth = 100.0f;
-    std::int32_t points = 0;
-    DamageOverlay* damageOverlay = nullptr;
-    std::shared_ptr<Player*> self;
-    std::string prompt;
+    WeaponInfo weapon_;
+    Timer interactionCooldown_;
+    float health_ = 100.0f;
+    float maxHealth_ = 100.0f;
+    std::int32_t points_ = 0;
+    DamageOverlay* damageOverlay_ = nullptr;
+    std::shared_ptr<Player*> self_;
+    std::string prompt_;
 };

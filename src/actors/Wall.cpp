@@ -10,8 +10,8 @@ Wall::Wall() = default;
 
 void Wall::setSize(float w, float h)
 {
-    width = w;
-    height = h;
+    width_ = w;
+    height_ = h;
 }
 
 void Wall::load()
@@ -19,16 +19,16 @@ void Wall::load()
     Picture* picture = ImageManager::instance()->get(WALL_TEXTURE);
     // Tiled texels stay sharp.
     picture->setSmooth(false);
-    setStretchedImage(*this, *picture, width, height);
+    setStretchedImage(*this, *picture, width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    createFixture(boxShape(width, height), FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL));
+    createFixture(boxShape(width_, height_), FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL));
 }
 
 void Wall::draw()
 {
     const sf::Vector2f position = getPosition();
-    drawTiled(*getSprite(), position.x, position.y, width, height);
+    drawTiled(*getSprite(), position.x, position.y, width_, height_);
     drawDebugShapes();
 }
 

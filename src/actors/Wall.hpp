@@ -12,8 +12,8 @@ public:
 
     /// Before the wall is added; the body is built from it at load.
     void setSize(float width, float height);
-    float getWidth() const { return width; }
-    float getHeight() const { return height; }
+    float getWidth() const { return width_; }
+    float getHeight() const { return height_; }
     int getType() const override { return OBJECT_TYPE_WALL; }
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
 
@@ -22,6 +22,6 @@ protected:
     void draw() override;
 
 private:
-    float width = 100.0f;
-    float height = 100.0f;
+    float width_ = 100.0f;
+    float height_ = 100.0f;
 };

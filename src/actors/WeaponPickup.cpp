@@ -9,11 +9,11 @@ namespace
 constexpr float PICKUP_SCALE = 0.5f;
 } // namespace
 
-WeaponPickup::WeaponPickup(const WeaponInfo& info) : weapon(info) {}
+WeaponPickup::WeaponPickup(const WeaponInfo& info) : weapon_(info) {}
 
 void WeaponPickup::load()
 {
-    setImage(*weapon.getWeaponImage());
+    setImage(*weapon_.getWeaponImage());
     getSprite()->setScale(PICKUP_SCALE, PICKUP_SCALE);
     setCentred(true);
     setDepth(DrawDepth::LEVEL_PIECE);

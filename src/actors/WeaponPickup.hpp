@@ -10,12 +10,12 @@ public:
     explicit WeaponPickup(const WeaponInfo& weapon);
 
     int getType() const override { return OBJECT_TYPE_WEAPON_PICKUP; }
-    const WeaponInfo& getWeapon() const { return weapon; }
+    const WeaponInfo& getWeapon() const { return weapon_; }
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
 
 protected:
     void load() override;
 
 private:
-    WeaponInfo weapon;
+    WeaponInfo weapon_;
 };

@@ -17,57 +17,57 @@ Window::Window() = default;
 
 void Window::setSize(float w, float h)
 {
-    width = w;
-    height = h;
+    width_ = w;
+    height_ = h;
 }
 
 void Window::load()
 {
-    setStretchedImage(*this, *ImageManager::instance()->get(WINDOW_TEXTURE), width, height);
+    setStretchedImage(*this, *ImageManager::instance()->get(WINDOW_TEXTURE), width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    boards = createFixture(boxShape(width, height), FixtureSpec::solid(CATEGORY_SOLID, MASK_BOARDS_INTACT));
-    createFixture(boxShape(width + SENSOR_MARGIN, height + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL_BUT_BULLETS));
+    boards_ = createFixture(boxShape(width_, height_), FixtureSpec::solid(CATEGORY_SOLID, MASK_BOARDS_INTACT));
+    createFixture(boxShape(width_ + SENSOR_MARGIN, height_ + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL_BUT_BULLETS));
 }
 
 void Window::tick()
 {
-    getSprite()->setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(healthShade(health, maxHealth))));
+    getSprite()->setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(healthShade(health_, maxHealth_))));
 }
 
 void Window::draw()
 {
     const sf::Vector2f position = getPosition();
-    drawTiled(*getSprite(), position.x, position.y, width, height);
+    drawTiled(*getSprite(), position.x, position.y, width_, height_);
     drawDebugShapes();
 }
 
 void Window::damage(float amount)
 {
-    health -= amount;
-    if (health < 0.0f)
-        health = 0.0f;
-    if (health <= 0.0f)
+    health_ -= amount;
+    if (health_ < 0.0f)
+        health_ = 0.0f;
+    if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_BROKEN);
 }
 
 void Window::repair(float amount)
 {
-    if (health <= 0.0f)
+    if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_INTACT);
-    health += amount;
-    if (health > maxHealth)
-        health = maxHealth;
+    health_ += amount;
+    if (health_ > maxHealth_)
+        health_ = maxHealth_;
 }
 
 void Window::setBoardsFilter(std::uint16_t mask)
 {
-    if (!boards)
+    if (!boards_)
         return;
     b2Filter filter;
     filter.categoryBits = CATEGORY_SOLID;
     filter.maskBits = mask;
     filter.groupIndex = 0;
     // Also re-filters the contacts that already exist.
-    boards->SetFilterData(filter);
+    boards_->SetFilterData(filter);
 }

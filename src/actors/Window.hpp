@@ -12,18 +12,18 @@ public:
 
     /// Before the window is added; the body is built from it at load.
     void setSize(float width, float height);
-    float getWidth() const { return width; }
-    float getHeight() const { return height; }
+    float getWidth() const { return width_; }
+    float getHeight() const { return height_; }
     int getType() const override { return OBJECT_TYPE_WINDOW; }
 
-    bool needsRepair() const { return maxHealth > health; }
+    bool needsRepair() const { return maxHealth_ > health_; }
     /// Health falls to no lower than zero; at zero the boards stop only the player.
     void damage(float amount);
     /// Health rises to no higher than the maximum; boards repaired from zero stop zombies again.
     void repair(float amount);
-    float getHealth() const { return health; }
-    float getMaxHealth() const { return maxHealth; }
-    bool isBroken() const { return health <= 0.0f; }
+    float getHealth() const { return health_; }
+    float getMaxHealth() const { return maxHealth_; }
+    bool isBroken() const { return health_ <= 0.0f; }
 
 protected:
     void load() override;
@@ -34,9 +34,9 @@ protected:
 private:
     void setBoardsFilter(std::uint16_t mask);
 
-    float width = 100.0f;
-    float height = 100.0f;
-    float health = 100.0f;
-    float maxHealth = 100.0f;
-    b2Fixture* boards = nullptr;
+    float width_ = 100.0f;
+    float height_ = 100.0f;
+    float health_ = 100.0f;
+    float maxHealth_ = 100.0f;
+    b2Fixture* boards_ = nullptr;
 };

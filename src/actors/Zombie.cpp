@@ -41,10 +41,10 @@ Zombie::Zombie()
     std::vector<std::vector<sf::Vector2f>>& spare = sparePaths();
     if (spare.empty())
     {
-        path.reserve(64);
+        path_.reserve(64);
         return;
     }
-    path = std::move(spare.back());
+    path_ = std::move(spare.back());
     spare.pop_back();
 }
 
@@ -53,8 +53,8 @@ Zombie::~Zombie()
     std::vector<std::vector<sf::Vector2f>>& spare = sparePaths();
     if (spare.size() >= Recycler<Zombie>::MAX_KEPT)
         return;
-    path.clear();
-    spare.push_back(std::move(path));
+    path_.clear();
+    spare.push_back(std::move(path_));
 }
 
 void* Zombie::operator new(std::size_t size)
@@ -69,9 +69,9 @@ void Zombie::operator delete(void* block, std::size_t size)
 
 void Zombie::scaleStrength(float multiplier)
 {
-    health *= multiplier;
-    maxHealth *= multiplier;
-    speed *= multiplier;
+    health_ *= multiplier;
+    maxHealth_ *= multiplier;
+    speed_ *= multiplier;
 }
 
 void Zombie::load()
@@ -85,17 +85,17 @@ void Zombie::load()
     FixtureSpec spec = FixtureSpec::solid(CATEGORY_ZOMBIE, MASK_ALL);
     spec.density = 1.0f;
     createFixture(circleShape(ZOMBIE_RADIUS), spec);
-    windowAttackTimer.start(ATTACK_INTERVAL);
-    playerAttackTimer.start(ATTACK_INTERVAL);
-    replanTimer.setDuration(REPLAN_FAR);
+    windowAttackTimer_.start(ATTACK_INTERVAL);
+    playerAttackTimer_.start(ATTACK_INTERVAL);
+    replanTimer_.setDuration(REPLAN_FAR);
 }
 
 void Zombie::tick()
 {
-    playerAttackTimer.update(TIMER_STEP);
+    playerAttackTimer_.update(TIMER_STEP);
     if (sf::Sprite* sprite = getSprite())
     {
-        const auto shade = static_cast<sf::Uint8>(healthShade(health, maxHealth));
+        const auto shade = static_cast<sf::Uint8>(healthShade(health_, maxHealth_));
         sprite->setColor(sf::Color(255, shade, shade, 255));
     }
     replan();
@@ -105,62 +105,62 @@ void Zombie::tick()
 
 void Zombie::replan()
 {
-    replanTimer.update(TIMER_STEP);
-    if (!replanTimer.isExpired())
+    replanTimer_.update(TIMER_STEP);
+    if (!replanTimer_.isExpired())
         return;
     const Player* player = Player::currentPlayer;
     if (!player)
         return;
     const sf::Vector2f own = getPosition();
     const sf::Vector2f goal = player->getPosition();
-    path.clear();
+    path_.clear();
     float cost = 0.0f;
-    LevelGraph::instance()->findPath(own.x, own.y, goal.x, goal.y, path, cost);
-    replanTimer.start(manhattan(own, goal) < NEAR_DISTANCE ? REPLAN_NEAR : REPLAN_FAR);
+    LevelGraph::instance()->findPath(own.x, own.y, goal.x, goal.y, path_, cost);
+    replanTimer_.start(manhattan(own, goal) < NEAR_DISTANCE ? REPLAN_NEAR : REPLAN_FAR);
 }
 
 void Zombie::steer()
 {
     const sf::Vector2f own = getPosition();
-    target = path.size() < 3 ? own : path[2];
-    if (manhattan(own, target) < WAYPOINT_REACHED)
+    target_ = path_.size() < 3 ? own : path_[2];
+    if (manhattan(own, target_) < WAYPOINT_REACHED)
     {
-        if (path.size() < 3)
+        if (path_.size() < 3)
         {
-            target = own;
+            target_ = own;
         }
         else
         {
-            path.erase(path.begin());
-            if (path.size() >= 3)
-                target = path[2];
+            path_.erase(path_.begin());
+            if (path_.size() >= 3)
+                target_ = path_[2];
         }
     }
-    float dx = target.x - own.x;
-    float dy = target.y - own.y;
+    float dx = target_.x - own.x;
+    float dy = target_.y - own.y;
     const float length = std::sqrt(dx * dx + dy * dy);
     if (length >= FLT_EPSILON)
     {
         dx /= length;
         dy /= length;
     }
-    if (body->GetType() == b2_dynamicBody)
+    if (body_->GetType() == b2_dynamicBody)
     {
-        body->SetAwake(true);
-        body->ApplyForce(b2Vec2(speed * dx, speed * dy), body->GetPosition(), true);
+        body_->SetAwake(true);
+        body_->ApplyForce(b2Vec2(speed_ * dx, speed_ * dy), body_->GetPosition(), true);
     }
 }
 
 void Zombie::face()
 {
-    const b2Vec2 velocity = body->GetLinearVelocity();
+    const b2Vec2 velocity = body_->GetLinearVelocity();
     float dx = velocity.x;
     float dy = velocity.y;
     if (velocity.LengthSquared() < FACING_THRESHOLD && Player::currentPlayer)
     {
         const sf::Vector2f own = getPosition();
-        dx = target.x - own.x;
-        dy = target.y - own.y;
+        dx = target_.x - own.x;
+        dy = target_.y - own.y;
     }
     if (dx == 0.0f && dy == 0.0f)
         return;
@@ -173,12 +173,12 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
     if (other->getType() == OBJECT_TYPE_BULLET && touching && !other->isDead())
     {
         auto* bullet = static_cast<Bullet*>(other);
-        health -= bullet->damage;
-        std::int32_t points = pointsForHit;
-        if (health <= 0.0f)
+        health_ -= bullet->damage;
+        std::int32_t points = pointsForHit_;
+        if (health_ <= 0.0f)
         {
             setDead(true);
-            points = pointsForKill;
+            points = pointsForKill_;
         }
         // The shooter may already have left the scene; the zombie is hurt all the same.
         if (Player* owner = bullet->getOwner())
@@ -187,16 +187,16 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {
-        windowAttackTimer.update(TIMER_STEP);
-        if (windowAttackTimer.isExpired())
+        windowAttackTimer_.update(TIMER_STEP);
+        if (windowAttackTimer_.isExpired())
         {
-            windowAttackTimer.reset();
+            windowAttackTimer_.reset();
             static_cast<Window*>(other)->damage(ZOMBIE_WINDOW_DAMAGE);
         }
     }
-    if (other->getType() == OBJECT_TYPE_PLAYER && touching && playerAttackTimer.isExpired())
+    if (other->getType() == OBJECT_TYPE_PLAYER && touching && playerAttackTimer_.isExpired())
     {
-        playerAttackTimer.reset();
+        playerAttackTimer_.reset();
         static_cast<Player*>(other)->damage(ZOMBIE_PLAYER_DAMAGE);
     }
 }

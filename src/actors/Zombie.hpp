@@ -30,20 +30,20 @@ public:
     /// Bullet hits, window blows and player blows.
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
 
-    const std::string& getKindName() const { return kindName; }
-    void setKindName(const std::string& name) { kindName = name; }
-    float getHealth() const { return health; }
-    void setHealth(float value) { health = value; }
-    float getMaxHealth() const { return maxHealth; }
-    void setMaxHealth(float value) { maxHealth = value; }
-    float getSpeed() const { return speed; }
-    void setSpeed(float value) { speed = value; }
-    std::int32_t getPointsForKill() const { return pointsForKill; }
-    void setPointsForKill(std::int32_t value) { pointsForKill = value; }
-    std::int32_t getPointsForHit() const { return pointsForHit; }
-    void setPointsForHit(std::int32_t value) { pointsForHit = value; }
-    const std::vector<sf::Vector2f>& getPath() const { return path; }
-    sf::Vector2f getTarget() const { return target; }
+    const std::string& getKindName() const { return kindName_; }
+    void setKindName(const std::string& name) { kindName_ = name; }
+    float getHealth() const { return health_; }
+    void setHealth(float value) { health_ = value; }
+    float getMaxHealth() const { return maxHealth_; }
+    void setMaxHealth(float value) { maxHealth_ = value; }
+    float getSpeed() const { return speed_; }
+    void setSpeed(float value) { speed_ = value; }
+    std::int32_t getPointsForKill() const { return pointsForKill_; }
+    void setPointsForKill(std::int32_t value) { pointsForKill_ = value; }
+    std::int32_t getPointsForHit() const { return pointsForHit_; }
+    void setPointsForHit(std::int32_t value) { pointsForHit_ = value; }
+    const std::vector<sf::Vector2f>& getPath() const { return path_; }
+    sf::Vector2f getTarget() const { return target_; }
 
 protected:
     void load() override;
@@ -54,15 +54,15 @@ private:
     void steer();
     void face();
 
-    std::string kindName;
-    float health = 100.0f;
-    float maxHealth = 100.0f;
-    float speed = 4.0f;
-    std::int32_t pointsForKill = 100;
-    std::int32_t pointsForHit = 10;
-    Timer windowAttackTimer;
-    Timer playerAttackTimer;
-    Timer replanTimer;
-    sf::Vector2f target{0.0f, 0.0f};
-    std::vector<sf::Vector2f> path;
+    std::string kindName_;
+    float health_ = 100.0f;
+    float maxHealth_ = 100.0f;
+    float speed_ = 4.0f;
+    std::int32_t pointsForKill_ = 100;
+    std::int32_t pointsForHit_ = 10;
+    Timer windowAttackTimer_;
+    Timer playerAttackTimer_;
+    Timer replanTimer_;
+    sf::Vector2f target_{0.0f, 0.0f};
+    std::vector<sf::Vector2f> path_;
 };

@@ -7,10 +7,10 @@
 
 void ImageManager::setHeadless(bool on)
 {
-    if (on == headless)
+    if (on == headless_)
         return;
     clear();
-    headless = on;
+    headless_ = on;
 }
 
 std::unique_ptr<Picture> ImageManager::load(const std::string& path)
@@ -25,7 +25,7 @@ std::unique_ptr<Picture> ImageManager::load(const std::string& path)
     // No texture can be made empty; headless refuses what the game refuses.
     if (image.getSize().x == 0 || image.getSize().y == 0)
         return nullptr;
-    if (headless)
+    if (headless_)
         return std::make_unique<Picture>(image.getSize());
     auto texture = std::make_unique<sf::Texture>();
     if (!texture->loadFromImage(image))

@@ -19,7 +19,7 @@ public:
 
     /// Changing the mode empties the cache: call it before anything holds a picture.
     void setHeadless(bool on);
-    bool isHeadless() const { return headless; }
+    bool isHeadless() const { return headless_; }
 
 protected:
     std::unique_ptr<Picture> load(const std::string& path) override;
@@ -29,5 +29,5 @@ private:
     friend class Singleton<ImageManager>;
     ImageManager() = default;
 
-    bool headless = false;
+    bool headless_ = false;
 };

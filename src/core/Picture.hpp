@@ -16,13 +16,13 @@ public:
     /// A headless picture of this size, which draws nothing.
     explicit Picture(sf::Vector2u size);
 
-    sf::Vector2u getSize() const { return size; }
+    sf::Vector2u getSize() const { return size_; }
     /// Null for a headless picture.
-    const sf::Texture* getTexture() const { return texture.get(); }
+    const sf::Texture* getTexture() const { return texture_.get(); }
     /// Smoothing of the texture, when there is one.
     void setSmooth(bool smooth);
 
 private:
-    std::unique_ptr<sf::Texture> texture;
-    sf::Vector2u size;
+    std::unique_ptr<sf::Texture> texture_;
+    sf::Vector2u size_;
 };

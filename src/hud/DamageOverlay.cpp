@@ -8,15 +8,15 @@
 
 DamageOverlay::DamageOverlay() : Object("") {}
 
-sf::Uint8 DamageOverlay::getAlpha() const { return scaledAlpha(255.0f, intensity); }
+sf::Uint8 DamageOverlay::getAlpha() const { return scaledAlpha(255.0f, intensity_); }
 
 void DamageOverlay::load() { setDepth(DrawDepth::DAMAGE_OVERLAY); }
 
 void DamageOverlay::tick()
 {
-    intensity -= OVERLAY_DECAY_STEP;
-    if (intensity < 0.0f)
-        intensity = 0.0f;
+    intensity_ -= OVERLAY_DECAY_STEP;
+    if (intensity_ < 0.0f)
+        intensity_ = 0.0f;
 }
 
 void DamageOverlay::draw()

@@ -10,8 +10,8 @@ class DamageOverlay : public Object
 public:
     DamageOverlay();
 
-    void setIntensity(float value) { intensity = value; }
-    float getIntensity() const { return intensity; }
+    void setIntensity(float value) { intensity_ = value; }
+    float getIntensity() const { return intensity_; }
     /// Alpha of the tint; intensities above 1 draw as 1.
     sf::Uint8 getAlpha() const;
 
@@ -21,5 +21,5 @@ protected:
     void draw() override;
 
 private:
-    float intensity = 0.0f;
+    float intensity_ = 0.0f;
 };

@@ -23,7 +23,7 @@ std::string GameOverNotice::survivalText(std::uint32_t rounds)
 
 void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const std::string& value)
 {
-    text.setFont(*font);
+    text.setFont(*font_);
     text.setCharacterSize(size);
     text.setPosition(400.0f, y);
     text.setString(value);
@@ -33,38 +33,38 @@ void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const std
 
 void GameOverNotice::load()
 {
-    font = FontManager::instance()->get(HUD_FONT_FILE);
-    setUpText(title, 60, 200.0f, "Game Over");
+    font_ = FontManager::instance()->get(HUD_FONT_FILE);
+    setUpText(title_, 60, 200.0f, "Game Over");
     // Without a counter the game cannot have gone past its first round.
     const std::uint32_t rounds = RoundCounter::current ? RoundCounter::current->getRound() : 1;
-    setUpText(roundsText, 30, 300.0f, survivalText(rounds));
-    setUpText(hint, 20, 400.0f, "Press F5 to restart");
+    setUpText(roundsText_, 30, 300.0f, survivalText(rounds));
+    setUpText(hint_, 20, 400.0f, "Press F5 to restart");
     setDepth(DrawDepth::HUD);
 }
 
 void GameOverNotice::tick()
 {
-    if (stageTimer.isExpired())
+    if (stageTimer_.isExpired())
     {
-        if (stage < UINT32_MAX)
-            ++stage;
-        if (stage <= LAST_TIMED_STAGE)
-            stageTimer.start(STAGE_LENGTHS[stage]);
+        if (stage_ < UINT32_MAX)
+            ++stage_;
+        if (stage_ <= LAST_TIMED_STAGE)
+            stageTimer_.start(STAGE_LENGTHS[stage_]);
     }
-    const sf::Color colour(255, 255, 255, static_cast<sf::Uint8>(255.0f * stageTimer.getProgress()));
-    if (stage == 1)
-        title.setFillColor(colour);
-    else if (stage == 3)
-        roundsText.setFillColor(colour);
-    else if (stage == 5)
-        hint.setFillColor(colour);
-    stageTimer.update(TIMER_STEP);
+    const sf::Color colour(255, 255, 255, static_cast<sf::Uint8>(255.0f * stageTimer_.getProgress()));
+    if (stage_ == 1)
+        title_.setFillColor(colour);
+    else if (stage_ == 3)
+        roundsText_.setFillColor(colour);
+    else if (stage_ == 5)
+        hint_.setFillColor(colour);
+    stageTimer_.update(TIMER_STEP);
 }
 
 void GameOverNotice::draw()
 {
     RenderWindowUser* window = RenderWindowUser::instance();
-    window->drawInScreenSpace(&title);
-    window->drawInScreenSpace(&roundsText);
-    window->drawInScreenSpace(&hint);
+    window->drawInScreenSpace(&title_);
+    window->drawInScreenSpace(&roundsText_);
+    window->drawInScreenSpace(&hint_);
 }

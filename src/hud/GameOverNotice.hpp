@@ -17,10 +17,10 @@ public:
 
     /// "You Survived N Round" or "... Rounds".
     static std::string survivalText(std::uint32_t rounds);
-    std::uint32_t getStage() const { return stage; }
-    const sf::Text& getTitle() const { return title; }
-    const sf::Text& getRoundsText() const { return roundsText; }
-    const sf::Text& getHint() const { return hint; }
+    std::uint32_t getStage() const { return stage_; }
+    const sf::Text& getTitle() const { return title_; }
+    const sf::Text& getRoundsText() const { return roundsText_; }
+    const sf::Text& getHint() const { return hint_; }
 
 protected:
     void load() override;
@@ -30,11 +30,11 @@ protected:
 private:
     void setUpText(sf::Text& text, unsigned size, float y, const std::string& value);
 
-    sf::Text title;
-    sf::Text roundsText;
-    sf::Text hint;
+    sf::Text title_;
+    sf::Text roundsText_;
+    sf::Text hint_;
     /// The cache's, from load on.
-    const sf::Font* font = nullptr;
-    std::uint32_t stage = 0;
-    Timer stageTimer;
+    const sf::Font* font_ = nullptr;
+    std::uint32_t stage_ = 0;
+    Timer stageTimer_;
 };

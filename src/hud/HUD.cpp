@@ -10,16 +10,16 @@ void HUD::load()
 {
     auto weapon = std::make_unique<WeaponHUD>();
     auto health = std::make_unique<HealthHUD>();
-    weaponHud = weapon.get();
-    healthHud = health.get();
+    weaponHud_ = weapon.get();
+    healthHud_ = health.get();
     getScene()->addObject(std::move(weapon));
     getScene()->addObject(std::move(health));
 }
 
 void HUD::unload()
 {
-    if (weaponHud)
-        weaponHud->setDead(true);
-    if (healthHud)
-        healthHud->setDead(true);
+    if (weaponHud_)
+        weaponHud_->setDead(true);
+    if (healthHud_)
+        healthHud_->setDead(true);
 }

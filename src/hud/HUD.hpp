@@ -11,14 +11,14 @@ class HUD : public Object
 public:
     HUD();
 
-    WeaponHUD* getWeaponHud() const { return weaponHud; }
-    HealthHUD* getHealthHud() const { return healthHud; }
+    WeaponHUD* getWeaponHud() const { return weaponHud_; }
+    HealthHUD* getHealthHud() const { return healthHud_; }
 
 protected:
     void load() override;
     void unload() override;
 
 private:
-    WeaponHUD* weaponHud = nullptr;
-    HealthHUD* healthHud = nullptr;
+    WeaponHUD* weaponHud_ = nullptr;
+    HealthHUD* healthHud_ = nullptr;
 };

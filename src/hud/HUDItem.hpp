@@ -15,8 +15,8 @@ public:
 
     void setBounds(float left, float top, float right, float bottom);
     /// After load.
-    const sf::Font& getFont() const { return *font; }
-    float getAlpha() const { return alpha; }
+    const sf::Font& getFont() const { return *font_; }
+    float getAlpha() const { return alpha_; }
 
 protected:
     void load() override;
@@ -29,11 +29,11 @@ protected:
     static sf::RectangleShape bar(sf::Vector2f topLeft, sf::Vector2f size, sf::Color fill, sf::Color outline);
 
 private:
-    float alpha = 1.0f;
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
+    float alpha_ = 1.0f;
+    float left_ = 0.0f;
+    float top_ = 0.0f;
+    float right_ = 0.0f;
+    float bottom_ = 0.0f;
     /// The cache's, from load on.
-    const sf::Font* font = nullptr;
+    const sf::Font* font_ = nullptr;
 };

@@ -42,9 +42,9 @@ sf::Color HealthHUD::barColour(float fraction, float fadeFactor)
 void HealthHUD::load()
 {
     HUDItem::load();
-    setUpLine(roundText, getFont(), 500.0f, "Round: 1");
-    setUpLine(pointsText, getFont(), 530.0f, "Points: 0");
-    setUpLine(healthLabel, getFont(), 560.0f, "Health");
+    setUpLine(roundText_, getFont(), 500.0f, "Round: 1");
+    setUpLine(pointsText_, getFont(), 530.0f, "Points: 0");
+    setUpLine(healthLabel_, getFont(), 560.0f, "Health");
     setBounds(0.0f, 490.0f, 270.0f, 600.0f);
 }
 
@@ -57,24 +57,24 @@ void HealthHUD::draw()
     const sf::Color white(255, 255, 255, fade(255.0f));
 
     const std::int64_t round = RoundCounter::current ? RoundCounter::current->getRound() : 1;
-    if (round != shownRound)
+    if (round != shownRound_)
     {
-        shownRound = round;
-        roundText.setString("Round: " + std::to_string(round));
+        shownRound_ = round;
+        roundText_.setString("Round: " + std::to_string(round));
     }
-    roundText.setFillColor(white);
-    window->drawInScreenSpace(&roundText);
+    roundText_.setFillColor(white);
+    window->drawInScreenSpace(&roundText_);
 
-    if (player->getPoints() != shownPoints)
+    if (player->getPoints() != shownPoints_)
     {
-        shownPoints = player->getPoints();
-        pointsText.setString("Points: " + std::to_string(shownPoints));
+        shownPoints_ = player->getPoints();
+        pointsText_.setString("Points: " + std::to_string(shownPoints_));
     }
-    pointsText.setFillColor(white);
-    window->drawInScreenSpace(&pointsText);
+    pointsText_.setFillColor(white);
+    window->drawInScreenSpace(&pointsText_);
 
-    healthLabel.setFillColor(white);
-    window->drawInScreenSpace(&healthLabel);
+    healthLabel_.setFillColor(white);
+    window->drawInScreenSpace(&healthLabel_);
 
     const sf::RectangleShape background =
         bar({BAR_LEFT, BAR_TOP}, {BAR_WIDTH, BAR_HEIGHT}, sf::Color(128, 128, 128, fade(80.0f)),

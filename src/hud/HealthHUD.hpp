@@ -17,17 +17,17 @@ public:
     static float barLength(float fraction);
     /// Bar colour for a health fraction and panel fade.
     static sf::Color barColour(float fraction, float fade);
-    const sf::Text& getRoundText() const { return roundText; }
-    const sf::Text& getPointsText() const { return pointsText; }
+    const sf::Text& getRoundText() const { return roundText_; }
+    const sf::Text& getPointsText() const { return pointsText_; }
 
 protected:
     void load() override;
     void draw() override;
 
 private:
-    sf::Text roundText;
-    sf::Text pointsText;
-    sf::Text healthLabel;
-    std::int64_t shownRound = -1;
-    std::int64_t shownPoints = INT64_MIN;
+    sf::Text roundText_;
+    sf::Text pointsText_;
+    sf::Text healthLabel_;
+    std::int64_t shownRound_ = -1;
+    std::int64_t shownPoints_ = INT64_MIN;
 };

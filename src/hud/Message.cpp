@@ -13,21 +13,21 @@ Message::Message() : Object("") {}
 
 void Message::load()
 {
-    text.setFont(*FontManager::instance()->get(HUD_FONT_FILE));
-    text.setCharacterSize(14);
-    text.setPosition(400.0f, 450.0f);
+    text_.setFont(*FontManager::instance()->get(HUD_FONT_FILE));
+    text_.setCharacterSize(14);
+    text_.setPosition(400.0f, 450.0f);
     setDepth(DrawDepth::HUD);
     current = this;
-    fadeTimer.setDuration(MESSAGE_FADE_TIME);
+    fadeTimer_.setDuration(MESSAGE_FADE_TIME);
 }
 
 void Message::tick()
 {
-    fadeTimer.update(TIMER_STEP);
-    text.setFillColor(sf::Color(255, 255, 255, scaledAlpha(255.0f, 1.0f - fadeTimer.getProgress())));
+    fadeTimer_.update(TIMER_STEP);
+    text_.setFillColor(sf::Color(255, 255, 255, scaledAlpha(255.0f, 1.0f - fadeTimer_.getProgress())));
 }
 
-void Message::draw() { RenderWindowUser::instance()->drawInScreenSpace(&text); }
+void Message::draw() { RenderWindowUser::instance()->drawInScreenSpace(&text_); }
 
 void Message::unload()
 {
@@ -38,11 +38,11 @@ void Message::unload()
 void Message::show(const std::string& value)
 {
     // Prompts repeat every frame; only a new text needs new glyph geometry.
-    if (shownText != value || text.getString().isEmpty())
+    if (shownText_ != value || text_.getString().isEmpty())
     {
-        shownText = value;
-        text.setString(value);
-        centreText(text);
+        shownText_ = value;
+        text_.setString(value);
+        centreText(text_);
     }
-    fadeTimer.reset();
+    fadeTimer_.reset();
 }

@@ -18,7 +18,7 @@ public:
 
     /// New text, re-centred, fade restarted.
     void show(const std::string& text);
-    const sf::Text& getText() const { return text; }
+    const sf::Text& getText() const { return text_; }
 
     /// The message of the running scene, or null until the first prompt.
     static Message* current;
@@ -30,7 +30,7 @@ protected:
     void unload() override;
 
 private:
-    Timer fadeTimer;
-    sf::Text text;
-    std::string shownText;
+    Timer fadeTimer_;
+    sf::Text text_;
+    std::string shownText_;
 };

@@ -35,24 +35,24 @@ float WeaponHUD::fireFraction(const WeaponInfo& weapon)
 void WeaponHUD::load()
 {
     HUDItem::load();
-    ammoText.setFont(getFont());
-    ammoText.setCharacterSize(14);
-    ammoText.setPosition(740.0f, 560.0f);
-    weaponSprite.setPosition(690.0f, 560.0f);
+    ammoText_.setFont(getFont());
+    ammoText_.setCharacterSize(14);
+    ammoText_.setPosition(740.0f, 560.0f);
+    weaponSprite_.setPosition(690.0f, 560.0f);
     setBounds(550.0f, 480.0f, 800.0f, 600.0f);
 }
 
 void WeaponHUD::refreshWeaponImage(const WeaponInfo& weapon)
 {
     // A headless picture has nothing to show.
-    if (weapon.name == shownWeaponName || !weapon.weaponImage || !weapon.weaponImage->getTexture())
+    if (weapon.name == shownWeaponName_ || !weapon.weaponImage || !weapon.weaponImage->getTexture())
         return;
-    weaponSprite.setTexture(*weapon.weaponImage->getTexture(), true);
-    weaponSprite.setPosition(690.0f, 560.0f);
+    weaponSprite_.setTexture(*weapon.weaponImage->getTexture(), true);
+    weaponSprite_.setPosition(690.0f, 560.0f);
     const sf::Vector2u size = weapon.weaponImage->getSize();
     // Bottom-centred on its position.
-    weaponSprite.setOrigin(static_cast<float>(size.x) / 2.0f, static_cast<float>(size.y));
-    shownWeaponName = weapon.name;
+    weaponSprite_.setOrigin(static_cast<float>(size.x) / 2.0f, static_cast<float>(size.y));
+    shownWeaponName_ = weapon.name;
 }
 
 void WeaponHUD::draw()
@@ -65,13 +65,13 @@ void WeaponHUD::draw()
     refreshWeaponImage(weapon);
 
     const std::pair<std::int64_t, std::int64_t> ammo(weapon.clip, weapon.reserve);
-    if (ammo != shownAmmo)
+    if (ammo != shownAmmo_)
     {
-        shownAmmo = ammo;
-        ammoText.setString(std::to_string(weapon.clip) + "/" + std::to_string(weapon.reserve));
+        shownAmmo_ = ammo;
+        ammoText_.setString(std::to_string(weapon.clip) + "/" + std::to_string(weapon.reserve));
     }
-    ammoText.setFillColor(sf::Color(255, 255, 255, fade(255.0f)));
-    window->drawInScreenSpace(&ammoText);
+    ammoText_.setFillColor(sf::Color(255, 255, 255, fade(255.0f)));
+    window->drawInScreenSpace(&ammoText_);
 
     const sf::RectangleShape clipBackground =
         bar({CLIP_BAR_LEFT, 560.0f}, {CLIP_BAR_WIDTH, 20.0f}, sf::Color(150, 150, 150, fade(80.0f)),
@@ -93,6 +93,6 @@ void WeaponHUD::draw()
             sf::Color(0, 0, 0, fade(255.0f)));
     window->drawInScreenSpace(&fireBar);
 
-    weaponSprite.setColor(sf::Color(255, 255, 255, fade(255.0f)));
-    window->drawInScreenSpace(&weaponSprite);
+    weaponSprite_.setColor(sf::Color(255, 255, 255, fade(255.0f)));
+    window->drawInScreenSpace(&weaponSprite_);
 }

@@ -22,9 +22,9 @@ public:
     static float clipFraction(const WeaponInfo& weapon);
     /// Fire-rate bar fill 0..1: how far the wait for the next shot has run.
     static float fireFraction(const WeaponInfo& weapon);
-    const sf::Text& getAmmoText() const { return ammoText; }
-    const sf::Sprite& getWeaponSprite() const { return weaponSprite; }
-    const std::string& getShownWeaponName() const { return shownWeaponName; }
+    const sf::Text& getAmmoText() const { return ammoText_; }
+    const sf::Sprite& getWeaponSprite() const { return weaponSprite_; }
+    const std::string& getShownWeaponName() const { return shownWeaponName_; }
 
 protected:
     void load() override;
@@ -33,9 +33,9 @@ protected:
 private:
     void refreshWeaponImage(const WeaponInfo& weapon);
 
-    sf::Text ammoText;
-    sf::Sprite weaponSprite;
-    std::string shownWeaponName;
+    sf::Text ammoText_;
+    sf::Sprite weaponSprite_;
+    std::string shownWeaponName_;
     /// Clip and reserve the text was last composed for; none before the first draw.
-    std::optional<std::pair<std::int64_t, std::int64_t>> shownAmmo;
+    std::optional<std::pair<std::int64_t, std::int64_t>> shownAmmo_;
 };

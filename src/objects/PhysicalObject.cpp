@@ -20,9 +20,9 @@ PhysicalObject::~PhysicalObject() = default;
 
 sf::Vector2f PhysicalObject::getPosition() const
 {
-    if (!body)
+    if (!body_)
         return Object::getPosition();
-    const b2Vec2 p = body->GetPosition();
+    const b2Vec2 p = body_->GetPosition();
     sf::Vector2f position(p.x * PIXELS_PER_METRE, p.y * PIXELS_PER_METRE);
     if (!isCentred())
         position -= getSpriteSize() / 2.0f;
@@ -32,53 +32,53 @@ sf::Vector2f PhysicalObject::getPosition() const
 void PhysicalObject::setPosition(float x, float y)
 {
     Object::setPosition(x, y);
-    if (!body)
+    if (!body_)
         return;
     sf::Vector2f centre(x, y);
     if (!isCentred())
         centre += getSpriteSize() / 2.0f;
-    body->SetTransform(b2Vec2(centre.x / PIXELS_PER_METRE, centre.y / PIXELS_PER_METRE), body->GetAngle());
+    body_->SetTransform(b2Vec2(centre.x / PIXELS_PER_METRE, centre.y / PIXELS_PER_METRE), body_->GetAngle());
 }
 
-float PhysicalObject::getRotation() const { return body ? body->GetAngle() : Object::getRotation(); }
+float PhysicalObject::getRotation() const { return body_ ? body_->GetAngle() : Object::getRotation(); }
 
 void PhysicalObject::setRotation(float degrees)
 {
     Object::setRotation(degrees);
     // The body keeps the game's degrees as its angle: nothing physical depends on it.
-    if (body)
-        body->SetTransform(body->GetPosition(), degrees);
+    if (body_)
+        body_->SetTransform(body_->GetPosition(), degrees);
 }
 
 sf::Vector2f PhysicalObject::getVelocity() const
 {
-    if (!body)
+    if (!body_)
         return Object::getVelocity();
-    const b2Vec2 v = body->GetLinearVelocity();
+    const b2Vec2 v = body_->GetLinearVelocity();
     return {v.x * PIXELS_PER_METRE, v.y * PIXELS_PER_METRE};
 }
 
 void PhysicalObject::setVelocity(float vx, float vy)
 {
     Object::setVelocity(vx, vy);
-    if (!body || body->GetType() == b2_staticBody)
+    if (!body_ || body_->GetType() == b2_staticBody)
         return;
     const b2Vec2 v(vx / PIXELS_PER_METRE, vy / PIXELS_PER_METRE);
     if (v.x != 0.0f || v.y != 0.0f)
-        body->SetAwake(true);
-    body->SetLinearVelocity(v);
+        body_->SetAwake(true);
+    body_->SetLinearVelocity(v);
 }
 
 void PhysicalObject::onRemoved()
 {
     Object::onRemoved();
-    if (!body)
+    if (!body_)
         return;
     auto* scene = dynamic_cast<PhysicalScene*>(getScene());
     assert(scene && scene->getWorld());
     if (scene && scene->getWorld())
-        scene->getWorld()->DestroyBody(body);
-    body = nullptr;
+        scene->getWorld()->DestroyBody(body_);
+    body_ = nullptr;
 }
 
 void PhysicalObject::onContact(Object*, b2Fixture*, b2Contact*) {}
@@ -92,8 +92,8 @@ b2Body* PhysicalObject::createBody(const b2BodyDef& definition)
 {
     auto* scene = dynamic_cast<PhysicalScene*>(getScene());
     assert(scene && scene->getWorld());
-    body = scene->getWorld()->CreateBody(&definition);
-    return body;
+    body_ = scene->getWorld()->CreateBody(&definition);
+    return body_;
 }
 
 b2Fixture* PhysicalObject::createFixture(const b2Shape& shape, const FixtureSpec& spec)
@@ -108,7 +108,7 @@ b2Fixture* PhysicalObject::createFixture(const b2Shape& shape, const FixtureSpec
     definition.filter.maskBits = spec.mask;
     definition.filter.groupIndex = 0;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Object*>(this));
-    return body->CreateFixture(&definition);
+    return body_->CreateFixture(&definition);
 }
 
 void PhysicalObject::draw()
@@ -119,10 +119,10 @@ void PhysicalObject::draw()
 
 void PhysicalObject::drawDebugShapes()
 {
-    if (!(debugDraw_ || debugDrawAll_) || !body || !RenderWindowUser::getWindow())
+    if (!(debugDraw_ || debugDrawAll_) || !body_ || !RenderWindowUser::getWindow())
         return;
     RenderWindowUser* window = RenderWindowUser::instance();
-    for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+    for (const b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext())
     {
         const sf::Color fill = fixture->IsSensor() ? sf::Color(255, 255, 0, 64) : sf::Color(0, 255, 0, 64);
         const sf::Color outline(255, 255, 255, 128);
@@ -141,7 +141,7 @@ void PhysicalObject::drawDebugShapes()
         else if (shape->GetType() == b2Shape::e_polygon)
         {
             const auto* polygon = static_cast<const b2PolygonShape*>(shape);
-            const b2Vec2 origin = body->GetPosition();
+            const b2Vec2 origin = body_->GetPosition();
             sf::ConvexShape convex(static_cast<std::size_t>(polygon->m_count));
             for (int i = 0; i < polygon->m_count; ++i)
             {

@@ -71,7 +71,7 @@ public:
     /// After each physics step, once per listed contact of this object's fixtures; mark objects
     /// dead or change own state, never destroy bodies here.
     virtual void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact);
-    b2Body* getBody() const { return body; }
+    b2Body* getBody() const { return body_; }
 
     void setDebugDraw(bool on) { debugDraw_ = on; }
     static void setDebugDrawAll(bool on) { debugDrawAll_ = on; }
@@ -88,7 +88,7 @@ protected:
     void draw() override;
     void drawDebugShapes();
 
-    b2Body* body = nullptr;
+    b2Body* body_ = nullptr;
 
 private:
     bool debugDraw_ = false;

@@ -13,9 +13,9 @@ TestScene::~TestScene() = default;
 void TestScene::onEnter()
 {
     createWorld();
-    levelLoader.setOwner(this);
-    levelLoader.loadLevel(levelFile);
-    if (!withHud)
+    levelLoader_.setOwner(this);
+    levelLoader_.loadLevel(levelFile_);
+    if (!withHud_)
         return;
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>());

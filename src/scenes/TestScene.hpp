@@ -19,14 +19,14 @@ public:
     void onUpdate() override;
 
     /// The level to read at onEnter; tools and tests may point it elsewhere first.
-    void setLevelFile(const std::string& path) { levelFile = path; }
+    void setLevelFile(const std::string& path) { levelFile_ = path; }
     /// Leaves out the HUD and hotkeys, for headless runs that draw nothing.
-    void setWithHud(bool on) { withHud = on; }
+    void setWithHud(bool on) { withHud_ = on; }
 
 private:
-    LevelLoader levelLoader;
-    std::string levelFile = LEVEL_FILE;
-    bool withHud = true;
+    LevelLoader levelLoader_;
+    std::string levelFile_ = LEVEL_FILE;
+    bool withHud_ = true;
 };
 
 } // namespace Scenes::Test

@@ -30,7 +30,7 @@ struct Shot
 class BulletTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { scene = harness.startSandbox(); }
+    void SetUp() override { scene_ = harness_.startSandbox(); }
 
     Bullet* launch(const Shot& shot)
     {
@@ -41,13 +41,13 @@ protected:
         bullet->spreadAngle = shot.spread;
         bullet->setHeading(shot.heading);
         bullet->setSpawnPosition(shot.x, shot.y);
-        return scene->addObject(std::move(bullet));
+        return scene_->addObject(std::move(bullet));
     }
 
-    int bullets() const { return scene->countObjectsOfType(OBJECT_TYPE_BULLET); }
+    int bullets() const { return scene_->countObjectsOfType(OBJECT_TYPE_BULLET); }
 
-    GameHarness harness;
-    SandboxScene* scene = nullptr;
+    GameHarness harness_;
+    SandboxScene* scene_ = nullptr;
 };
 } // namespace
 
@@ -66,13 +66,13 @@ TEST_F(BulletTest, DiesInTheUpdateItsLifetimeRunsOutAndLeavesAtTheNext)
         Shot shot;
         shot.lifeTime = c.lifeTime;
         Bullet* bullet = launch(shot);
-        harness.frame(c.deadInUpdate - 1);
+        harness_.frame(c.deadInUpdate - 1);
         ASSERT_EQ(bullets(), 1);
         EXPECT_FALSE(bullet->isDead());
-        harness.frame();
+        harness_.frame();
         ASSERT_EQ(bullets(), 1);
         EXPECT_TRUE(bullet->isDead());
-        harness.frame();
+        harness_.frame();
         EXPECT_EQ(bullets(), 0);
     }
 }
@@ -98,11 +98,11 @@ TEST_F(BulletTest, LaunchesAlongItsHeadingAtItsSpeedInMetresPerSecond)
         EXPECT_NEAR(velocity.x, c.vx, 1e-3);
         EXPECT_NEAR(velocity.y, c.vy, 1e-3);
 
-        harness.frame();
+        harness_.frame();
         EXPECT_NEAR(bullet->getPosition().x, shot.x + c.vx * PIXELS_PER_METRE / 60.0f, 0.01);
         EXPECT_NEAR(bullet->getPosition().y, shot.y + c.vy * PIXELS_PER_METRE / 60.0f, 0.01);
         bullet->setDead(true);
-        harness.frame();
+        harness_.frame();
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(BulletTest, WallStopsABulletThatTouchesIt)
 {
     auto wall = std::make_unique<Wall>();
     wall->setSize(50.0f, 100.0f);
-    scene->addObject(std::move(wall))->setPosition(300.0f, 250.0f);
+    scene_->addObject(std::move(wall))->setPosition(300.0f, 250.0f);
     Shot shot;
     shot.heading = RIGHT;
     Bullet* bullet = launch(shot);
@@ -137,11 +137,11 @@ TEST_F(BulletTest, WallStopsABulletThatTouchesIt)
     float furthest = shot.x;
     for (int frame = 0; frame < 60 && !bullet->isDead(); ++frame)
     {
-        harness.frame();
+        harness_.frame();
         furthest = std::max(furthest, bullet->getPosition().x);
     }
     ASSERT_TRUE(bullet->isDead());
-    harness.frame();
+    harness_.frame();
     EXPECT_EQ(bullets(), 0);
     // The wall's left face is at 300 and the bullet's radius 5.
     EXPECT_GT(furthest, 280.0f);
@@ -178,14 +178,14 @@ TEST_F(BulletTest, PassesThroughThePlayerAndWindows)
     {
         SCOPED_TRACE(c.name);
         SceneManager::instance()->popAll();
-        scene = harness.startSandbox();
-        Object* obstacle = c.place(scene);
+        scene_ = harness_.startSandbox();
+        Object* obstacle = c.place(scene_);
         const sf::Vector2f obstaclePosition = obstacle->getPosition();
         Shot shot;
         shot.heading = RIGHT;
         Bullet* bullet = launch(shot);
 
-        harness.frame(40);
+        harness_.frame(40);
         ASSERT_EQ(bullets(), 1);
         EXPECT_FALSE(bullet->isDead());
         EXPECT_NEAR(bullet->getPosition().x, shot.x + 40.0f * 1000.0f / 60.0f, 1.0f);

@@ -47,18 +47,18 @@ protected:
     void start()
     {
         SceneManager::instance()->popAll();
-        scene = harness.startGame(dividedLevel(), false);
-        player = Player::currentPlayer;
-        ASSERT_NE(player, nullptr);
-        ASSERT_EQ(scene->countObjectsOfType(OBJECT_TYPE_DOOR), 1);
-        door = static_cast<Door*>(findDoor());
+        scene_ = harness_.startGame(dividedLevel(), false);
+        player_ = Player::currentPlayer;
+        ASSERT_NE(player_, nullptr);
+        ASSERT_EQ(scene_->countObjectsOfType(OBJECT_TYPE_DOOR), 1);
+        door_ = static_cast<Door*>(findDoor());
     }
 
     Object* findDoor() const
     {
-        for (std::size_t i = 0; i < scene->getObjectCount(); ++i)
-            if (scene->getObject(i)->getType() == OBJECT_TYPE_DOOR)
-                return scene->getObject(i);
+        for (std::size_t i = 0; i < scene_->getObjectCount(); ++i)
+            if (scene_->getObject(i)->getType() == OBJECT_TYPE_DOOR)
+                return scene_->getObject(i);
         return nullptr;
     }
 
@@ -75,10 +75,10 @@ protected:
                point.y < DOOR_Y + DOOR_H;
     }
 
-    GameHarness harness;
-    Scene* scene = nullptr;
-    Player* player = nullptr;
-    Door* door = nullptr;
+    GameHarness harness_;
+    Scene* scene_ = nullptr;
+    Player* player_ = nullptr;
+    Door* door_ = nullptr;
 };
 } // namespace
 
@@ -94,17 +94,17 @@ TEST_F(DoorTest, HoldingFOpensTheDoorOnlyWithEnoughPointsAndChargesItOnce)
     for (const Case& c : cases)
     {
         start();
-        player->setPoints(c.points);
-        harness.press(sf::Keyboard::F);
-        harness.frame();
-        EXPECT_EQ(door->isDead(), c.opens) << c.points;
-        EXPECT_EQ(scene->countObjectsOfType(OBJECT_TYPE_DOOR), 1) << "the door leaves at the next update";
+        player_->setPoints(c.points);
+        harness_.press(sf::Keyboard::F);
+        harness_.frame();
+        EXPECT_EQ(door_->isDead(), c.opens) << c.points;
+        EXPECT_EQ(scene_->countObjectsOfType(OBJECT_TYPE_DOOR), 1) << "the door leaves at the next update";
 
-        harness.frame(30);
-        EXPECT_EQ(scene->countObjectsOfType(OBJECT_TYPE_DOOR), c.opens ? 0 : 1) << c.points;
-        EXPECT_EQ(player->getPoints(), c.left) << c.points;
-        harness.release(sf::Keyboard::F);
-        harness.frame();
+        harness_.frame(30);
+        EXPECT_EQ(scene_->countObjectsOfType(OBJECT_TYPE_DOOR), c.opens ? 0 : 1) << c.points;
+        EXPECT_EQ(player_->getPoints(), c.left) << c.points;
+        harness_.release(sf::Keyboard::F);
+        harness_.frame();
     }
 }
 
@@ -113,11 +113,11 @@ TEST_F(DoorTest, OpenedDoorwayIsPassableForTheNextSearchAndForZombies)
     std::vector<sf::Vector2f> path;
     ASSERT_EQ(findPath(path), PathSearcher::NO_SOLUTION) << "the closed door seals the level in two";
 
-    player->setPoints(1000);
-    harness.press(sf::Keyboard::F);
-    harness.frame(2);
-    harness.release(sf::Keyboard::F);
-    ASSERT_EQ(scene->countObjectsOfType(OBJECT_TYPE_DOOR), 0);
+    player_->setPoints(1000);
+    harness_.press(sf::Keyboard::F);
+    harness_.frame(2);
+    harness_.release(sf::Keyboard::F);
+    ASSERT_EQ(scene_->countObjectsOfType(OBJECT_TYPE_DOOR), 0);
     const LevelGraph* graph = LevelGraph::instance();
     const int column = static_cast<int>(DOOR_X / LevelGraph::CELL_SIZE);
     for (int row = static_cast<int>(DOOR_Y / LevelGraph::CELL_SIZE);
@@ -127,11 +127,11 @@ TEST_F(DoorTest, OpenedDoorwayIsPassableForTheNextSearchAndForZombies)
     ASSERT_EQ(findPath(path), PathSearcher::SOLVED);
     EXPECT_TRUE(std::any_of(path.begin(), path.end(), inDoorway));
 
-    player->setPosition(EAST);
-    Zombie* zombie = scene->addObject(ZombieRegistry::instance()->createZombie("walker"));
+    player_->setPosition(EAST);
+    Zombie* zombie = scene_->addObject(ZombieRegistry::instance()->createZombie("walker"));
     zombie->setPosition(WEST);
     for (int frame = 0; frame < 900 && zombie->getPosition().x < 560.0f; ++frame)
-        harness.frame();
+        harness_.frame();
     EXPECT_GE(zombie->getPosition().x, 560.0f) << "the zombie went through the doorway";
     EXPECT_GT(zombie->getPosition().y, DOOR_Y);
     EXPECT_LT(zombie->getPosition().y, DOOR_Y + DOOR_H);

@@ -86,10 +86,10 @@ std::string describe(sf::Color c)
 class WallFloorTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { scene = harness.startSandbox(); }
+    void SetUp() override { scene_ = harness_.startSandbox(); }
 
-    GameHarness harness;
-    SandboxScene* scene = nullptr;
+    GameHarness harness_;
+    SandboxScene* scene_ = nullptr;
 };
 } // namespace
 
@@ -180,7 +180,7 @@ TEST_F(WallFloorTest, WallsAndFloorsTileTheirOwnTextureRatherThanStretchingIt)
          {
              auto wall = std::make_unique<Wall>();
              wall->setSize(250.0f, 100.0f);
-             return scene->addObject(std::move(wall));
+             return scene_->addObject(std::move(wall));
          },
          WALL_TEXTURE},
         {"floor",
@@ -188,7 +188,7 @@ TEST_F(WallFloorTest, WallsAndFloorsTileTheirOwnTextureRatherThanStretchingIt)
          {
              auto floor = std::make_unique<Floor>();
              floor->setSizeAndTexture(250.0f, 200.0f, "data/images/textures/wood.png");
-             return scene->addObject(std::move(floor));
+             return scene_->addObject(std::move(floor));
          },
          "data/images/textures/wood.png"},
     };
@@ -212,7 +212,7 @@ TEST_F(WallFloorTest, WallsAndFloorsTileTheirOwnTextureRatherThanStretchingIt)
         }
         EXPECT_EQ(mismatches, 0) << c.what;
         piece->setDead(true);
-        harness.frame();
+        harness_.frame();
     }
 }
 
@@ -222,7 +222,7 @@ TEST_F(WallFloorTest, WallBodyIsAFixedSolidBoxOverTheWholeWall)
 {
     auto made = std::make_unique<Wall>();
     made->setSize(250.0f, 100.0f);
-    Wall* wall = scene->addObject(std::move(made));
+    Wall* wall = scene_->addObject(std::move(made));
     wall->setPosition(40.0f, 60.0f);
 
     const b2Body* body = wall->getBody();
@@ -259,11 +259,11 @@ TEST_F(WallFloorTest, FloorHasNoBodyAndLiesUnderEverything)
 {
     auto made = std::make_unique<Floor>();
     made->setSizeAndTexture(300.0f, 200.0f, "data/images/textures/wood.png");
-    Floor* floor = scene->addObject(std::move(made));
+    Floor* floor = scene_->addObject(std::move(made));
     floor->setPosition(20.0f, 30.0f);
 
     EXPECT_EQ(dynamic_cast<PhysicalObject*>(static_cast<Object*>(floor)), nullptr);
-    EXPECT_EQ(scene->getWorld()->GetBodyCount(), 0);
+    EXPECT_EQ(scene_->getWorld()->GetBodyCount(), 0);
     EXPECT_EQ(floor->getDepth(), -100);
     EXPECT_EQ(floor->getPosition(), sf::Vector2f(20.0f, 30.0f));
 }
@@ -281,14 +281,14 @@ TEST_F(WallFloorTest, BulletTouchingAWallOrDoorIsDeadAfterThatStep)
          {
              auto wall = std::make_unique<Wall>();
              wall->setSize(100.0f, 100.0f);
-             scene->addObject(std::move(wall))->setPosition(300.0f, 300.0f);
+             scene_->addObject(std::move(wall))->setPosition(300.0f, 300.0f);
          }},
         {"door",
          [&]
          {
              auto door = std::make_unique<Door>();
              door->setSize(100.0f, 100.0f);
-             Door* added = scene->addObject(std::move(door));
+             Door* added = scene_->addObject(std::move(door));
              added->setPosition(300.0f, 300.0f);
              added->blockNavigation(300.0f, 300.0f, 100.0f, 100.0f);
          }},
@@ -297,7 +297,7 @@ TEST_F(WallFloorTest, BulletTouchingAWallOrDoorIsDeadAfterThatStep)
     {
         SceneManager* manager = SceneManager::instance();
         manager->popAll();
-        scene = harness.startSandbox();
+        scene_ = harness_.startSandbox();
         c.add();
         auto shoot = [&](float x, float y)
         {
@@ -305,12 +305,12 @@ TEST_F(WallFloorTest, BulletTouchingAWallOrDoorIsDeadAfterThatStep)
             bullet->lifeTime = 5.0f;
             bullet->setHeading(0.0f);
             bullet->setSpawnPosition(x, y);
-            return scene->addObject(std::move(bullet));
+            return scene_->addObject(std::move(bullet));
         };
         Bullet* touching = shoot(302.0f, 350.0f);
         Bullet* clear = shoot(200.0f, 350.0f);
 
-        harness.frame();
+        harness_.frame();
 
         EXPECT_TRUE(touching->isDead()) << c.what;
         EXPECT_FALSE(clear->isDead()) << c.what;

@@ -16,24 +16,24 @@ protected:
     /// A fresh scene where the player, carrying the starting m9, stands on the weapon's pickup.
     void standAt(const std::string& weapon)
     {
-        building.reset();
-        building = std::make_unique<BuildingSandbox>();
-        building->pickup(weapon, 330.0f, 300.0f);
-        player = building->player(300.0f, 300.0f);
-        building->harness.frame();
+        building_.reset();
+        building_ = std::make_unique<BuildingSandbox>();
+        building_->pickup(weapon, 330.0f, 300.0f);
+        player_ = building_->player(300.0f, 300.0f);
+        building_->harness.frame();
     }
 
     /// A new F press (with or without a release before it) in the next frame.
     void pressF()
     {
-        building->harness.press(sf::Keyboard::F);
-        building->harness.frame();
+        building_->harness.press(sf::Keyboard::F);
+        building_->harness.frame();
     }
 
-    WeaponInfo& carried() { return player->getWeapon(); }
+    WeaponInfo& carried() { return player_->getWeapon(); }
 
-    std::unique_ptr<BuildingSandbox> building;
-    Player* player = nullptr;
+    std::unique_ptr<BuildingSandbox> building_;
+    Player* player_ = nullptr;
 };
 } // namespace
 
@@ -49,13 +49,13 @@ TEST_F(WeaponPickupTest, BuyingAnotherWeaponReplacesTheCarriedOneFullyLoaded)
     for (const Case& c : cases)
     {
         standAt("smg");
-        player->setPoints(c.points);
+        player_->setPoints(c.points);
         carried().clip = 3;
         carried().reserve = 10;
 
         pressF();
 
-        EXPECT_EQ(player->getPoints(), c.left) << c.points;
+        EXPECT_EQ(player_->getPoints(), c.left) << c.points;
         EXPECT_EQ(carried().name, c.bought ? "smg" : "m9") << c.points;
         EXPECT_EQ(carried().firingMode, c.bought ? FULL_AUTO : SEMI_AUTO) << c.points;
         EXPECT_EQ(carried().clip, c.bought ? 30 : 3) << c.points;
@@ -81,12 +81,12 @@ TEST_F(WeaponPickupTest, AmmunitionIsBoughtOnlyBelowTheMaximumAndWithEnoughPoint
     {
         standAt("m9");
         carried().reserve = c.reserve;
-        player->setPoints(c.points);
+        player_->setPoints(c.points);
 
         pressF();
 
         EXPECT_EQ(carried().reserve, c.reserveAfter) << c.reserve << " rounds, " << c.points << " points";
-        EXPECT_EQ(player->getPoints(), c.pointsAfter) << c.reserve << " rounds, " << c.points << " points";
+        EXPECT_EQ(player_->getPoints(), c.pointsAfter) << c.reserve << " rounds, " << c.points << " points";
         EXPECT_EQ(carried().clip, 15) << "the clip is not touched";
     }
 }
@@ -94,21 +94,21 @@ TEST_F(WeaponPickupTest, AmmunitionIsBoughtOnlyBelowTheMaximumAndWithEnoughPoint
 TEST_F(WeaponPickupTest, EveryKeyPressBuysAgainButHoldingTheKeyDoesNot)
 {
     standAt("m9");
-    player->setPoints(1000);
+    player_->setPoints(1000);
     carried().reserve = 0;
 
     pressF();
-    EXPECT_EQ(player->getPoints(), 750);
+    EXPECT_EQ(player_->getPoints(), 750);
     EXPECT_EQ(carried().reserve, 90);
 
     carried().reserve = 0;
-    building->harness.frame(10);
-    EXPECT_EQ(player->getPoints(), 750) << "F held without a new press";
+    building_->harness.frame(10);
+    EXPECT_EQ(player_->getPoints(), 750) << "F held without a new press";
     EXPECT_EQ(carried().reserve, 0);
 
     // Key repeat: a second press arrives while the key is still down.
     pressF();
-    EXPECT_EQ(player->getPoints(), 500);
+    EXPECT_EQ(player_->getPoints(), 500);
     EXPECT_EQ(carried().reserve, 90);
 }
 
@@ -133,12 +133,12 @@ TEST_F(WeaponPickupTest, FAtTheCarriedWeaponReloadsAnEmptyClipEvenWithoutABuy)
         standAt("m9");
         carried().clip = c.clip;
         carried().reserve = c.reserve;
-        player->setPoints(c.points);
+        player_->setPoints(c.points);
 
         pressF();
 
         EXPECT_EQ(carried().isReloading(), c.reloads) << c.what;
-        EXPECT_EQ(player->getPoints(), c.pointsAfter) << c.what;
+        EXPECT_EQ(player_->getPoints(), c.pointsAfter) << c.what;
     }
 
     // The reload started there runs its course: one clip moves out of the reserve.
@@ -146,8 +146,8 @@ TEST_F(WeaponPickupTest, FAtTheCarriedWeaponReloadsAnEmptyClipEvenWithoutABuy)
     carried().clip = 0;
     carried().reserve = 45;
     pressF();
-    building->harness.release(sf::Keyboard::F);
-    building->harness.frame(90);
+    building_->harness.release(sf::Keyboard::F);
+    building_->harness.frame(90);
     EXPECT_FALSE(carried().isReloading());
     EXPECT_EQ(carried().clip, 15);
     EXPECT_EQ(carried().reserve, 30);

@@ -30,7 +30,7 @@ protected:
         graph->setLevelSize(2000.0f, 2000.0f);
         // Cases in a loop start over from here.
         SceneManager::instance()->popAll();
-        scene = harness.startSandbox();
+        scene_ = harness_.startSandbox();
     }
 
     /// A default zombie: 100 health, force 4, 10 points a hit and 100 for the kill.
@@ -39,14 +39,14 @@ protected:
         auto zombie = std::make_unique<Zombie>();
         zombie->setImage(WALKER_IMAGE);
         zombie->scaleStrength(strength);
-        Zombie* added = scene->addObject(std::move(zombie));
+        Zombie* added = scene_->addObject(std::move(zombie));
         added->setPosition(x, y);
         return added;
     }
 
     Player* addPlayer(float x, float y)
     {
-        Player* player = scene->addObject(std::make_unique<Player>());
+        Player* player = scene_->addObject(std::make_unique<Player>());
         player->setPosition(x, y);
         return player;
     }
@@ -62,13 +62,13 @@ protected:
         bullet->setHeading(0.0f);
         const sf::Vector2f at = zombie->getPosition();
         bullet->setSpawnPosition(at.x, at.y);
-        return scene->addObject(std::move(bullet));
+        return scene_->addObject(std::move(bullet));
     }
 
-    int count(int type) const { return scene->countObjectsOfType(type); }
+    int count(int type) const { return scene_->countObjectsOfType(type); }
 
-    GameHarness harness;
-    SandboxScene* scene = nullptr;
+    GameHarness harness_;
+    SandboxScene* scene_ = nullptr;
 };
 } // namespace
 
@@ -84,7 +84,7 @@ TEST_F(ZombieTest, StrikesATouchingPlayerOnceEveryAttackInterval)
     std::optional<float> afterFirst;
     for (int frame = 1; frame <= 200; ++frame)
     {
-        harness.frame();
+        harness_.frame();
         if (player->getHealth() < health)
         {
             blows.push_back(frame);
@@ -112,14 +112,14 @@ TEST_F(ZombieTest, BulletsPayForEachHitAndThenForTheKill)
     for (const Step& step : steps)
     {
         Bullet* bullet = shoot(zombie, player->handle(), 34.0f);
-        harness.frame();
+        harness_.frame();
         EXPECT_TRUE(bullet->isDead()) << "spent on the zombie";
         EXPECT_FLOAT_EQ(zombie->getHealth(), step.health);
         EXPECT_EQ(player->getPoints(), step.points);
     }
     EXPECT_TRUE(zombie->isDead());
     EXPECT_EQ(count(OBJECT_TYPE_ZOMBIE), 1);
-    harness.frame();
+    harness_.frame();
     EXPECT_EQ(count(OBJECT_TYPE_ZOMBIE), 0);
     EXPECT_EQ(count(OBJECT_TYPE_BULLET), 0);
     EXPECT_EQ(player->getPoints(), 120);
@@ -132,12 +132,12 @@ TEST_F(ZombieTest, TwoBulletsInTheKillingStepEachPayForTheKill)
     zombie->setHealth(20.0f);
     Bullet* first = shoot(zombie, player->handle(), 34.0f);
     Bullet* second = shoot(zombie, player->handle(), 34.0f);
-    harness.frame();
+    harness_.frame();
     EXPECT_TRUE(first->isDead());
     EXPECT_TRUE(second->isDead());
     EXPECT_TRUE(zombie->isDead());
     EXPECT_EQ(player->getPoints(), 2 * zombie->getPointsForKill());
-    harness.frame();
+    harness_.frame();
     EXPECT_EQ(count(OBJECT_TYPE_ZOMBIE), 0);
     EXPECT_EQ(player->getPoints(), 200);
 }
@@ -148,16 +148,16 @@ TEST_F(ZombieTest, BulletOfARemovedPlayerStillHurtsAndPaysNobody)
     Zombie* zombie = addZombie(500.0f, 500.0f);
     const PlayerHandle owner = player->handle();
     player->setDead(true);
-    harness.frame();
+    harness_.frame();
     ASSERT_EQ(count(OBJECT_TYPE_PLAYER), 0);
     ASSERT_EQ(Player::currentPlayer, nullptr);
 
     Bullet* bullet = shoot(zombie, owner, 34.0f);
     EXPECT_EQ(bullet->getOwner(), nullptr);
-    harness.frame();
+    harness_.frame();
     EXPECT_TRUE(bullet->isDead());
     EXPECT_FLOAT_EQ(zombie->getHealth(), 66.0f);
-    harness.frame();
+    harness_.frame();
     EXPECT_EQ(count(OBJECT_TYPE_BULLET), 0);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ZombieTest, ReplansEverySecondWhenFarAndMoreOftenWhenNear)
         {
             const float slide = 4.0f * static_cast<float>(frame);
             player->setPosition(110.0f + slide, 100.0f + c.manhattan - 10.0f - slide);
-            harness.frame();
+            harness_.frame();
             const std::vector<sf::Vector2f>& path = zombie->getPath();
             ASSERT_FALSE(path.empty());
             if (!goal || path.back() != *goal)
@@ -194,7 +194,7 @@ TEST_F(ZombieTest, ReplansEverySecondWhenFarAndMoreOftenWhenNear)
             goal = path.back();
         }
         EXPECT_EQ(replans, (std::vector<int>{1, 1 + c.period, 1 + 2 * c.period, 1 + 3 * c.period}));
-        harness.frame();
+        harness_.frame();
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(ZombieTest, ScaledStrengthRaisesHealthAndSteeringForce)
     EXPECT_FLOAT_EQ(scaled->getSpeed(), 4.8f);
 
     // One step from rest under a force F: v = F h / m, then damped by 1 / (1 + h c).
-    harness.frame();
+    harness_.frame();
     const float h = 1.0f / 60.0f;
     const b2Body* body = scaled->getBody();
     const float expected = 4.8f * h / body->GetMass() / (1.0f + h * body->GetLinearDamping());
@@ -242,12 +242,12 @@ TEST_F(ZombieTest, WithoutAPathItPushesNowhereAndComesToRest)
         }
         Zombie* zombie = addZombie(500.0f, 500.0f);
         zombie->setVelocity(300.0f, 0.0f);
-        harness.frame(120);
+        harness_.frame(120);
         EXPECT_TRUE(zombie->getPath().empty());
         const sf::Vector2f rest = zombie->getPosition();
         EXPECT_GT(rest.x, 510.0f) << "it coasted";
         EXPECT_NEAR(rest.y, 500.0f, 0.01f);
-        harness.frame(60);
+        harness_.frame(60);
         EXPECT_NEAR(zombie->getPosition().x, rest.x, 0.01f);
         EXPECT_NEAR(zombie->getPosition().y, rest.y, 0.01f);
         EXPECT_LT(zombie->getBody()->GetLinearVelocity().Length(), 1e-4f);
@@ -260,9 +260,9 @@ TEST_F(ZombieTest, WalksAtTheTunedTopSpeed)
     Player* player = addPlayer(1900.0f, 1000.0f);
     player->getBody()->SetType(b2_staticBody);
     Zombie* zombie = addZombie(200.0f, 1000.0f);
-    harness.frame(60);
+    harness_.frame(60);
     const float before = zombie->getPosition().x;
-    harness.frame(60);
+    harness_.frame(60);
     EXPECT_NEAR(zombie->getPosition().x - before, 170.0f, 2.0f) << "pixels walked in the second second";
     EXPECT_NEAR(zombie->getPosition().y, 1000.0f, 1.0f);
 }

@@ -9,14 +9,14 @@ class CameraTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = *camera;
-        camera->setCenter(400.0f, 300.0f);
-        camera->setSize(800.0f, 600.0f);
+        saved_ = *camera_;
+        camera_->setCenter(400.0f, 300.0f);
+        camera_->setSize(800.0f, 600.0f);
     }
-    void TearDown() override { static_cast<sf::View&>(*camera) = saved; }
+    void TearDown() override { static_cast<sf::View&>(*camera_) = saved_; }
 
-    Camera* camera = Camera::instance();
-    sf::View saved;
+    Camera* camera_ = Camera::instance();
+    sf::View saved_;
 };
 } // namespace
 
@@ -34,11 +34,11 @@ TEST_F(CameraTest, MoveTowardsCoversTheGivenFractionOfTheDistance)
     };
     for (const Case& c : cases)
     {
-        camera->setCenter(400.0f, 300.0f);
-        camera->moveTowards(1234.5f, -77.25f, c.factor);
-        EXPECT_FLOAT_EQ(camera->getCenter().x, c.centre.x) << c.factor;
-        EXPECT_FLOAT_EQ(camera->getCenter().y, c.centre.y) << c.factor;
-        EXPECT_EQ(camera->getSize(), sf::Vector2f(800.0f, 600.0f));
+        camera_->setCenter(400.0f, 300.0f);
+        camera_->moveTowards(1234.5f, -77.25f, c.factor);
+        EXPECT_FLOAT_EQ(camera_->getCenter().x, c.centre.x) << c.factor;
+        EXPECT_FLOAT_EQ(camera_->getCenter().y, c.centre.y) << c.factor;
+        EXPECT_EQ(camera_->getSize(), sf::Vector2f(800.0f, 600.0f));
     }
 }
 
@@ -66,14 +66,14 @@ TEST_F(CameraTest, IntersectsOnlyWhatOverlapsTheVisibleArea)
         {"far away", 2000, 2000, 2100, 2100, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(camera->intersects(c.left, c.top, c.right, c.bottom), c.expected) << c.what;
+        EXPECT_EQ(camera_->intersects(c.left, c.top, c.right, c.bottom), c.expected) << c.what;
 }
 
 TEST_F(CameraTest, IntersectsFollowsTheMovedCamera)
 {
-    camera->moveTowards(1400.0f, 300.0f, 1.0f);
+    camera_->moveTowards(1400.0f, 300.0f, 1.0f);
 
-    EXPECT_FALSE(camera->intersects(100.0f, 100.0f, 200.0f, 200.0f));
-    EXPECT_FALSE(camera->intersects(900.0f, 100.0f, 1000.0f, 200.0f));
-    EXPECT_TRUE(camera->intersects(900.0f, 100.0f, 1000.5f, 200.0f));
+    EXPECT_FALSE(camera_->intersects(100.0f, 100.0f, 200.0f, 200.0f));
+    EXPECT_FALSE(camera_->intersects(900.0f, 100.0f, 1000.0f, 200.0f));
+    EXPECT_TRUE(camera_->intersects(900.0f, 100.0f, 1000.5f, 200.0f));
 }

@@ -22,18 +22,18 @@ class ImageManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("rotmarch-images-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        path = (dir / "crate.png").string();
-        writeImage(path);
-        images->setHeadless(false);
-        images->clear();
+        dir_ = fs::temp_directory_path() / ("rotmarch-images-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        path_ = (dir_ / "crate.png").string();
+        writeImage(path_);
+        images_->setHeadless(false);
+        images_->clear();
     }
     void TearDown() override
     {
-        images->setHeadless(false);
-        images->clear();
-        fs::remove_all(dir);
+        images_->setHeadless(false);
+        images_->clear();
+        fs::remove_all(dir_);
     }
 
     static void writeImage(const std::string& file)
@@ -43,68 +43,68 @@ protected:
         ASSERT_TRUE(image.saveToFile(file));
     }
 
-    ImageManager* images = ImageManager::instance();
-    fs::path dir;
-    std::string path;
+    ImageManager* images_ = ImageManager::instance();
+    fs::path dir_;
+    std::string path_;
 };
 } // namespace
 
 TEST_F(ImageManagerTest, SamePathIsLoadedOnceAndSharedAfterwards)
 {
-    Picture* first = images->get(path);
+    Picture* first = images_->get(path_);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getSize(), sf::Vector2u(4, 3));
 
     // Gone from disk: a second load would fail, so only the cache can answer.
-    fs::remove(path);
-    EXPECT_EQ(images->get(path), first);
-    EXPECT_EQ(images->size(), 1u);
+    fs::remove(path_);
+    EXPECT_EQ(images_->get(path_), first);
+    EXPECT_EQ(images_->size(), 1u);
 }
 
 TEST_F(ImageManagerTest, DifferentTextsForOneFileAreSeparateEntries)
 {
-    const std::string samePlace = (dir / "." / "crate.png").string();
+    const std::string samePlace = (dir_ / "." / "crate.png").string();
 
-    Picture* plain = images->get(path);
-    Picture* dotted = images->get(samePlace);
+    Picture* plain = images_->get(path_);
+    Picture* dotted = images_->get(samePlace);
 
     EXPECT_NE(plain, dotted);
-    EXPECT_EQ(images->size(), 2u);
+    EXPECT_EQ(images_->size(), 2u);
 }
 
 TEST_F(ImageManagerTest, FailedLoadThrowsWithThePathAndCachesNothing)
 {
-    const std::string garbage = (dir / "garbage.png").string();
+    const std::string garbage = (dir_ / "garbage.png").string();
     std::ofstream(garbage) << "not an image";
-    const std::string missing = (dir / "missing.png").string();
-    const std::string failing[] = {missing, garbage, dir.string(), ""};
+    const std::string missing = (dir_ / "missing.png").string();
+    const std::string failing[] = {missing, garbage, dir_.string(), ""};
 
-    Picture* loaded = images->get(path);
+    Picture* loaded = images_->get(path_);
     for (const std::string& bad : failing)
     {
         try
         {
-            images->get(bad);
+            images_->get(bad);
             ADD_FAILURE() << "no exception for '" << bad << "'";
         }
         catch (const Exception& e)
         {
             EXPECT_EQ(e.getMessage(), "Could not load resource: " + bad);
         }
-        EXPECT_EQ(images->size(), 1u) << bad;
+        EXPECT_EQ(images_->size(), 1u) << bad;
     }
-    EXPECT_EQ(images->get(path), loaded);
+    EXPECT_EQ(images_->get(path_), loaded);
 
     // The failure was not remembered: once the file exists, the same path loads.
     writeImage(missing);
-    EXPECT_NE(images->get(missing), nullptr);
-    EXPECT_EQ(images->size(), 2u);
+    EXPECT_NE(images_->get(missing), nullptr);
+    EXPECT_EQ(images_->size(), 2u);
 }
 
 TEST_F(ImageManagerTest, HeadlessPicturesHaveTheSizesOfTheTexturesTheGameMakes)
 {
     // Every image the game ships, and the fixture, whose sides differ.
-    std::vector<std::string> paths = {path};
+    std::vector<std::string> paths = {path_};
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator("data/images"))
         if (entry.is_regular_file())
             paths.push_back(entry.path().string());
@@ -113,53 +113,53 @@ TEST_F(ImageManagerTest, HeadlessPicturesHaveTheSizesOfTheTexturesTheGameMakes)
     std::map<std::string, sf::Vector2u> textureSizes;
     for (const std::string& image : paths)
     {
-        const Picture* picture = images->get(image);
+        const Picture* picture = images_->get(image);
         ASSERT_NE(picture->getTexture(), nullptr) << image;
         EXPECT_EQ(picture->getSize(), picture->getTexture()->getSize()) << image;
         textureSizes[image] = picture->getTexture()->getSize();
     }
 
-    images->setHeadless(true);
-    EXPECT_EQ(images->size(), 0u) << "pictures of the other mode were kept";
+    images_->setHeadless(true);
+    EXPECT_EQ(images_->size(), 0u) << "pictures of the other mode were kept";
     for (const std::string& image : paths)
     {
-        const Picture* picture = images->get(image);
+        const Picture* picture = images_->get(image);
         EXPECT_EQ(picture->getTexture(), nullptr) << image;
         EXPECT_EQ(picture->getSize(), textureSizes[image]) << image;
     }
-    EXPECT_EQ(textureSizes[path], sf::Vector2u(4, 3));
+    EXPECT_EQ(textureSizes[path_], sf::Vector2u(4, 3));
 
     // Asking for the mode it is in keeps what it has.
-    images->setHeadless(true);
-    EXPECT_EQ(images->size(), paths.size());
+    images_->setHeadless(true);
+    EXPECT_EQ(images_->size(), paths.size());
 }
 
 TEST_F(ImageManagerTest, BrokenFilesFailAlikeWithAndWithoutTextures)
 {
-    const std::string truncated = (dir / "truncated.png").string();
+    const std::string truncated = (dir_ / "truncated.png").string();
     {
-        std::ifstream whole(path, std::ios::binary);
+        std::ifstream whole(path_, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
         std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     }
-    const std::string garbage = (dir / "garbage.png").string();
+    const std::string garbage = (dir_ / "garbage.png").string();
     std::ofstream(garbage) << "not an image";
-    const std::string empty = (dir / "empty.png").string();
+    const std::string empty = (dir_ / "empty.png").string();
     std::ofstream{empty};
     // Decodes, but to no pixels: the game can make no texture of it.
-    const std::string noWidth = (dir / "no-width.ppm").string();
+    const std::string noWidth = (dir_ / "no-width.ppm").string();
     std::ofstream(noWidth, std::ios::binary) << "P6\n0 5\n255\n";
-    const std::string failing[] = {(dir / "missing.png").string(), garbage, truncated, empty, noWidth,
-                                   dir.string(), ""};
+    const std::string failing[] = {(dir_ / "missing.png").string(), garbage, truncated, empty, noWidth,
+                                   dir_.string(), ""};
 
     for (const bool headless : {false, true})
     {
-        images->setHeadless(headless);
+        images_->setHeadless(headless);
         for (const std::string& bad : failing)
         {
             try
             {
-                images->get(bad);
+                images_->get(bad);
                 ADD_FAILURE() << "no exception for '" << bad << "', headless " << headless;
             }
             catch (const Exception& e)
@@ -167,6 +167,6 @@ TEST_F(ImageManagerTest, BrokenFilesFailAlikeWithAndWithoutTextures)
                 EXPECT_EQ(e.getMessage(), "Could not load resource: " + bad) << "headless " << headless;
             }
         }
-        EXPECT_EQ(images->size(), 0u) << "headless " << headless;
+        EXPECT_EQ(images_->size(), 0u) << "headless " << headless;
     }
 }

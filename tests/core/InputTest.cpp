@@ -56,13 +56,13 @@ protected:
         // Fresh singletons: the quit flag and the live state have no other way back.
         Input::destroyInstance();
         EventHandler::destroyInstance();
-        savedCentre = Camera::instance()->getCenter();
-        savedSize = Camera::instance()->getSize();
+        savedCentre_ = Camera::instance()->getCenter();
+        savedSize_ = Camera::instance()->getSize();
     }
     void TearDown() override
     {
-        Camera::instance()->setCenter(savedCentre);
-        Camera::instance()->setSize(savedSize);
+        Camera::instance()->setCenter(savedCentre_);
+        Camera::instance()->setSize(savedSize_);
         Input::destroyInstance();
         EventHandler::destroyInstance();
     }
@@ -90,8 +90,8 @@ protected:
 
     Input* input() const { return Input::instance(); }
 
-    sf::Vector2f savedCentre;
-    sf::Vector2f savedSize;
+    sf::Vector2f savedCentre_;
+    sf::Vector2f savedSize_;
 };
 } // namespace
 

@@ -73,21 +73,21 @@ protected:
 
     void SetUp() override
     {
-        saved = *Camera::instance();
+        saved_ = *Camera::instance();
         ASSERT_NE(RenderWindowUser::getWindow(), nullptr);
         ASSERT_EQ(RenderWindowUser::getSize(), sf::Vector2u(800, 600));
         Camera::instance()->fitToWindow();
-        user->display();
+        user_->display();
     }
     void TearDown() override
     {
-        static_cast<sf::View&>(*Camera::instance()) = saved;
-        user->applyCamera();
-        user->display();
+        static_cast<sf::View&>(*Camera::instance()) = saved_;
+        user_->applyCamera();
+        user_->display();
     }
 
-    RenderWindowUser* user = RenderWindowUser::instance();
-    sf::View saved;
+    RenderWindowUser* user_ = RenderWindowUser::instance();
+    sf::View saved_;
     static inline bool openedHere = false;
 };
 
@@ -95,14 +95,14 @@ TEST_F(RenderWindowUserTest, ScreenSpaceDrawingIgnoresTheCameraAndLeavesTheShape
 {
     Camera* camera = Camera::instance();
     camera->setCenter(1400.0f, 900.0f);
-    user->applyCamera();
+    user_->applyCamera();
     // Visible world: left 1000, top 600.
     const sf::RectangleShape hud = square({30.0f, 500.0f}, sf::Color::Red);
     const sf::RectangleShape world = square({1100.0f, 650.0f}, sf::Color::Green);
 
-    user->clear();
-    user->drawInScreenSpace(&hud);
-    user->draw(&world);
+    user_->clear();
+    user_->drawInScreenSpace(&hud);
+    user_->draw(&world);
     const sf::Image shown = capture(*RenderWindowUser::getWindow());
 
     EXPECT_EQ(hud.getPosition(), sf::Vector2f(30.0f, 500.0f));
@@ -112,8 +112,8 @@ TEST_F(RenderWindowUserTest, ScreenSpaceDrawingIgnoresTheCameraAndLeavesTheShape
     EXPECT_EQ(RenderWindowUser::getDrawCalls(), 2u);
 
     // The same shape drawn again lands at the same pixels: nothing accumulated on it.
-    user->clear();
-    user->drawInScreenSpace(&hud);
+    user_->clear();
+    user_->drawInScreenSpace(&hud);
     const sf::Image again = capture(*RenderWindowUser::getWindow());
     EXPECT_EQ(again.getPixel(32, 502), sf::Color::Red);
     EXPECT_EQ(hud.getPosition(), sf::Vector2f(30.0f, 500.0f));
@@ -121,11 +121,11 @@ TEST_F(RenderWindowUserTest, ScreenSpaceDrawingIgnoresTheCameraAndLeavesTheShape
 
 TEST_F(RenderWindowUserTest, NullDrawablesAreIgnored)
 {
-    user->clear();
-    user->draw(nullptr);
-    user->drawInScreenSpace(nullptr);
+    user_->clear();
+    user_->draw(nullptr);
+    user_->drawInScreenSpace(nullptr);
 
     EXPECT_EQ(RenderWindowUser::getDrawCalls(), 0u);
-    user->display();
+    user_->display();
     EXPECT_EQ(RenderWindowUser::getLastFrameDrawCalls(), 0u);
 }

@@ -73,124 +73,124 @@ class SceneManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        manager->popAll();
+        manager_->popAll();
         events().clear();
         deletedScenes() = 0;
     }
-    void TearDown() override { manager->popAll(); }
+    void TearDown() override { manager_->popAll(); }
 
-    SceneManager* manager = SceneManager::instance();
+    SceneManager* manager_ = SceneManager::instance();
 };
 } // namespace
 
 TEST_F(SceneManagerTest, PushOnAnEmptyStackEntersAtOnce)
 {
-    manager->push(std::make_unique<NamedScene>("first"));
+    manager_->push(std::make_unique<NamedScene>("first"));
 
     EXPECT_EQ(events(), (Log{"enter first"}));
-    ASSERT_EQ(manager->size(), 1u);
-    EXPECT_EQ(manager->top()->getManager(), manager);
+    ASSERT_EQ(manager_->size(), 1u);
+    EXPECT_EQ(manager_->top()->getManager(), manager_);
 }
 
 TEST_F(SceneManagerTest, PushOnTopOfASceneWaitsForTheNextUpdate)
 {
-    manager->push(std::make_unique<NamedScene>("base"));
-    StackedScene* base = manager->top();
+    manager_->push(std::make_unique<NamedScene>("base"));
+    StackedScene* base = manager_->top();
     events().clear();
 
-    manager->push(std::make_unique<NamedScene>("menu"));
+    manager_->push(std::make_unique<NamedScene>("menu"));
     EXPECT_TRUE(events().empty());
-    EXPECT_EQ(manager->size(), 1u);
-    EXPECT_EQ(manager->top(), base);
+    EXPECT_EQ(manager_->size(), 1u);
+    EXPECT_EQ(manager_->top(), base);
 
-    manager->update();
+    manager_->update();
     // The new scene runs its first frame in the update that entered it; the one below is idle.
     EXPECT_EQ(events(), (Log{"enter menu", "update menu", "draw menu"}));
-    EXPECT_EQ(manager->size(), 2u);
+    EXPECT_EQ(manager_->size(), 2u);
 }
 
 TEST_F(SceneManagerTest, PopAndPushInOneFrameReplaceTheTop)
 {
-    manager->push(std::make_unique<NamedScene>("base"));
-    manager->push(std::make_unique<NamedScene>("old"));
-    manager->update();
+    manager_->push(std::make_unique<NamedScene>("base"));
+    manager_->push(std::make_unique<NamedScene>("old"));
+    manager_->update();
     events().clear();
 
-    manager->requestPop();
-    manager->push(std::make_unique<NamedScene>("new"));
+    manager_->requestPop();
+    manager_->push(std::make_unique<NamedScene>("new"));
     EXPECT_TRUE(events().empty());
-    manager->update();
+    manager_->update();
 
     EXPECT_EQ(events(), (Log{"exit old", "delete old", "enter new", "update new", "draw new"}));
-    EXPECT_EQ(manager->size(), 2u);
+    EXPECT_EQ(manager_->size(), 2u);
 }
 
 TEST_F(SceneManagerTest, PoppingTheOnlySceneEmptiesTheStackAndDrawsNothing)
 {
-    manager->push(std::make_unique<NamedScene>("only"));
+    manager_->push(std::make_unique<NamedScene>("only"));
     events().clear();
 
-    manager->requestPop();
-    EXPECT_EQ(manager->size(), 1u);
-    manager->update();
+    manager_->requestPop();
+    EXPECT_EQ(manager_->size(), 1u);
+    manager_->update();
 
     EXPECT_EQ(events(), (Log{"exit only", "delete only"}));
-    EXPECT_FALSE(manager->hasScenes());
-    EXPECT_EQ(manager->top(), nullptr);
+    EXPECT_FALSE(manager_->hasScenes());
+    EXPECT_EQ(manager_->top(), nullptr);
 
-    manager->update();
+    manager_->update();
     EXPECT_EQ(events().size(), 2u);
 }
 
 TEST_F(SceneManagerTest, SecondPushBeforeAnUpdateReleasesTheFirstUnentered)
 {
-    manager->push(std::make_unique<NamedScene>("base"));
+    manager_->push(std::make_unique<NamedScene>("base"));
     events().clear();
 
-    manager->push(std::make_unique<NamedScene>("dropped"));
-    manager->push(std::make_unique<NamedScene>("kept"));
+    manager_->push(std::make_unique<NamedScene>("dropped"));
+    manager_->push(std::make_unique<NamedScene>("kept"));
     EXPECT_EQ(deletedScenes(), 1);
     EXPECT_EQ(events(), (Log{"delete dropped"}));
 
-    manager->update();
+    manager_->update();
     EXPECT_EQ(events(), (Log{"delete dropped", "enter kept", "update kept", "draw kept"}));
-    EXPECT_EQ(manager->size(), 2u);
+    EXPECT_EQ(manager_->size(), 2u);
     EXPECT_EQ(deletedScenes(), 1);
 }
 
 TEST_F(SceneManagerTest, FinishedSceneRestsOneFrameThenIsPopped)
 {
-    manager->push(std::make_unique<NamedScene>("base"));
-    manager->push(std::make_unique<NamedScene>("dialog", true));
-    manager->update();
-    ASSERT_TRUE(manager->top()->isFinished());
+    manager_->push(std::make_unique<NamedScene>("base"));
+    manager_->push(std::make_unique<NamedScene>("dialog", true));
+    manager_->update();
+    ASSERT_TRUE(manager_->top()->isFinished());
     events().clear();
 
     // The update that sees the finished scene neither updates nor draws it and only asks for the pop.
-    manager->update();
-    EXPECT_EQ(manager->size(), 2u);
+    manager_->update();
+    EXPECT_EQ(manager_->size(), 2u);
     EXPECT_FALSE(logged("update dialog"));
     EXPECT_FALSE(logged("exit dialog"));
 
-    manager->update();
-    EXPECT_EQ(manager->size(), 1u);
+    manager_->update();
+    EXPECT_EQ(manager_->size(), 1u);
     EXPECT_TRUE(logged("exit dialog"));
     EXPECT_TRUE(logged("update base"));
 }
 
 TEST_F(SceneManagerTest, PopAllClosesTopFirstAndDropsPendingWork)
 {
-    manager->push(std::make_unique<NamedScene>("base"));
-    manager->push(std::make_unique<NamedScene>("top"));
-    manager->update();
-    manager->push(std::make_unique<NamedScene>("pending"));
-    manager->requestPop();
+    manager_->push(std::make_unique<NamedScene>("base"));
+    manager_->push(std::make_unique<NamedScene>("top"));
+    manager_->update();
+    manager_->push(std::make_unique<NamedScene>("pending"));
+    manager_->requestPop();
     events().clear();
 
-    manager->popAll();
+    manager_->popAll();
 
     EXPECT_EQ(events(), (Log{"exit top", "delete top", "exit base", "delete base", "delete pending"}));
-    manager->update();
+    manager_->update();
     EXPECT_EQ(events().size(), 5u);
-    EXPECT_FALSE(manager->hasScenes());
+    EXPECT_FALSE(manager_->hasScenes());
 }

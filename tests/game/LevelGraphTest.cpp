@@ -35,21 +35,21 @@ class LevelGraphTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        graph = LevelGraph::instance();
-        graph->setCellSize(CELL, CELL);
-        graph->setLevelSize(10 * CELL, 10 * CELL);
+        graph_ = LevelGraph::instance();
+        graph_->setCellSize(CELL, CELL);
+        graph_->setLevelSize(10 * CELL, 10 * CELL);
     }
     void TearDown() override { LevelGraph::destroyInstance(); }
 
     /// Every cell of the grid, blocked exactly inside `blocked` and near a wall exactly inside `near`.
     void expectCells(const CellRect& blocked, const CellRect& near, const std::string& label) const
     {
-        for (int row = 0; row < graph->getRows(); ++row)
-            for (int column = 0; column < graph->getColumns(); ++column)
+        for (int row = 0; row < graph_->getRows(); ++row)
+            for (int column = 0; column < graph_->getColumns(); ++column)
             {
-                EXPECT_EQ(graph->blockedCountAt(column, row), blocked.contains(column, row) ? 1 : 0)
+                EXPECT_EQ(graph_->blockedCountAt(column, row), blocked.contains(column, row) ? 1 : 0)
                     << label << ": blocked count of (" << column << ", " << row << ")";
-                EXPECT_EQ(graph->nearWallCountAt(column, row), near.contains(column, row) ? 1 : 0)
+                EXPECT_EQ(graph_->nearWallCountAt(column, row), near.contains(column, row) ? 1 : 0)
                     << label << ": near-wall count of (" << column << ", " << row << ")";
             }
     }
@@ -58,7 +58,7 @@ protected:
     float stepCost(int from, int to) const
     {
         std::vector<StateCost> adjacent;
-        graph->adjacentCost(from, &adjacent);
+        graph_->adjacentCost(from, &adjacent);
         for (const StateCost& edge : adjacent)
             if (edge.state == to)
                 return edge.cost;
@@ -66,49 +66,49 @@ protected:
         return -1.0f;
     }
 
-    int state(int column, int row) const { return row * graph->getColumns() + column; }
+    int state(int column, int row) const { return row * graph_->getColumns() + column; }
 
     int find(float fromX, float fromY, float toX, float toY)
     {
-        path.clear();
-        cost = -1.0f;
-        return graph->findPath(fromX, fromY, toX, toY, path, cost);
+        path_.clear();
+        cost_ = -1.0f;
+        return graph_->findPath(fromX, fromY, toX, toY, path_, cost_);
     }
 
     /// The last path runs from the start's cell to the goal's through neighbouring free cells, costing
     /// what its steps cost.
     void expectValidPath(float fromX, float fromY, float toX, float toY) const
     {
-        ASSERT_GE(path.size(), 2u);
-        EXPECT_EQ(path.front(), graph->positionOf(graph->stateAt(fromX, fromY)));
-        EXPECT_EQ(path.back(), graph->positionOf(graph->stateAt(toX, toY)));
+        ASSERT_GE(path_.size(), 2u);
+        EXPECT_EQ(path_.front(), graph_->positionOf(graph_->stateAt(fromX, fromY)));
+        EXPECT_EQ(path_.back(), graph_->positionOf(graph_->stateAt(toX, toY)));
         float summed = 0.0f;
-        for (std::size_t i = 1; i < path.size(); ++i)
+        for (std::size_t i = 1; i < path_.size(); ++i)
         {
-            const int previous = graph->stateAt(path[i - 1].x, path[i - 1].y);
-            const int current = graph->stateAt(path[i].x, path[i].y);
-            const int columnStep = graph->columnOf(current) - graph->columnOf(previous);
-            const int rowStep = graph->rowOf(current) - graph->rowOf(previous);
+            const int previous = graph_->stateAt(path_[i - 1].x, path_[i - 1].y);
+            const int current = graph_->stateAt(path_[i].x, path_[i].y);
+            const int columnStep = graph_->columnOf(current) - graph_->columnOf(previous);
+            const int rowStep = graph_->rowOf(current) - graph_->rowOf(previous);
             EXPECT_TRUE(std::abs(columnStep) <= 1 && std::abs(rowStep) <= 1 && current != previous)
                 << "point " << i << " is not next to the one before";
-            EXPECT_FALSE(graph->isBlocked(graph->columnOf(current), graph->rowOf(current)))
+            EXPECT_FALSE(graph_->isBlocked(graph_->columnOf(current), graph_->rowOf(current)))
                 << "point " << i << " enters a blocked cell";
             summed += stepCost(previous, current);
         }
-        EXPECT_NEAR(cost, summed, 1e-3f);
+        EXPECT_NEAR(cost_, summed, 1e-3f);
     }
 
     bool pathVisits(int column, int row) const
     {
-        for (const sf::Vector2f& point : path)
+        for (const sf::Vector2f& point : path_)
             if (point == sf::Vector2f(column * CELL, row * CELL))
                 return true;
         return false;
     }
 
-    LevelGraph* graph = nullptr;
-    std::vector<sf::Vector2f> path;
-    float cost = 0.0f;
+    LevelGraph* graph_ = nullptr;
+    std::vector<sf::Vector2f> path_;
+    float cost_ = 0.0f;
 };
 } // namespace
 
@@ -133,28 +133,28 @@ TEST_F(LevelGraphTest, BlockerCoversCellsAndMarksABandAroundThem)
     for (const Case& c : cases)
     {
         SetUp();
-        graph->addBlocker(c.x, c.y, c.width, c.height);
+        graph_->addBlocker(c.x, c.y, c.width, c.height);
         expectCells(c.blocked, c.near, c.label);
-        graph->removeBlocker(c.x, c.y, c.width, c.height);
+        graph_->removeBlocker(c.x, c.y, c.width, c.height);
         expectCells(NO_CELLS, NO_CELLS, std::string(c.label) + ", removed");
     }
 }
 
 TEST_F(LevelGraphTest, OverlappingBlockersKeepSharedCellsUntilBothAreGone)
 {
-    graph->addBlocker(50, 50, 50, 50); // cells 2-3
-    graph->addBlocker(75, 75, 50, 50); // cells 3-4
-    EXPECT_EQ(graph->blockedCountAt(3, 3), 2);
-    EXPECT_EQ(graph->nearWallCountAt(3, 3), 2);
+    graph_->addBlocker(50, 50, 50, 50); // cells 2-3
+    graph_->addBlocker(75, 75, 50, 50); // cells 3-4
+    EXPECT_EQ(graph_->blockedCountAt(3, 3), 2);
+    EXPECT_EQ(graph_->nearWallCountAt(3, 3), 2);
 
-    graph->removeBlocker(50, 50, 50, 50);
-    EXPECT_TRUE(graph->isBlocked(3, 3));
-    EXPECT_TRUE(graph->isBlocked(4, 4));
-    EXPECT_FALSE(graph->isBlocked(2, 2));
-    EXPECT_EQ(graph->nearWallCountAt(1, 1), 0);
-    EXPECT_EQ(graph->nearWallCountAt(2, 2), 1);
+    graph_->removeBlocker(50, 50, 50, 50);
+    EXPECT_TRUE(graph_->isBlocked(3, 3));
+    EXPECT_TRUE(graph_->isBlocked(4, 4));
+    EXPECT_FALSE(graph_->isBlocked(2, 2));
+    EXPECT_EQ(graph_->nearWallCountAt(1, 1), 0);
+    EXPECT_EQ(graph_->nearWallCountAt(2, 2), 1);
 
-    graph->removeBlocker(75, 75, 50, 50);
+    graph_->removeBlocker(75, 75, 50, 50);
     expectCells(NO_CELLS, NO_CELLS, "both removed");
 }
 
@@ -178,26 +178,26 @@ TEST_F(LevelGraphTest, AbsurdBlockersNeitherCrashNorTouchCellsOutsideTheGrid)
     for (const Case& c : cases)
     {
         SetUp();
-        graph->addBlocker(c.x, c.y, c.width, c.height);
+        graph_->addBlocker(c.x, c.y, c.width, c.height);
         find(0, 0, 9 * CELL, 9 * CELL);
-        graph->removeBlocker(c.x, c.y, c.width, c.height);
+        graph_->removeBlocker(c.x, c.y, c.width, c.height);
         expectCells(NO_CELLS, NO_CELLS, std::string(c.label) + ", added and removed");
     }
 
-    graph->addBlocker(50, 50, INFINITY, INFINITY);
-    EXPECT_TRUE(graph->isBlocked(9, 9)) << "an endless wall reaches the grid's edge";
-    EXPECT_FALSE(graph->isBlocked(1, 1));
+    graph_->addBlocker(50, 50, INFINITY, INFINITY);
+    EXPECT_TRUE(graph_->isBlocked(9, 9)) << "an endless wall reaches the grid's edge";
+    EXPECT_FALSE(graph_->isBlocked(1, 1));
 }
 
 TEST_F(LevelGraphTest, LevelSizeOfAPartialCellRoundsUp)
 {
-    graph->setLevelSize(260, 110);
-    EXPECT_EQ(graph->getColumns(), 11);
-    EXPECT_EQ(graph->getRows(), 5);
+    graph_->setLevelSize(260, 110);
+    EXPECT_EQ(graph_->getColumns(), 11);
+    EXPECT_EQ(graph_->getRows(), 5);
 
-    graph->addBlocker(255, 0, 5, 110);
+    graph_->addBlocker(255, 0, 5, 110);
     for (int row = 0; row < 5; ++row)
-        EXPECT_TRUE(graph->isBlocked(10, row)) << "row " << row;
+        EXPECT_TRUE(graph_->isBlocked(10, row)) << "row " << row;
     ASSERT_EQ(find(0, 0, 260, 110), PathSearcher::NO_SOLUTION) << "the goal's corner cell is the wall";
     ASSERT_EQ(find(0, 0, 230, 110), PathSearcher::SOLVED);
     expectValidPath(0, 0, 230, 110);
@@ -220,24 +220,24 @@ TEST_F(LevelGraphTest, EmptyOrAbsurdLevelsAnswerNoSolution)
     };
     for (const Case& c : cases)
     {
-        graph->setLevelSize(c.width, c.height);
-        EXPECT_EQ(graph->getColumns() * graph->getRows(), 0) << c.label;
-        graph->addBlocker(0, 0, 50, 50);
+        graph_->setLevelSize(c.width, c.height);
+        EXPECT_EQ(graph_->getColumns() * graph_->getRows(), 0) << c.label;
+        graph_->addBlocker(0, 0, 50, 50);
         EXPECT_EQ(find(0, 0, 100, 100), PathSearcher::NO_SOLUTION) << c.label;
-        EXPECT_TRUE(path.empty()) << c.label;
-        EXPECT_EQ(cost, 0.0f) << c.label;
-        EXPECT_EQ(graph->stateAt(10, 10), -1) << c.label;
+        EXPECT_TRUE(path_.empty()) << c.label;
+        EXPECT_EQ(cost_, 0.0f) << c.label;
+        EXPECT_EQ(graph_->stateAt(10, 10), -1) << c.label;
     }
 
     LevelGraph::destroyInstance();
-    graph = LevelGraph::instance();
+    graph_ = LevelGraph::instance();
     EXPECT_EQ(find(0, 0, 100, 100), PathSearcher::NO_SOLUTION) << "never sized";
 }
 
 TEST_F(LevelGraphTest, NeighboursComeInAFixedOrderAndAreAppended)
 {
     std::vector<StateCost> adjacent = {{-7, 0.5f}};
-    graph->adjacentCost(state(5, 5), &adjacent);
+    graph_->adjacentCost(state(5, 5), &adjacent);
 
     const int expected[] = {state(6, 5), state(6, 6), state(5, 6), state(4, 6),
                             state(4, 5), state(4, 4), state(5, 4), state(6, 4)};
@@ -252,7 +252,7 @@ TEST_F(LevelGraphTest, NeighboursComeInAFixedOrderAndAreAppended)
 
 TEST_F(LevelGraphTest, StepCostsFollowWhatTheTargetCellHolds)
 {
-    graph->addBlocker(75, 25, 25, 25); // blocks (3, 1); (2..4, 0..2) are near it
+    graph_->addBlocker(75, 25, 25, 25); // blocks (3, 1); (2..4, 0..2) are near it
     // Directions in the graph's order: E, SE, S, SW, W, NW, N, NE.
     const int columnSteps[8] = {1, 1, 0, -1, -1, -1, 0, 1};
     const int rowSteps[8] = {0, 1, 1, 1, 0, -1, -1, -1};
@@ -280,7 +280,7 @@ TEST_F(LevelGraphTest, StepCostsFollowWhatTheTargetCellHolds)
     for (const Case& c : cases)
     {
         std::vector<StateCost> adjacent;
-        graph->adjacentCost(state(c.column, c.row), &adjacent);
+        graph_->adjacentCost(state(c.column, c.row), &adjacent);
         ASSERT_EQ(adjacent.size(), 8u) << c.label;
         const StateCost& edge = adjacent[c.direction];
         EXPECT_EQ(edge.state, state(c.column + columnSteps[c.direction], c.row + rowSteps[c.direction]))
@@ -289,16 +289,16 @@ TEST_F(LevelGraphTest, StepCostsFollowWhatTheTargetCellHolds)
     }
 
     // A diagonal between two blocked orthogonal cells is still open.
-    graph->addBlocker(150, 100, 25, 25); // (6, 4)
-    graph->addBlocker(125, 125, 25, 25); // (5, 5)
+    graph_->addBlocker(150, 100, 25, 25); // (6, 4)
+    graph_->addBlocker(125, 125, 25, 25); // (5, 5)
     EXPECT_FLOAT_EQ(stepCost(state(5, 4), state(6, 5)), 5.41f);
 }
 
 TEST_F(LevelGraphTest, EstimateIsManhattanDistanceInCells)
 {
-    EXPECT_FLOAT_EQ(graph->leastCostEstimate(state(1, 2), state(4, 8)), 9.0f);
-    EXPECT_FLOAT_EQ(graph->leastCostEstimate(state(7, 3), state(2, 3)), 5.0f);
-    EXPECT_FLOAT_EQ(graph->leastCostEstimate(state(4, 4), state(4, 4)), 0.0f);
+    EXPECT_FLOAT_EQ(graph_->leastCostEstimate(state(1, 2), state(4, 8)), 9.0f);
+    EXPECT_FLOAT_EQ(graph_->leastCostEstimate(state(7, 3), state(2, 3)), 5.0f);
+    EXPECT_FLOAT_EQ(graph_->leastCostEstimate(state(4, 4), state(4, 4)), 0.0f);
 }
 
 TEST_F(LevelGraphTest, PointsBelongToTheNearestCellCornerClampedToTheGrid)
@@ -320,38 +320,38 @@ TEST_F(LevelGraphTest, PointsBelongToTheNearestCellCornerClampedToTheGrid)
     };
     for (const Case& c : cases)
     {
-        const int found = graph->stateAt(c.x, c.y);
-        EXPECT_EQ(graph->columnOf(found), c.column) << "x " << c.x << ", y " << c.y;
-        EXPECT_EQ(graph->rowOf(found), c.row) << "x " << c.x << ", y " << c.y;
-        EXPECT_EQ(graph->positionOf(found), sf::Vector2f(c.column * CELL, c.row * CELL))
+        const int found = graph_->stateAt(c.x, c.y);
+        EXPECT_EQ(graph_->columnOf(found), c.column) << "x " << c.x << ", y " << c.y;
+        EXPECT_EQ(graph_->rowOf(found), c.row) << "x " << c.x << ", y " << c.y;
+        EXPECT_EQ(graph_->positionOf(found), sf::Vector2f(c.column * CELL, c.row * CELL))
             << "x " << c.x << ", y " << c.y;
     }
 }
 
 TEST_F(LevelGraphTest, PointsInOneCellGiveNoPath)
 {
-    path = {{1, 2}};
-    cost = -1.0f;
-    EXPECT_EQ(graph->findPath(0, 0, 12, 12, path, cost), PathSearcher::START_END_SAME);
-    EXPECT_EQ(path.size(), 1u) << "nothing appended";
-    EXPECT_EQ(cost, 0.0f);
+    path_ = {{1, 2}};
+    cost_ = -1.0f;
+    EXPECT_EQ(graph_->findPath(0, 0, 12, 12, path_, cost_), PathSearcher::START_END_SAME);
+    EXPECT_EQ(path_.size(), 1u) << "nothing appended";
+    EXPECT_EQ(cost_, 0.0f);
 }
 
 TEST_F(LevelGraphTest, PathGoesAroundAWallAndAppends)
 {
-    graph->addBlocker(100, 0, 25, 200); // column 4, rows 0-7
-    path = {{-1, -1}};
-    cost = -1.0f;
-    ASSERT_EQ(graph->findPath(50, 50, 200, 50, path, cost), PathSearcher::SOLVED);
-    ASSERT_EQ(path.front(), sf::Vector2f(-1, -1)) << "earlier content is kept";
-    path.erase(path.begin());
+    graph_->addBlocker(100, 0, 25, 200); // column 4, rows 0-7
+    path_ = {{-1, -1}};
+    cost_ = -1.0f;
+    ASSERT_EQ(graph_->findPath(50, 50, 200, 50, path_, cost_), PathSearcher::SOLVED);
+    ASSERT_EQ(path_.front(), sf::Vector2f(-1, -1)) << "earlier content is kept";
+    path_.erase(path_.begin());
     expectValidPath(50, 50, 200, 50);
     EXPECT_TRUE(pathVisits(4, 8) || pathVisits(4, 9)) << "passes below the wall";
 }
 
 TEST_F(LevelGraphTest, StartInsideAWallStillLeavesIt)
 {
-    graph->addBlocker(100, 100, 25, 25);
+    graph_->addBlocker(100, 100, 25, 25);
     ASSERT_EQ(find(100, 100, 200, 200), PathSearcher::SOLVED);
     expectValidPath(100, 100, 200, 200);
     EXPECT_EQ(find(200, 200, 100, 100), PathSearcher::NO_SOLUTION) << "a goal inside a wall is out of reach";
@@ -360,8 +360,8 @@ TEST_F(LevelGraphTest, StartInsideAWallStillLeavesIt)
 TEST_F(LevelGraphTest, OutOfGridPointsSearchFromTheNearestBorderCell)
 {
     ASSERT_EQ(find(-500, 60, 1000, 60), PathSearcher::SOLVED);
-    EXPECT_EQ(path.front(), sf::Vector2f(0, 50));
-    EXPECT_EQ(path.back(), sf::Vector2f(225, 50));
+    EXPECT_EQ(path_.front(), sf::Vector2f(0, 50));
+    EXPECT_EQ(path_.back(), sf::Vector2f(225, 50));
     expectValidPath(-500, 60, 1000, 60);
 }
 
@@ -372,9 +372,9 @@ protected:
     void SetUp() override
     {
         LevelGraphTest::SetUp();
-        graph->addBlocker(125, 0, 25, 100);
-        graph->addBlocker(125, 150, 25, 100);
-        graph->addBlocker(125, 100, 25, 50);
+        graph_->addBlocker(125, 0, 25, 100);
+        graph_->addBlocker(125, 150, 25, 100);
+        graph_->addBlocker(125, 100, 25, 50);
     }
 };
 
@@ -383,9 +383,9 @@ TEST_F(LevelGraphDoorTest, OpeningTheDoorOpensThePath)
     // Repeated searches toward one goal take the shortcut through earlier work; it must not outlive the door.
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(find(25, 25, 225, 25), PathSearcher::NO_SOLUTION) << "search " << i;
-    EXPECT_TRUE(path.empty());
+    EXPECT_TRUE(path_.empty());
 
-    graph->removeBlocker(125, 100, 25, 50);
+    graph_->removeBlocker(125, 100, 25, 50);
     for (int i = 0; i < 4; ++i)
     {
         ASSERT_EQ(find(25, 25, 225, 25), PathSearcher::SOLVED) << "search " << i;
@@ -396,11 +396,11 @@ TEST_F(LevelGraphDoorTest, OpeningTheDoorOpensThePath)
 
 TEST_F(LevelGraphDoorTest, ClosingTheDoorAgainIsNeverIgnored)
 {
-    graph->removeBlocker(125, 100, 25, 50);
+    graph_->removeBlocker(125, 100, 25, 50);
     for (int i = 0; i < 4; ++i)
         ASSERT_EQ(find(25, 25, 225, 25), PathSearcher::SOLVED) << "search " << i;
 
-    graph->addBlocker(125, 100, 25, 50);
+    graph_->addBlocker(125, 100, 25, 50);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(find(25, 25, 225, 25), PathSearcher::NO_SOLUTION) << "search " << i;
 }
@@ -414,7 +414,7 @@ TEST_F(LevelGraphTest, NewBlockerIsAvoidedByTheNextSearch)
     ASSERT_EQ(find(0, 100, 225, 100), PathSearcher::SOLVED);
     EXPECT_TRUE(pathVisits(5, 4)) << "straight along row 4";
 
-    graph->addBlocker(125, 50, 25, 100); // column 5, rows 2-5
+    graph_->addBlocker(125, 50, 25, 100); // column 5, rows 2-5
     for (const auto& start : starts)
     {
         ASSERT_EQ(find(start[0], start[1], 225, 100), PathSearcher::SOLVED);
@@ -445,10 +445,10 @@ TEST_F(LevelGraphTest, RepeatedSearchesTowardOneGoalGiveTheCheapestPath)
 {
     // A comb of walls so that paths wind past walls, where steps cost more.
     for (int column = 1; column < 9; column += 2)
-        graph->addBlocker(column * CELL, (column % 4 == 1 ? 0 : 2) * CELL, CELL, 8 * CELL);
+        graph_->addBlocker(column * CELL, (column % 4 == 1 ? 0 : 2) * CELL, CELL, 8 * CELL);
     const float goalX = 225;
     const float goalY = 0;
-    ExactCosts exact(*graph);
+    ExactCosts exact(*graph_);
     PathSearcher dijkstra(&exact);
 
     for (int row = 0; row < 10; ++row)
@@ -458,21 +458,21 @@ TEST_F(LevelGraphTest, RepeatedSearchesTowardOneGoalGiveTheCheapestPath)
             const float y = row * CELL;
             std::vector<int> states;
             float optimum = 0.0f;
-            ASSERT_EQ(dijkstra.solve(graph->stateAt(x, y), graph->stateAt(goalX, goalY), &states, &optimum),
+            ASSERT_EQ(dijkstra.solve(graph_->stateAt(x, y), graph_->stateAt(goalX, goalY), &states, &optimum),
                       PathSearcher::SOLVED);
 
             // Asking for another goal first makes this a fresh search ...
             find(x, y, 0, 0);
             ASSERT_EQ(find(x, y, goalX, goalY), PathSearcher::SOLVED) << "from " << x << ", " << y;
             expectValidPath(x, y, goalX, goalY);
-            EXPECT_GE(cost, optimum - 1e-3f) << "from " << x << ", " << y;
+            EXPECT_GE(cost_, optimum - 1e-3f) << "from " << x << ", " << y;
 
             // ... and asking again lets the answer come from work kept for this goal.
             for (int again = 0; again < 2; ++again)
             {
                 ASSERT_EQ(find(x, y, goalX, goalY), PathSearcher::SOLVED) << "from " << x << ", " << y;
                 expectValidPath(x, y, goalX, goalY);
-                EXPECT_NEAR(cost, optimum, 1e-3f) << "from " << x << ", " << y;
+                EXPECT_NEAR(cost_, optimum, 1e-3f) << "from " << x << ", " << y;
             }
         }
 }
@@ -480,8 +480,8 @@ TEST_F(LevelGraphTest, RepeatedSearchesTowardOneGoalGiveTheCheapestPath)
 TEST_F(LevelGraphTest, FarStartsOnALargeLevelAreAnsweredWhileWorkForTheGoalBuildsUp)
 {
     // 40,000 cells: more than is worth preparing for one goal in one search.
-    graph->setLevelSize(200 * CELL, 200 * CELL);
-    graph->addBlocker(100 * CELL, 0, CELL, 190 * CELL);
+    graph_->setLevelSize(200 * CELL, 200 * CELL);
+    graph_->addBlocker(100 * CELL, 0, CELL, 190 * CELL);
     for (int search = 0; search < 6; ++search)
     {
         const float fromX = (search % 2 == 0 ? 199 : 150) * CELL;
@@ -499,13 +499,13 @@ TEST_F(LevelGraphTest, StatesMapToColumnsAndRowsAndBack)
     const Case cases[] = {{1, 1}, {1, 7}, {7, 1}, {37, 37}, {530, 481}, {1024, 3}};
     for (const Case& c : cases)
     {
-        graph->setLevelSize(c.columns * CELL, c.rows * CELL);
-        ASSERT_EQ(graph->getColumns(), c.columns);
+        graph_->setLevelSize(c.columns * CELL, c.rows * CELL);
+        ASSERT_EQ(graph_->getColumns(), c.columns);
         int mismatches = 0;
         for (int state = 0; state < c.columns * c.rows; ++state)
         {
-            const int column = graph->columnOf(state);
-            const int row = graph->rowOf(state);
+            const int column = graph_->columnOf(state);
+            const int row = graph_->rowOf(state);
             if (column < 0 || column >= c.columns || row < 0 || row >= c.rows ||
                 row * c.columns + column != state)
                 ++mismatches;
@@ -516,8 +516,8 @@ TEST_F(LevelGraphTest, StatesMapToColumnsAndRowsAndBack)
 
 TEST_F(LevelGraphTest, CutOffCellsAreReportedAtOnce)
 {
-    graph->addBlocker(100, 100, 75, 75); // a solid 3 x 3 block, its middle (5, 5) touching no free cell
-    graph->addBlocker(0, 200, 250, 25);  // row 8 walled off
+    graph_->addBlocker(100, 100, 75, 75); // a solid 3 x 3 block, its middle (5, 5) touching no free cell
+    graph_->addBlocker(0, 200, 250, 25);  // row 8 walled off
     struct Case
     {
         const char* label;
@@ -533,7 +533,7 @@ TEST_F(LevelGraphTest, CutOffCellsAreReportedAtOnce)
         for (int search = 0; search < 3; ++search)
         {
             EXPECT_EQ(find(c.fromX, c.fromY, c.toX, c.toY), PathSearcher::NO_SOLUTION) << c.label;
-            EXPECT_TRUE(path.empty()) << c.label;
+            EXPECT_TRUE(path_.empty()) << c.label;
         }
     ASSERT_EQ(find(100, 100, 0, 0), PathSearcher::SOLVED) << "a wall's edge cell steps out";
     expectValidPath(100, 100, 0, 0);
@@ -541,20 +541,20 @@ TEST_F(LevelGraphTest, CutOffCellsAreReportedAtOnce)
 
 TEST_F(LevelGraphTest, ResizingStartsFromACleanGrid)
 {
-    graph->addBlocker(0, 0, 100, 100);
-    graph->setLevelSize(5 * CELL, 4 * CELL);
-    EXPECT_EQ(graph->getColumns(), 5);
-    EXPECT_EQ(graph->getRows(), 4);
+    graph_->addBlocker(0, 0, 100, 100);
+    graph_->setLevelSize(5 * CELL, 4 * CELL);
+    EXPECT_EQ(graph_->getColumns(), 5);
+    EXPECT_EQ(graph_->getRows(), 4);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 5; ++column)
-            EXPECT_FALSE(graph->isBlocked(column, row)) << column << ", " << row;
+            EXPECT_FALSE(graph_->isBlocked(column, row)) << column << ", " << row;
     ASSERT_EQ(find(0, 0, 100, 75), PathSearcher::SOLVED);
     expectValidPath(0, 0, 100, 75);
 }
 
 TEST_F(LevelGraphTest, TheSearchersViewOfTheGridFollowsEveryBlocker)
 {
-    graph->setLevelSize(12 * CELL, 9 * CELL);
+    graph_->setLevelSize(12 * CELL, 9 * CELL);
     std::mt19937 random(11);
     std::uniform_real_distribution<float> place(-2 * CELL, 13 * CELL);
     std::uniform_real_distribution<float> size(0, 4 * CELL);
@@ -568,16 +568,16 @@ TEST_F(LevelGraphTest, TheSearchersViewOfTheGridFollowsEveryBlocker)
         if (change % 3 == 2)
         {
             const Placed& gone = placed[placed.size() / 2];
-            graph->removeBlocker(gone.x, gone.y, gone.width, gone.height);
+            graph_->removeBlocker(gone.x, gone.y, gone.width, gone.height);
             placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(placed.size() / 2));
         }
         else
         {
             placed.push_back({place(random), place(random), size(random), size(random)});
-            graph->addBlocker(placed.back().x, placed.back().y, placed.back().width, placed.back().height);
+            graph_->addBlocker(placed.back().x, placed.back().y, placed.back().width, placed.back().height);
         }
 
-        const GridLayout* layout = graph->gridLayout();
+        const GridLayout* layout = graph_->gridLayout();
         ASSERT_NE(layout, nullptr);
         ASSERT_EQ(layout->columns, 12);
         ASSERT_EQ(layout->rows, 9);
@@ -586,8 +586,8 @@ TEST_F(LevelGraphTest, TheSearchersViewOfTheGridFollowsEveryBlocker)
             for (int column = -1; column <= 12; ++column)
             {
                 const std::uint16_t seen = layout->enterCost[(row + 1) * 14 + column + 1];
-                const float step = graph->isBlocked(column, row) ? FLT_MAX
-                                   : graph->nearWallCountAt(column, row) > 0
+                const float step = graph_->isBlocked(column, row) ? FLT_MAX
+                                   : graph_->nearWallCountAt(column, row) > 0
                                        ? LevelGraph::STRAIGHT_COST + LevelGraph::NEAR_WALL_PENALTY
                                        : LevelGraph::STRAIGHT_COST;
                 const float seenStep =
@@ -599,22 +599,22 @@ TEST_F(LevelGraphTest, TheSearchersViewOfTheGridFollowsEveryBlocker)
             }
         EXPECT_EQ(mismatches, 0) << "after change " << change;
     }
-    graph->setLevelSize(0, 0);
-    EXPECT_EQ(graph->gridLayout(), nullptr) << "an empty level is no grid";
+    graph_->setLevelSize(0, 0);
+    EXPECT_EQ(graph_->gridLayout(), nullptr) << "an empty level is no grid";
 }
 
 TEST_F(LevelGraphTest, EverySearchFindsTheCheapestPath)
 {
     // Scattered walls on a level large enough for winding paths, most cells near a wall or in one.
-    graph->setLevelSize(40 * CELL, 30 * CELL);
+    graph_->setLevelSize(40 * CELL, 30 * CELL);
     std::mt19937 random(5);
     std::uniform_int_distribution<int> column(0, 39);
     std::uniform_int_distribution<int> row(0, 29);
     std::uniform_int_distribution<int> extent(1, 4);
     for (int wall = 0; wall < 60; ++wall)
-        graph->addBlocker(column(random) * CELL, row(random) * CELL, extent(random) * CELL,
+        graph_->addBlocker(column(random) * CELL, row(random) * CELL, extent(random) * CELL,
                           extent(random) * CELL);
-    ExactCosts exact(*graph);
+    ExactCosts exact(*graph_);
     PathSearcher dijkstra(&exact);
 
     int solved = 0;
@@ -628,21 +628,21 @@ TEST_F(LevelGraphTest, EverySearchFindsTheCheapestPath)
         std::vector<int> states;
         float optimum = 0.0f;
         const int expected =
-            dijkstra.solve(graph->stateAt(fromX, fromY), graph->stateAt(toX, toY), &states, &optimum);
+            dijkstra.solve(graph_->stateAt(fromX, fromY), graph_->stateAt(toX, toY), &states, &optimum);
         const int code = find(fromX, fromY, toX, toY);
         ASSERT_EQ(code, expected) << "query " << query;
         if (code != PathSearcher::SOLVED)
             continue;
         ++solved;
         expectValidPath(fromX, fromY, toX, toY);
-        EXPECT_NEAR(cost, optimum, 1e-3f * optimum) << "query " << query;
+        EXPECT_NEAR(cost_, optimum, 1e-3f * optimum) << "query " << query;
     }
     EXPECT_GT(solved, 150);
 }
 
 TEST_F(LevelGraphTest, RepeatedSearchesFromInsideAWallStillLeaveIt)
 {
-    graph->addBlocker(100, 100, 50, 25); // (4, 4) and (5, 4)
+    graph_->addBlocker(100, 100, 50, 25); // (4, 4) and (5, 4)
     for (int search = 0; search < 4; ++search)
         for (const float fromX : {100.0f, 125.0f, 0.0f})
         {

@@ -69,22 +69,22 @@ protected:
     Scene* load(const SvgLevel& level)
     {
         SceneManager::instance()->popAll();
-        return harness.startGame(level.write("level.svg"), false);
+        return harness_.startGame(level.write("level.svg"), false);
     }
 
     std::vector<std::string> kinds() const
     {
         std::vector<std::string> result;
-        for (std::size_t i = 0; i < harness.scene()->getObjectCount(); ++i)
-            result.push_back(kindOf(harness.scene()->getObject(i)));
+        for (std::size_t i = 0; i < harness_.scene()->getObjectCount(); ++i)
+            result.push_back(kindOf(harness_.scene()->getObject(i)));
         return result;
     }
 
     template <class T> std::vector<T*> all() const
     {
         std::vector<T*> found;
-        for (std::size_t i = 0; i < harness.scene()->getObjectCount(); ++i)
-            if (auto* object = dynamic_cast<T*>(harness.scene()->getObject(i)))
+        for (std::size_t i = 0; i < harness_.scene()->getObjectCount(); ++i)
+            if (auto* object = dynamic_cast<T*>(harness_.scene()->getObject(i)))
                 found.push_back(object);
         return found;
     }
@@ -95,7 +95,7 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
 
-    GameHarness harness;
+    GameHarness harness_;
 };
 } // namespace
 
@@ -522,13 +522,13 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedOnceTheDirectorIsIn)
         SceneManager::instance()->popAll();
         const std::string path = GameHarness::writeFile("bad-level.svg", c.contents);
         const std::string expected = c.message.empty() ? "Could not load level: " + path : c.message;
-        EXPECT_EQ(thrownMessage([&] { harness.startGame(path, false); }), expected) << c.what;
-        ASSERT_NE(harness.scene(), nullptr) << c.what;
-        EXPECT_EQ(kindOf(harness.scene()->getObject(0)), "director") << c.what;
+        EXPECT_EQ(thrownMessage([&] { harness_.startGame(path, false); }), expected) << c.what;
+        ASSERT_NE(harness_.scene(), nullptr) << c.what;
+        EXPECT_EQ(kindOf(harness_.scene()->getObject(0)), "director") << c.what;
     }
 
     SceneManager::instance()->popAll();
     const std::string missing = "data/maps/no_such_level.svg";
-    EXPECT_EQ(thrownMessage([&] { harness.startGame(missing, false); }), "Could not load level: " + missing);
+    EXPECT_EQ(thrownMessage([&] { harness_.startGame(missing, false); }), "Could not load level: " + missing);
     EXPECT_EQ(kinds(), (std::vector<std::string>{"director", "counter"}));
 }

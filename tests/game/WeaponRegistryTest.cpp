@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         WeaponRegistry::destroyInstance();
-        registry = WeaponRegistry::instance();
+        registry_ = WeaponRegistry::instance();
     }
     void TearDown() override
     {
@@ -42,10 +42,10 @@ protected:
 
     void load(const std::string& contents)
     {
-        registry->loadFile(GameHarness::writeFile("weapons.xml", contents));
+        registry_->loadFile(GameHarness::writeFile("weapons.xml", contents));
     }
 
-    WeaponRegistry* registry = nullptr;
+    WeaponRegistry* registry_ = nullptr;
 };
 } // namespace
 
@@ -96,14 +96,14 @@ TEST_F(WeaponRegistryTest, FieldsAreReadLikeTheCNumberFunctions)
     for (const Case& c : cases)
     {
         load(weaponsFile(weapon("w", c.fields)));
-        EXPECT_DOUBLE_EQ(c.read(registry->getWeapon("w")), c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(c.read(registry_->getWeapon("w")), c.expected) << c.what;
     }
 }
 
 TEST_F(WeaponRegistryTest, FourBulletsPerSecondAllowAShotEveryQuarterSecond)
 {
     load(weaponsFile(weapon("w", "<clipSize>10</clipSize><bulletPerSecond>4</bulletPerSecond>")));
-    WeaponInfo info = registry->getWeapon("w");
+    WeaponInfo info = registry_->getWeapon("w");
 
     ASSERT_TRUE(info.canFire());
     info.fire();
@@ -122,13 +122,13 @@ TEST_F(WeaponRegistryTest, LaterDefinitionOfANameReplacesTheEarlierOne)
 {
     load(weaponsFile(weapon("m9", "<clipSize>10</clipSize>") + weapon("smg", "<clipSize>30</clipSize>") +
                      weapon("m9", "<clipSize>20</clipSize>")));
-    EXPECT_EQ(registry->getWeapon("m9").clipSize, 20);
+    EXPECT_EQ(registry_->getWeapon("m9").clipSize, 20);
 
     // A second file replaces what it defines again and keeps the rest.
     load(weaponsFile(weapon("m9", "<clipSize>7</clipSize>")));
-    EXPECT_EQ(registry->getWeapon("m9").clipSize, 7);
-    EXPECT_EQ(registry->getWeapon("smg").clipSize, 30);
-    EXPECT_EQ(registry->getWeapons().size(), 2u);
+    EXPECT_EQ(registry_->getWeapon("m9").clipSize, 7);
+    EXPECT_EQ(registry_->getWeapon("smg").clipSize, 30);
+    EXPECT_EQ(registry_->getWeapons().size(), 2u);
 }
 
 TEST_F(WeaponRegistryTest, NamesMatchExactly)
@@ -144,8 +144,8 @@ TEST_F(WeaponRegistryTest, NamesMatchExactly)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(registry->hasWeapon(c.name), c.found) << "'" << c.name << "'";
-        EXPECT_EQ(thrownMessage([&] { registry->getWeapon(c.name); }),
+        EXPECT_EQ(registry_->hasWeapon(c.name), c.found) << "'" << c.name << "'";
+        EXPECT_EQ(thrownMessage([&] { registry_->getWeapon(c.name); }),
                   c.found ? "no exception" : "Could not load weapon: " + c.name)
             << "'" << c.name << "'";
     }
@@ -155,7 +155,7 @@ TEST_F(WeaponRegistryTest, FileWithoutTheStartingWeaponLoadsButNoPlayerCanBeMade
 {
     EXPECT_EQ(thrownMessage([&] { load(weaponsFile(weapon("smg", "<clipSize>30</clipSize>"))); }),
               "no exception");
-    EXPECT_TRUE(registry->hasWeapon("smg"));
+    EXPECT_TRUE(registry_->hasWeapon("smg"));
 
     EXPECT_EQ(thrownMessage([] { Player player; }), "Could not load weapon: m9");
 }
@@ -192,9 +192,9 @@ TEST_F(WeaponRegistryTest, BadFilesAreRefusedWithAClearMessage)
     {
         const std::string path = GameHarness::writeFile("bad-weapons.xml", c.contents);
         const std::string expected = c.message.empty() ? "Could not load weapon data: " + path : c.message;
-        EXPECT_EQ(thrownMessage([&] { registry->loadFile(path); }), expected) << c.what;
+        EXPECT_EQ(thrownMessage([&] { registry_->loadFile(path); }), expected) << c.what;
     }
 
     const std::string missing = "data/xml/no-such-weapons.xml";
-    EXPECT_EQ(thrownMessage([&] { registry->loadFile(missing); }), "Could not load weapon data: " + missing);
+    EXPECT_EQ(thrownMessage([&] { registry_->loadFile(missing); }), "Could not load weapon data: " + missing);
 }

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         ZombieRegistry::destroyInstance();
-        registry = ZombieRegistry::instance();
+        registry_ = ZombieRegistry::instance();
     }
     void TearDown() override
     {
@@ -39,10 +39,10 @@ protected:
 
     void load(const std::string& contents)
     {
-        registry->loadFile(GameHarness::writeFile("zombies.xml", contents));
+        registry_->loadFile(GameHarness::writeFile("zombies.xml", contents));
     }
 
-    ZombieRegistry* registry = nullptr;
+    ZombieRegistry* registry_ = nullptr;
 };
 } // namespace
 
@@ -54,7 +54,7 @@ TEST_F(ZombieRegistryTest, ZombieIsBuiltFromFieldsReadLikeTheCNumberFunctions)
                                       "<image>" +
                                           std::string(WALKER_IMAGE) + "</image>")));
 
-    const std::unique_ptr<Zombie> walker = registry->createZombie("walker");
+    const std::unique_ptr<Zombie> walker = registry_->createZombie("walker");
 
     EXPECT_EQ(walker->getKindName(), "walker");
     EXPECT_FLOAT_EQ(walker->getHealth(), 150.5f);
@@ -73,8 +73,8 @@ TEST_F(ZombieRegistryTest, LaterDefinitionOfAKindReplacesTheEarlierOne)
     load(zombiesFile(zombie("walker", "<health>100</health>" + image) +
                      zombie("walker", "<health>50</health>" + image)));
 
-    EXPECT_FLOAT_EQ(registry->createZombie("walker")->getHealth(), 50.0f);
-    EXPECT_EQ(registry->getZombies().size(), 1u);
+    EXPECT_FLOAT_EQ(registry_->createZombie("walker")->getHealth(), 50.0f);
+    EXPECT_EQ(registry_->getZombies().size(), 1u);
 }
 
 TEST_F(ZombieRegistryTest, OnlyTheExactNameMakesAZombie)
@@ -82,9 +82,9 @@ TEST_F(ZombieRegistryTest, OnlyTheExactNameMakesAZombie)
     load(zombiesFile(zombie("walker", "<image>" + std::string(WALKER_IMAGE) + "</image>")));
 
     for (const std::string name : {"Walker", " walker", "walker ", "runner", ""})
-        EXPECT_EQ(thrownMessage([&] { registry->createZombie(name); }), "Could not load zombie: " + name)
+        EXPECT_EQ(thrownMessage([&] { registry_->createZombie(name); }), "Could not load zombie: " + name)
             << "'" << name << "'";
-    EXPECT_EQ(thrownMessage([&] { registry->createZombie("walker"); }), "no exception");
+    EXPECT_EQ(thrownMessage([&] { registry_->createZombie("walker"); }), "no exception");
 }
 
 TEST_F(ZombieRegistryTest, MissingImageIsReportedWhenAZombieIsMade)
@@ -93,7 +93,7 @@ TEST_F(ZombieRegistryTest, MissingImageIsReportedWhenAZombieIsMade)
     EXPECT_EQ(thrownMessage([&] { load(zombiesFile(zombie("ghost", "<image>" + image + "</image>"))); }),
               "no exception");
 
-    EXPECT_EQ(thrownMessage([&] { registry->createZombie("ghost"); }), "Could not load resource: " + image);
+    EXPECT_EQ(thrownMessage([&] { registry_->createZombie("ghost"); }), "Could not load resource: " + image);
 }
 
 TEST_F(ZombieRegistryTest, BadFilesAreRefusedWithAClearMessage)
@@ -115,10 +115,10 @@ TEST_F(ZombieRegistryTest, BadFilesAreRefusedWithAClearMessage)
     for (const Case& c : cases)
     {
         const std::string path = GameHarness::writeFile("bad-zombies.xml", c.contents);
-        EXPECT_EQ(thrownMessage([&] { registry->loadFile(path); }), "Could not load zombie data: " + path)
+        EXPECT_EQ(thrownMessage([&] { registry_->loadFile(path); }), "Could not load zombie data: " + path)
             << c.what;
     }
 
     const std::string missing = "data/xml/no-such-zombies.xml";
-    EXPECT_EQ(thrownMessage([&] { registry->loadFile(missing); }), "Could not load zombie data: " + missing);
+    EXPECT_EQ(thrownMessage([&] { registry_->loadFile(missing); }), "Could not load zombie data: " + missing);
 }

@@ -36,18 +36,18 @@ protected:
         WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
         // Cases in a loop start over from here.
         SceneManager::instance()->popAll();
-        scene = harness.startSandbox();
-        player = scene->addObject(std::make_unique<Player>());
-        player->setPosition(400.0f, 300.0f);
-        overlay = findOf<DamageOverlay>(scene);
-        ASSERT_NE(overlay, nullptr);
-        ASSERT_EQ(countOf<DamageOverlay>(scene), 1);
+        scene_ = harness_.startSandbox();
+        player_ = scene_->addObject(std::make_unique<Player>());
+        player_->setPosition(400.0f, 300.0f);
+        overlay_ = findOf<DamageOverlay>(scene_);
+        ASSERT_NE(overlay_, nullptr);
+        ASSERT_EQ(countOf<DamageOverlay>(scene_), 1);
     }
 
-    GameHarness harness;
-    SandboxScene* scene = nullptr;
-    Player* player = nullptr;
-    DamageOverlay* overlay = nullptr;
+    GameHarness harness_;
+    SandboxScene* scene_ = nullptr;
+    Player* player_ = nullptr;
+    DamageOverlay* overlay_ = nullptr;
 };
 } // namespace
 
@@ -72,33 +72,33 @@ TEST_F(DamageOverlayTest, IntensityIsTheShareOfHealthLost)
     {
         SCOPED_TRACE(c.health - c.damage);
         SetUp();
-        player->setHealth(c.health);
-        player->damage(c.damage);
-        EXPECT_FLOAT_EQ(player->getHealth(), c.health - c.damage);
-        EXPECT_FLOAT_EQ(overlay->getIntensity(), c.intensity);
-        EXPECT_EQ(overlay->getAlpha(), c.alpha);
-        EXPECT_EQ(player->isDead(), c.dies);
-        EXPECT_EQ(countOf<GameOverNotice>(scene), c.dies ? 1 : 0);
+        player_->setHealth(c.health);
+        player_->damage(c.damage);
+        EXPECT_FLOAT_EQ(player_->getHealth(), c.health - c.damage);
+        EXPECT_FLOAT_EQ(overlay_->getIntensity(), c.intensity);
+        EXPECT_EQ(overlay_->getAlpha(), c.alpha);
+        EXPECT_EQ(player_->isDead(), c.dies);
+        EXPECT_EQ(countOf<GameOverNotice>(scene_), c.dies ? 1 : 0);
     }
 }
 
 TEST_F(DamageOverlayTest, FadesByOneHundredthPerUpdateDownToNothing)
 {
-    player->damage(30.0f);
-    harness.frame();
-    EXPECT_NEAR(overlay->getIntensity(), 0.29f, 1e-6f);
-    harness.frame(9);
-    EXPECT_NEAR(overlay->getIntensity(), 0.2f, 1e-5f);
-    harness.frame(25);
-    EXPECT_EQ(overlay->getIntensity(), 0.0f);
-    EXPECT_EQ(overlay->getAlpha(), 0);
+    player_->damage(30.0f);
+    harness_.frame();
+    EXPECT_NEAR(overlay_->getIntensity(), 0.29f, 1e-6f);
+    harness_.frame(9);
+    EXPECT_NEAR(overlay_->getIntensity(), 0.2f, 1e-5f);
+    harness_.frame(25);
+    EXPECT_EQ(overlay_->getIntensity(), 0.0f);
+    EXPECT_EQ(overlay_->getAlpha(), 0);
 }
 
 TEST_F(DamageOverlayTest, SecondHitInAFrameSetsTheIntensityRatherThanAddingToIt)
 {
-    player->damage(30.0f);
-    player->damage(30.0f);
-    EXPECT_FLOAT_EQ(overlay->getIntensity(), 0.6f);
-    harness.frame();
-    EXPECT_NEAR(overlay->getIntensity(), 0.59f, 1e-6f);
+    player_->damage(30.0f);
+    player_->damage(30.0f);
+    EXPECT_FLOAT_EQ(overlay_->getIntensity(), 0.6f);
+    harness_.frame();
+    EXPECT_NEAR(overlay_->getIntensity(), 0.59f, 1e-6f);
 }

@@ -64,19 +64,19 @@ Picture makePicture(unsigned width, unsigned height)
 class PhysicalObjectTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { scene.close(); }
+    void TearDown() override { scene_.close(); }
 
-    Crate* crate(b2BodyType type = b2_dynamicBody) { return scene.addObject(std::make_unique<Crate>(type)); }
+    Crate* crate(b2BodyType type = b2_dynamicBody) { return scene_.addObject(std::make_unique<Crate>(type)); }
 
-    WorldScene scene;
-    Picture picture = makePicture(10, 10);
+    WorldScene scene_;
+    Picture picture_ = makePicture(10, 10);
 };
 } // namespace
 
 TEST_F(PhysicalObjectTest, CentredObjectIsAtItsBodyInPixels)
 {
     Crate* c = crate();
-    c->setImage(picture);
+    c->setImage(picture_);
     c->setCentred(true);
     c->getBody()->SetTransform(b2Vec2(1.5f, 2.0f), 0.0f);
 
@@ -91,7 +91,7 @@ TEST_F(PhysicalObjectTest, CentredObjectIsAtItsBodyInPixels)
 TEST_F(PhysicalObjectTest, NonCentredObjectIsAtTheTopLeftOfItsDrawnSprite)
 {
     Crate* c = crate();
-    c->setImage(picture);
+    c->setImage(picture_);
     c->getSprite()->setScale(10.0f, 5.0f);
     ASSERT_EQ(c->getSpriteSize(), sf::Vector2f(100.0f, 50.0f));
     c->getBody()->SetTransform(b2Vec2(3.0f, 2.0f), 0.0f);
@@ -113,9 +113,9 @@ TEST_F(PhysicalObjectTest, NonCentredObjectIsAtTheTopLeftOfItsDrawnSprite)
 TEST_F(PhysicalObjectTest, SpriteFollowsTheBodyAfterUpdate)
 {
     Crate* c = crate();
-    c->setImage(picture);
+    c->setImage(picture_);
     c->getBody()->SetTransform(b2Vec2(1.0f, 1.0f), 0.0f);
-    scene.update();
+    scene_.update();
 
     // Not centred: the 10 by 10 sprite's corner sits half its size up and left of the body.
     EXPECT_EQ(c->getSprite()->getPosition(), sf::Vector2f(95.0f, 95.0f));
@@ -124,7 +124,7 @@ TEST_F(PhysicalObjectTest, SpriteFollowsTheBodyAfterUpdate)
 TEST_F(PhysicalObjectTest, SetPositionMovesTheBodyAtOnceAndTheSpriteAtTheNextUpdate)
 {
     Crate* c = crate();
-    c->setImage(picture);
+    c->setImage(picture_);
     c->setCentred(true);
 
     c->setPosition(300.0f, 120.0f);
@@ -140,7 +140,7 @@ TEST_F(PhysicalObjectTest, SetPositionMovesTheBodyAtOnceAndTheSpriteAtTheNextUpd
 TEST_F(PhysicalObjectTest, RotationIsStoredInDegreesAsTheBodyAngle)
 {
     Crate* c = crate();
-    c->setImage(picture);
+    c->setImage(picture_);
 
     c->setRotation(90.0f);
 
@@ -183,14 +183,14 @@ TEST_F(PhysicalObjectTest, ZeroVelocityKeepsASleepingBodyAsleepAndAnyOtherWakesI
 TEST_F(PhysicalObjectTest, RemovalUnloadsFirstThenDestroysTheBody)
 {
     std::vector<std::string> log;
-    auto* doomed = scene.addObject(std::make_unique<Crate>(b2_dynamicBody, &log));
+    auto* doomed = scene_.addObject(std::make_unique<Crate>(b2_dynamicBody, &log));
     crate();
-    ASSERT_EQ(scene.getWorld()->GetBodyCount(), 2);
+    ASSERT_EQ(scene_.getWorld()->GetBodyCount(), 2);
 
     doomed->setDead(true);
-    scene.update();
+    scene_.update();
 
     EXPECT_EQ(log, (std::vector<std::string>{"unload with body", "world bodies 2"}));
-    EXPECT_EQ(scene.getWorld()->GetBodyCount(), 1);
-    EXPECT_EQ(scene.getObjectCount(), 1u);
+    EXPECT_EQ(scene_.getWorld()->GetBodyCount(), 1);
+    EXPECT_EQ(scene_.getObjectCount(), 1u);
 }

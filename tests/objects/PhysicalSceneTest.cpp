@@ -66,11 +66,11 @@ private:
 class PhysicalSceneTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { scene.close(); }
+    void TearDown() override { scene_.close(); }
 
-    Ball* ball(const BallSetup& setup) { return scene.addObject(std::make_unique<Ball>(setup)); }
+    Ball* ball(const BallSetup& setup) { return scene_.addObject(std::make_unique<Ball>(setup)); }
 
-    WorldScene scene;
+    WorldScene scene_;
 };
 } // namespace
 
@@ -80,7 +80,7 @@ TEST_F(PhysicalSceneTest, OverlappingBodiesEachHearOfTheOtherAndItsFixture)
     Ball* b = ball({130.0f, 100.0f, 20.0f, false, CATEGORY_PLAYER, MASK_ALL});
     Ball* far = ball({600.0f, 600.0f, 20.0f, false, CATEGORY_ZOMBIE, MASK_ALL});
 
-    scene.stepPhysics();
+    scene_.stepPhysics();
 
     ASSERT_EQ(a->contacts.size(), 1u);
     EXPECT_EQ(a->contacts[0].other, b);
@@ -97,7 +97,7 @@ TEST_F(PhysicalSceneTest, OverlappingSensorsReportATouchingContact)
     Ball* a = ball({100.0f, 100.0f, 20.0f, true, CATEGORY_SENSOR, MASK_ALL});
     Ball* b = ball({110.0f, 100.0f, 20.0f, true, CATEGORY_SENSOR, MASK_ALL});
 
-    scene.stepPhysics();
+    scene_.stepPhysics();
 
     ASSERT_EQ(a->contacts.size(), 1u);
     ASSERT_EQ(b->contacts.size(), 1u);
@@ -149,8 +149,8 @@ TEST_F(PhysicalSceneTest, ListedButNotTouchingPairsAreReportedOnEveryStep)
     Ball* a = ball({100.0f, 100.0f, 20.0f, false, CATEGORY_ZOMBIE, MASK_ALL});
     Ball* b = ball({145.0f, 100.0f, 20.0f, false, CATEGORY_ZOMBIE, MASK_ALL});
 
-    scene.stepPhysics();
-    scene.stepPhysics();
+    scene_.stepPhysics();
+    scene_.stepPhysics();
 
     ASSERT_EQ(a->contacts.size(), 2u);
     ASSERT_EQ(b->contacts.size(), 2u);

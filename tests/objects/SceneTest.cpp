@@ -68,23 +68,23 @@ class SceneTest : public ::testing::Test
 protected:
     Recorder* add(const std::string& name, int depth = 0)
     {
-        auto* object = scene.addObject(std::make_unique<Recorder>(name, log));
+        auto* object = scene_.addObject(std::make_unique<Recorder>(name, log_));
         object->setDepth(depth);
         return object;
     }
 
-    Log take(const std::string& hook) const { return namesLoggedBy(log, hook); }
+    Log take(const std::string& hook) const { return namesLoggedBy(log_, hook); }
 
     std::vector<std::string> listedNames() const
     {
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < scene.getObjectCount(); ++i)
-            names.push_back(scene.getObject(i)->getName());
+        for (std::size_t i = 0; i < scene_.getObjectCount(); ++i)
+            names.push_back(scene_.getObject(i)->getName());
         return names;
     }
 
-    Log log;
-    RecordingScene scene{log};
+    Log log_;
+    RecordingScene scene_{log_};
 };
 } // namespace
 
@@ -153,15 +153,15 @@ TEST_F(SceneTest, RemovedObjectIsUnloadedBeforeDeletionWhileStillInItsScene)
         Object*& found_;
         Log& log_;
     };
-    auto* probe = scene.addObject(std::make_unique<Probe>(sceneSeenInUnload, foundInUnload, log));
+    auto* probe = scene_.addObject(std::make_unique<Probe>(sceneSeenInUnload, foundInUnload, log_));
     doomed->setDead(true);
     probe->setDead(true);
-    log.clear();
+    log_.clear();
 
-    scene.update();
+    scene_.update();
 
-    EXPECT_EQ(log, (Log{"unload doomed", "delete doomed", "unload probe", "tick other", "onUpdate"}));
-    EXPECT_EQ(sceneSeenInUnload, &scene);
+    EXPECT_EQ(log_, (Log{"unload doomed", "delete doomed", "unload probe", "tick other", "onUpdate"}));
+    EXPECT_EQ(sceneSeenInUnload, &scene_);
     ASSERT_NE(foundInUnload, nullptr);
     EXPECT_EQ(foundInUnload->getName(), "other");
 }
@@ -174,15 +174,15 @@ TEST_F(SceneTest, ObjectAddedDuringUpdateIsLoadedAtOnceAndUpdatedInTheSamePass)
     spawner->onTick = [&]
     {
         if (!child)
-            child = scene.addObject(std::make_unique<Recorder>("child", log));
+            child = scene_.addObject(std::make_unique<Recorder>("child", log_));
     };
-    log.clear();
+    log_.clear();
 
-    scene.update();
+    scene_.update();
 
-    EXPECT_EQ(log, (Log{"tick spawner", "load child", "tick last", "tick child", "onUpdate"}));
+    EXPECT_EQ(log_, (Log{"tick spawner", "load child", "tick last", "tick child", "onUpdate"}));
     ASSERT_NE(child, nullptr);
-    EXPECT_EQ(child->getScene(), &scene);
+    EXPECT_EQ(child->getScene(), &scene_);
     EXPECT_EQ(listedNames(), (Log{"spawner", "last", "child"}));
 }
 
@@ -195,13 +195,13 @@ TEST_F(SceneTest, ObjectAddedByTheLastObjectIsStillUpdatedInThatPass)
         if (!spawned)
         {
             spawned = true;
-            scene.addObject(std::make_unique<Recorder>("late", log))->onTick = [&]
-            { scene.addObject(std::make_unique<Recorder>("later", log)); };
+            scene_.addObject(std::make_unique<Recorder>("late", log_))->onTick = [&]
+            { scene_.addObject(std::make_unique<Recorder>("later", log_)); };
         }
     };
-    log.clear();
+    log_.clear();
 
-    scene.update();
+    scene_.update();
 
     EXPECT_EQ(take("tick"), (Log{"last", "late", "later"}));
 }
@@ -220,17 +220,17 @@ TEST_F(SceneTest, ObjectKilledBeforeItsTurnIsSkippedButDrawnOnceMore)
             killer->setDead(true);
         killed = true;
     };
-    log.clear();
+    log_.clear();
 
-    scene.update();
-    scene.draw();
+    scene_.update();
+    scene_.draw();
 
     EXPECT_EQ(take("tick"), (Log{"killer", "afterwards"}));
     EXPECT_EQ(take("draw"), (Log{"killer", "victim", "afterwards"}));
 
-    log.clear();
-    scene.update();
-    scene.draw();
+    log_.clear();
+    scene_.update();
+    scene_.draw();
 
     EXPECT_EQ(take("unload"), (Log{"killer", "victim"}));
     EXPECT_EQ(take("draw"), (Log{"afterwards"}));
@@ -245,21 +245,21 @@ TEST_F(SceneTest, PausedSceneUpdatesOnlyObjectsMarkedForItButDrawsAllVisible)
     hiddenMenu->setVisible(false);
     hiddenMenu->setUpdateWhenPaused(true);
     Recorder* dying = add("dying");
-    scene.setPaused(true);
+    scene_.setPaused(true);
     dying->setDead(true);
-    log.clear();
+    log_.clear();
 
-    scene.update();
+    scene_.update();
     // Removal does not wait for the pause to end; the scene hook still runs.
     EXPECT_EQ(take("unload"), (Log{"dying"}));
     EXPECT_EQ(take("tick"), (Log{"menu", "hiddenMenu"}));
-    EXPECT_EQ(log.back(), "onUpdate");
-    scene.draw();
+    EXPECT_EQ(log_.back(), "onUpdate");
+    scene_.draw();
     EXPECT_EQ(take("draw"), (Log{"frozen", "menu"}));
 
-    scene.setPaused(false);
-    log.clear();
-    scene.update();
+    scene_.setPaused(false);
+    log_.clear();
+    scene_.update();
     EXPECT_EQ(take("tick"), (Log{"frozen", "menu", "hidden", "hiddenMenu"}));
 }
 
@@ -268,45 +268,45 @@ TEST_F(SceneTest, CloseUnloadsAndDeletesEveryObjectBeforeOnExit)
     add("a");
     add("b")->setDead(true);
     add("c");
-    log.clear();
+    log_.clear();
 
-    scene.close();
+    scene_.close();
 
     EXPECT_EQ(take("unload"), (Log{"a", "b", "c"}));
     EXPECT_EQ(take("delete"), (Log{"a", "b", "c"}));
     for (const char* name : {"a", "b", "c"})
     {
-        const auto unload = std::find(log.begin(), log.end(), std::string("unload ") + name);
-        const auto del = std::find(log.begin(), log.end(), std::string("delete ") + name);
+        const auto unload = std::find(log_.begin(), log_.end(), std::string("unload ") + name);
+        const auto del = std::find(log_.begin(), log_.end(), std::string("delete ") + name);
         EXPECT_LT(unload, del) << name;
     }
-    EXPECT_EQ(log.back(), "onExit");
-    EXPECT_EQ(scene.getObjectCount(), 0u);
+    EXPECT_EQ(log_.back(), "onExit");
+    EXPECT_EQ(scene_.getObjectCount(), 0u);
 }
 
 TEST_F(SceneTest, CloseOnAnEmptySceneStillRunsOnExit)
 {
-    scene.close();
-    EXPECT_EQ(log, (Log{"onExit"}));
+    scene_.close();
+    EXPECT_EQ(log_, (Log{"onExit"}));
 }
 
 TEST_F(SceneTest, CountAndFindSeeDeadObjectsUntilTheyAreRemoved)
 {
-    scene.addObject(std::make_unique<Recorder>("z1", log, OBJECT_TYPE_ZOMBIE));
-    Recorder* z2 = scene.addObject(std::make_unique<Recorder>("z2", log, OBJECT_TYPE_ZOMBIE));
-    scene.addObject(std::make_unique<Recorder>("door", log, OBJECT_TYPE_DOOR));
+    scene_.addObject(std::make_unique<Recorder>("z1", log_, OBJECT_TYPE_ZOMBIE));
+    Recorder* z2 = scene_.addObject(std::make_unique<Recorder>("z2", log_, OBJECT_TYPE_ZOMBIE));
+    scene_.addObject(std::make_unique<Recorder>("door", log_, OBJECT_TYPE_DOOR));
     z2->setDead(true);
 
-    EXPECT_EQ(scene.countObjectsOfType(OBJECT_TYPE_ZOMBIE), 2);
-    EXPECT_EQ(scene.countObjectsOfType(OBJECT_TYPE_DOOR), 1);
-    EXPECT_EQ(scene.countObjectsOfType(OBJECT_TYPE_BULLET), 0);
-    EXPECT_EQ(scene.findObject("z2"), z2);
+    EXPECT_EQ(scene_.countObjectsOfType(OBJECT_TYPE_ZOMBIE), 2);
+    EXPECT_EQ(scene_.countObjectsOfType(OBJECT_TYPE_DOOR), 1);
+    EXPECT_EQ(scene_.countObjectsOfType(OBJECT_TYPE_BULLET), 0);
+    EXPECT_EQ(scene_.findObject("z2"), z2);
 
-    scene.update();
+    scene_.update();
 
-    EXPECT_EQ(scene.countObjectsOfType(OBJECT_TYPE_ZOMBIE), 1);
-    EXPECT_EQ(scene.findObject("z2"), nullptr);
-    EXPECT_EQ(scene.findObject("nobody"), nullptr);
+    EXPECT_EQ(scene_.countObjectsOfType(OBJECT_TYPE_ZOMBIE), 1);
+    EXPECT_EQ(scene_.findObject("z2"), nullptr);
+    EXPECT_EQ(scene_.findObject("nobody"), nullptr);
 }
 
 TEST_F(SceneTest, DepthOrderIsStableFrameAfterFrame)
@@ -356,18 +356,18 @@ TEST_F(SceneTest, MixedDepthsDrawAscendingAndStableAcrossDepthChanges)
     add("c", 5);
     add("d", -2);
     add("e", 1);
-    scene.draw();
+    scene_.draw();
     EXPECT_EQ(take("draw"), (Log{"d", "b", "e", "a", "c"}));
 
     // Equal depths keep their current list order, so the object stays behind the earlier equals.
-    log.clear();
-    scene.findObject("a")->setDepth(1);
-    scene.draw();
+    log_.clear();
+    scene_.findObject("a")->setDepth(1);
+    scene_.draw();
     EXPECT_EQ(take("draw"), (Log{"d", "b", "e", "a", "c"}));
 
-    log.clear();
-    scene.findObject("c")->setDepth(-2);
-    scene.draw();
+    log_.clear();
+    scene_.findObject("c")->setDepth(-2);
+    scene_.draw();
     EXPECT_EQ(take("draw"), (Log{"d", "c", "b", "e", "a"}));
 }
 
@@ -376,12 +376,12 @@ TEST_F(SceneTest, DrawOrderBecomesTheNextUpdateOrder)
     add("top", 10);
     add("floor", -10);
     add("middle", 0);
-    scene.update();
+    scene_.update();
     EXPECT_EQ(take("tick"), (Log{"top", "floor", "middle"}));
 
-    scene.draw();
+    scene_.draw();
     EXPECT_EQ(listedNames(), (Log{"floor", "middle", "top"}));
-    log.clear();
-    scene.update();
+    log_.clear();
+    scene_.update();
     EXPECT_EQ(take("tick"), (Log{"floor", "middle", "top"}));
 }

@@ -46,7 +46,7 @@ public:
 class Marksman
 {
 public:
-    explicit Marksman(GameHarness& harness) : harness(harness) {}
+    explicit Marksman(GameHarness& harness) : harness_(harness) {}
 
     void frame(int index)
     {
@@ -54,7 +54,7 @@ public:
         const Player* player = Player::currentPlayer;
         if (!player)
         {
-            harness.frame();
+            harness_.frame();
             return;
         }
         const WeaponInfo& weapon = player->getWeapon();
@@ -65,14 +65,14 @@ public:
         {
             const sf::Vector2f aim = lead(player->getPosition(), *target);
             const sf::Vector2i pixel = windowPixelOf(aim);
-            harness.moveCursor(pixel.x, pixel.y);
+            harness_.moveCursor(pixel.x, pixel.y);
             const sf::Vector2u size = RenderWindowUser::getSize();
             const bool onScreen = pixel.x >= 0 && pixel.y >= 0 && pixel.x < static_cast<int>(size.x) &&
                                   pixel.y < static_cast<int>(size.y);
             if (onScreen && index % CLICK_EVERY == 0)
                 click();
         }
-        harness.frame();
+        harness_.frame();
     }
 
     int shotsTried = 0;
@@ -82,30 +82,30 @@ private:
 
     void press(sf::Keyboard::Key key)
     {
-        harness.press(key);
-        keyDown = true;
+        harness_.press(key);
+        keyDown_ = true;
     }
 
     void click()
     {
-        harness.pressButton(sf::Mouse::Left);
-        buttonDown = true;
+        harness_.pressButton(sf::Mouse::Left);
+        buttonDown_ = true;
         ++shotsTried;
     }
 
     void releaseEverything()
     {
-        if (keyDown)
-            harness.release(sf::Keyboard::R);
-        if (buttonDown)
-            harness.releaseButton(sf::Mouse::Left);
-        keyDown = false;
-        buttonDown = false;
+        if (keyDown_)
+            harness_.release(sf::Keyboard::R);
+        if (buttonDown_)
+            harness_.releaseButton(sf::Mouse::Left);
+        keyDown_ = false;
+        buttonDown_ = false;
     }
 
     const Zombie* nearestVisibleZombie(sf::Vector2f from) const
     {
-        const Scene* scene = harness.scene();
+        const Scene* scene = harness_.scene();
         const Zombie* nearest = nullptr;
         float best = SHOOTING_RANGE;
         for (std::size_t i = 0; i < scene->getObjectCount(); ++i)
@@ -127,7 +127,7 @@ private:
     bool canSee(sf::Vector2f from, sf::Vector2f to) const
     {
         SightLine sight;
-        const auto* scene = static_cast<const PhysicalScene*>(harness.scene());
+        const auto* scene = static_cast<const PhysicalScene*>(harness_.scene());
         scene->getWorld()->RayCast(&sight, b2Vec2(from.x / PIXELS_PER_METRE, from.y / PIXELS_PER_METRE),
                                    b2Vec2(to.x / PIXELS_PER_METRE, to.y / PIXELS_PER_METRE));
         return !sight.blocked;
@@ -152,9 +152,9 @@ private:
                 static_cast<int>(std::lround((world.y - corner.y) * static_cast<float>(window.y) / size.y))};
     }
 
-    GameHarness& harness;
-    bool keyDown = false;
-    bool buttonDown = false;
+    GameHarness& harness_;
+    bool keyDown_ = false;
+    bool buttonDown_ = false;
 };
 
 int countNotices(const Scene* scene)

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <unistd.h>
 
-GameHarness::GameHarness(unsigned seed) : application(0, nullptr)
+GameHarness::GameHarness(unsigned seed) : application_(0, nullptr)
 {
     seedRandomForTests(seed);
     SceneManager::instance()->popAll();
@@ -36,7 +36,7 @@ Scenes::Test::TestScene* GameHarness::startGame(const std::string& levelFile, bo
     scene->setLevelFile(levelFile);
     scene->setWithHud(withHud);
     Scenes::Test::TestScene* borrowed = scene.get();
-    application.initHeadless(std::move(scene));
+    application_.initHeadless(std::move(scene));
     return borrowed;
 }
 
@@ -44,7 +44,7 @@ SandboxScene* GameHarness::startSandbox()
 {
     auto scene = std::make_unique<SandboxScene>();
     SandboxScene* borrowed = scene.get();
-    application.initHeadless(std::move(scene));
+    application_.initHeadless(std::move(scene));
     return borrowed;
 }
 
@@ -54,8 +54,8 @@ void GameHarness::frame(int count)
 {
     for (int i = 0; i < count; ++i)
     {
-        application.runFrame(queued);
-        queued.clear();
+        application_.runFrame(queued_);
+        queued_.clear();
     }
 }
 
@@ -78,15 +78,15 @@ sf::Event buttonEvent(sf::Event::EventType type, sf::Mouse::Button button)
 }
 } // namespace
 
-void GameHarness::press(sf::Keyboard::Key key) { queued.push_back(keyEvent(sf::Event::KeyPressed, key)); }
-void GameHarness::release(sf::Keyboard::Key key) { queued.push_back(keyEvent(sf::Event::KeyReleased, key)); }
+void GameHarness::press(sf::Keyboard::Key key) { queued_.push_back(keyEvent(sf::Event::KeyPressed, key)); }
+void GameHarness::release(sf::Keyboard::Key key) { queued_.push_back(keyEvent(sf::Event::KeyReleased, key)); }
 void GameHarness::pressButton(sf::Mouse::Button button)
 {
-    queued.push_back(buttonEvent(sf::Event::MouseButtonPressed, button));
+    queued_.push_back(buttonEvent(sf::Event::MouseButtonPressed, button));
 }
 void GameHarness::releaseButton(sf::Mouse::Button button)
 {
-    queued.push_back(buttonEvent(sf::Event::MouseButtonReleased, button));
+    queued_.push_back(buttonEvent(sf::Event::MouseButtonReleased, button));
 }
 
 void GameHarness::moveCursor(int x, int y)
@@ -94,12 +94,12 @@ void GameHarness::moveCursor(int x, int y)
     sf::Event event;
     event.type = sf::Event::MouseMoved;
     event.mouseMove = {x, y};
-    queued.push_back(event);
+    queued_.push_back(event);
 }
 
 void GameHarness::send(const std::vector<sf::Event>& events)
 {
-    queued.insert(queued.end(), events.begin(), events.end());
+    queued_.insert(queued_.end(), events.begin(), events.end());
 }
 
 std::string GameHarness::writeFile(const std::string& name, const std::string& contents)

@@ -54,6 +54,6 @@ public:
     static std::string writeFile(const std::string& name, const std::string& contents);
 
 private:
-    Application application;
-    std::vector<sf::Event> queued;
+    Application application_;
+    std::vector<sf::Event> queued_;
 };

@@ -7,14 +7,14 @@
 class ScopedImageMode
 {
 public:
-    explicit ScopedImageMode(bool headless) : previous(ImageManager::instance()->isHeadless())
+    explicit ScopedImageMode(bool headless) : previous_(ImageManager::instance()->isHeadless())
     {
         ImageManager::instance()->setHeadless(headless);
     }
-    ~ScopedImageMode() { ImageManager::instance()->setHeadless(previous); }
+    ~ScopedImageMode() { ImageManager::instance()->setHeadless(previous_); }
     ScopedImageMode(const ScopedImageMode&) = delete;
     ScopedImageMode& operator=(const ScopedImageMode&) = delete;
 
 private:
-    bool previous;
+    bool previous_;
 };

@@ -15,11 +15,11 @@ public:
         if (RenderWindowUser::getWindow())
             return;
         RenderWindowUser::instance()->openWindow(800, 600, 32, "t");
-        opened = true;
+        opened_ = true;
     }
     ~ScopedTestWindow()
     {
-        if (!opened)
+        if (!opened_)
         {
             // The window's own events (focus, exposure) must not reach later frames.
             sf::Event event;
@@ -34,5 +34,5 @@ public:
     ScopedTestWindow& operator=(const ScopedTestWindow&) = delete;
 
 private:
-    bool opened = false;
+    bool opened_ = false;
 };

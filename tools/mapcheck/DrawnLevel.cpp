@@ -45,31 +45,31 @@ DrawnLevel::Status DrawnLevel::load(const std::string& path)
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code))
     {
-        problem = std::filesystem::exists(path, code) ? "not a regular file" : "no such file";
+        problem_ = std::filesystem::exists(path, code) ? "not a regular file" : "no such file";
         return UNREADABLE;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in)
     {
-        problem = std::strerror(errno);
+        problem_ = std::strerror(errno);
         return UNREADABLE;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad())
     {
-        problem = "read error";
+        problem_ = "read error";
         return UNREADABLE;
     }
-    lineStarts.assign(1, 0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            lineStarts.push_back(i + 1);
+    lineStarts_.assign(1, 0);
+    for (std::size_t i = 0; i < text_.size(); ++i)
+        if (text_[i] == '\n')
+            lineStarts_.push_back(i + 1);
 
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
     if (!result)
     {
-        problem = result.description();
-        problemLine = lineAt(result.offset);
+        problem_ = result.description();
+        problemLine_ = lineAt(result.offset);
         return MALFORMED;
     }
     walk();
@@ -81,8 +81,8 @@ int DrawnLevel::lineAt(std::ptrdiff_t offset) const
     if (offset < 0)
         return 0;
     const auto after =
-        std::upper_bound(lineStarts.begin(), lineStarts.end(), static_cast<std::size_t>(offset));
-    return static_cast<int>(after - lineStarts.begin());
+        std::upper_bound(lineStarts_.begin(), lineStarts_.end(), static_cast<std::size_t>(offset));
+    return static_cast<int>(after - lineStarts_.begin());
 }
 
 Place DrawnLevel::placeOf(const pugi::xml_node& node) const
@@ -92,17 +92,17 @@ Place DrawnLevel::placeOf(const pugi::xml_node& node) const
 
 void DrawnLevel::walk()
 {
-    const pugi::xml_node root = document.child("svg");
-    rootName = document.document_element().name();
-    svgRoot = static_cast<bool>(root);
-    rootPlace = placeOf(root ? root : document.document_element());
-    widthGiven = !root.attribute("width").empty();
-    heightGiven = !root.attribute("height").empty();
-    widthText = root.attribute("width").value();
-    heightText = root.attribute("height").value();
-    viewBox = root.attribute("viewBox").value();
-    width = std::atoi(widthText.c_str());
-    height = std::atoi(heightText.c_str());
+    const pugi::xml_node root = document_.child("svg");
+    rootName_ = document_.document_element().name();
+    svgRoot_ = static_cast<bool>(root);
+    rootPlace_ = placeOf(root ? root : document_.document_element());
+    widthGiven_ = !root.attribute("width").empty();
+    heightGiven_ = !root.attribute("height").empty();
+    widthText_ = root.attribute("width").value();
+    heightText_ = root.attribute("height").value();
+    viewBox_ = root.attribute("viewBox").value();
+    width_ = std::atoi(widthText_.c_str());
+    height_ = std::atoi(heightText_.c_str());
 
     sf::Vector2f offset{0.0f, 0.0f};
     for (const pugi::xml_node& child : root.children())
@@ -125,8 +125,8 @@ void DrawnLevel::walk()
         // A copy saved without this transform reads on from no offset.
         if (!layer.offsetUsable)
             offset = {0.0f, 0.0f};
-        layers.push_back(layer);
-        layerNodes.push_back(child);
+        layers_.push_back(layer);
+        layerNodes_.push_back(child);
         if (LevelVocabulary::isShapeLayer(layer.label))
             readLayer(child, layer.label, "rect");
         else if (layer.label == LevelVocabulary::CONTROL_LAYER)
@@ -136,7 +136,7 @@ void DrawnLevel::walk()
 
 void DrawnLevel::readLayer(const pugi::xml_node& layerNode, const std::string& label, const char* elementName)
 {
-    const DrawnLayer& layer = layers.back();
+    const DrawnLayer& layer = layers_.back();
     for (const pugi::xml_node& child : layerNode.children())
     {
         if (child.type() != pugi::node_element)
@@ -170,26 +170,26 @@ void DrawnLevel::addElement(const pugi::xml_node& node, const std::string& label
     element.finite = std::isfinite(element.x) && std::isfinite(element.y) && std::isfinite(element.width) &&
                      std::isfinite(element.height);
     element.transform = node.attribute("transform").value();
-    elements.push_back(element);
-    elementNodes.push_back(node);
+    elements_.push_back(element);
+    elementNodes_.push_back(node);
 }
 
 void DrawnLevel::skip(const pugi::xml_node& node, const std::string& label, SkippedNode::Reason reason)
 {
-    skipped.push_back({placeOf(node), node.name(), label, reason, countDescriptions(node)});
+    skipped_.push_back({placeOf(node), node.name(), label, reason, countDescriptions(node)});
 }
 
 bool DrawnLevel::saveWithout(const std::vector<std::size_t>& elementIndexes,
                              const std::vector<std::size_t>& layerIndexes, const std::string& path)
 {
     for (const std::size_t index : elementIndexes)
-        if (index < elementNodes.size())
-            elementNodes[index].parent().remove_child(elementNodes[index]);
+        if (index < elementNodes_.size())
+            elementNodes_[index].parent().remove_child(elementNodes_[index]);
     for (const std::size_t index : layerIndexes)
-        if (index < layerNodes.size())
-            layerNodes[index].remove_attribute("transform");
+        if (index < layerNodes_.size())
+            layerNodes_[index].remove_attribute("transform");
     // Later look-ups by index must not reach the removed nodes.
-    elementNodes.clear();
-    layerNodes.clear();
-    return document.save_file(path.c_str());
+    elementNodes_.clear();
+    layerNodes_.clear();
+    return document_.save_file(path.c_str());
 }

@@ -77,27 +77,27 @@ public:
 
     Status load(const std::string& path);
     /// Why the file could not be read or parsed.
-    const std::string& getProblem() const { return problem; }
+    const std::string& getProblem() const { return problem_; }
     /// Line of a parse error, 0 when unknown.
-    int getProblemLine() const { return problemLine; }
+    int getProblemLine() const { return problemLine_; }
 
-    bool hasSvgRoot() const { return svgRoot; }
-    const std::string& getRootName() const { return rootName; }
+    bool hasSvgRoot() const { return svgRoot_; }
+    const std::string& getRootName() const { return rootName_; }
     /// The raw attribute, and whether it is there at all.
-    const std::string& getWidthText() const { return widthText; }
-    const std::string& getHeightText() const { return heightText; }
-    bool hasWidth() const { return widthGiven; }
-    bool hasHeight() const { return heightGiven; }
-    const std::string& getViewBox() const { return viewBox; }
+    const std::string& getWidthText() const { return widthText_; }
+    const std::string& getHeightText() const { return heightText_; }
+    bool hasWidth() const { return widthGiven_; }
+    bool hasHeight() const { return heightGiven_; }
+    const std::string& getViewBox() const { return viewBox_; }
     /// The level's size as the game reads it.
-    int getWidth() const { return width; }
-    int getHeight() const { return height; }
-    Place getRootPlace() const { return rootPlace; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Place getRootPlace() const { return rootPlace_; }
 
-    const std::vector<DrawnLayer>& getLayers() const { return layers; }
+    const std::vector<DrawnLayer>& getLayers() const { return layers_; }
     /// Every element the game reads, in the order it reads them.
-    const std::vector<DrawnElement>& getElements() const { return elements; }
-    const std::vector<SkippedNode>& getSkipped() const { return skipped; }
+    const std::vector<DrawnElement>& getElements() const { return elements_; }
+    const std::vector<SkippedNode>& getSkipped() const { return skipped_; }
 
     /// Saves the drawing without the given elements and with the given layers' transforms cleared, so the
     /// game's loader can read on past what stops it. Changes this drawing's document.
@@ -112,26 +112,26 @@ private:
     Place placeOf(const pugi::xml_node& node) const;
     int lineAt(std::ptrdiff_t offset) const;
 
-    std::string text;
-    std::vector<std::size_t> lineStarts;
-    pugi::xml_document document;
-    std::string problem;
-    int problemLine = 0;
+    std::string text_;
+    std::vector<std::size_t> lineStarts_;
+    pugi::xml_document document_;
+    std::string problem_;
+    int problemLine_ = 0;
 
-    bool svgRoot = false;
-    std::string rootName;
-    std::string widthText;
-    std::string heightText;
-    bool widthGiven = false;
-    bool heightGiven = false;
-    std::string viewBox;
-    int width = 0;
-    int height = 0;
-    Place rootPlace;
+    bool svgRoot_ = false;
+    std::string rootName_;
+    std::string widthText_;
+    std::string heightText_;
+    bool widthGiven_ = false;
+    bool heightGiven_ = false;
+    std::string viewBox_;
+    int width_ = 0;
+    int height_ = 0;
+    Place rootPlace_;
 
-    std::vector<DrawnLayer> layers;
-    std::vector<pugi::xml_node> layerNodes;
-    std::vector<DrawnElement> elements;
-    std::vector<pugi::xml_node> elementNodes;
-    std::vector<SkippedNode> skipped;
+    std::vector<DrawnLayer> layers_;
+    std::vector<pugi::xml_node> layerNodes_;
+    std::vector<DrawnElement> elements_;
+    std::vector<pugi::xml_node> elementNodes_;
+    std::vector<SkippedNode> skipped_;
 };

@@ -30,15 +30,15 @@ template <class Piece> CellBox boxOf(const Piece* piece)
 class GridChange
 {
 public:
-    GridChange(std::vector<CellBox> changed, bool blocking) : boxes(std::move(changed)), adding(blocking)
+    GridChange(std::vector<CellBox> changed, bool blocking) : boxes_(std::move(changed)), adding_(blocking)
     {
-        for (const CellBox& box : boxes)
-            apply(box, adding);
+        for (const CellBox& box : boxes_)
+            apply(box, adding_);
     }
     ~GridChange()
     {
-        for (const CellBox& box : boxes)
-            apply(box, !adding);
+        for (const CellBox& box : boxes_)
+            apply(box, !adding_);
     }
     GridChange(const GridChange&) = delete;
     GridChange& operator=(const GridChange&) = delete;
@@ -53,8 +53,8 @@ private:
             graph->removeBlocker(box.x, box.y, box.width, box.height);
     }
 
-    std::vector<CellBox> boxes;
-    bool adding;
+    std::vector<CellBox> boxes_;
+    bool adding_;
 };
 
 std::vector<CellBox> doorBoxes(const LoadedLevel& level)
@@ -81,17 +81,17 @@ bool reaches(sf::Vector2f from, sf::Vector2f to, std::vector<sf::Vector2f>& path
 }
 } // namespace
 
-LevelNavigation::LevelNavigation(const LoadedLevel& loaded) : level(loaded)
+LevelNavigation::LevelNavigation(const LoadedLevel& loaded) : level_(loaded)
 {
     findRoutes(false);
     {
-        GridChange bought(doorBoxes(level), false);
+        GridChange bought(doorBoxes(level_), false);
         findRoutes(true);
         findWindowsReached();
         const LevelGraph* graph = LevelGraph::instance();
         for (int row = 0; row < graph->getRows(); ++row)
             for (int column = 0; column < graph->getColumns(); ++column)
-                blockedWithDoorsBought.push_back(graph->isBlocked(column, row));
+                blockedWithDoorsBought_.push_back(graph->isBlocked(column, row));
     }
     findDoorsSeparating();
 }
@@ -103,15 +103,15 @@ bool LevelNavigation::hasGrid() const
 
 void LevelNavigation::findRoutes(bool doorsBought)
 {
-    const Player* player = level.getPlayer();
+    const Player* player = level_.getPlayer();
     if (!player)
         return;
     const sf::Vector2f goal = player->getPosition();
-    const std::vector<ZombieSpawnPoint*>& points = level.getSpawnPoints();
-    routes.resize(points.size());
+    const std::vector<ZombieSpawnPoint*>& points = level_.getSpawnPoints();
+    routes_.resize(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
     {
-        SpawnRoute& route = routes[i];
+        SpawnRoute& route = routes_[i];
         route.from = points[i]->getPosition();
         if (doorsBought)
             route.reachesBought = reaches(route.from, goal, route.boughtPath, route.boughtCost);
@@ -124,30 +124,30 @@ void LevelNavigation::findWindowsReached()
 {
     std::vector<sf::Vector2f> path;
     float cost = 0.0f;
-    for (const Window* window : level.getWindows())
+    for (const Window* window : level_.getWindows())
     {
         const sf::Vector2f centre =
             window->getPosition() + sf::Vector2f(window->getWidth(), window->getHeight()) / 2.0f;
         bool reached = false;
-        for (const ZombieSpawnPoint* point : level.getSpawnPoints())
+        for (const ZombieSpawnPoint* point : level_.getSpawnPoints())
             if (reaches(point->getPosition(), centre, path, cost))
             {
                 reached = true;
                 break;
             }
-        windowsReached.push_back(reached);
+        windowsReached_.push_back(reached);
     }
 }
 
 void LevelNavigation::findDoorsSeparating()
 {
     std::vector<CellBox> windows;
-    for (const Window* window : level.getWindows())
+    for (const Window* window : level_.getWindows())
         windows.push_back(boxOf(window));
     GridChange boarded(windows, true);
     const RegionMap closed(*LevelGraph::instance());
-    for (std::size_t i = 0; i < level.getDoors().size(); ++i)
-        doorsSeparating.push_back(doorSeparates(i, closed));
+    for (std::size_t i = 0; i < level_.getDoors().size(); ++i)
+        doorsSeparating_.push_back(doorSeparates(i, closed));
 }
 
 bool LevelNavigation::doorSeparates(std::size_t index, const RegionMap& closed) const
@@ -155,7 +155,7 @@ bool LevelNavigation::doorSeparates(std::size_t index, const RegionMap& closed) 
     LevelGraph* graph = LevelGraph::instance();
     if (graph->getColumns() == 0)
         return false;
-    const CellBox box = boxOf(level.getDoors()[index]);
+    const CellBox box = boxOf(level_.getDoors()[index]);
     const double cellW = graph->getCellWidth();
     const double cellH = graph->getCellHeight();
     const int columns = graph->getColumns();

@@ -29,14 +29,14 @@ public:
 
     bool hasGrid() const;
     /// One route per zombie spawn point, in creation order; none without a player.
-    const std::vector<SpawnRoute>& getRoutes() const { return routes; }
+    const std::vector<SpawnRoute>& getRoutes() const { return routes_; }
     /// Per window: some zombie spawn has a path to it with every door bought.
-    const std::vector<bool>& getWindowsReached() const { return windowsReached; }
+    const std::vector<bool>& getWindowsReached() const { return windowsReached_; }
     /// Per door: opening it joins two regions that were apart while every door was closed and every
     /// window boarded (the player's view of the building).
-    const std::vector<bool>& getDoorsSeparating() const { return doorsSeparating; }
+    const std::vector<bool>& getDoorsSeparating() const { return doorsSeparating_; }
     /// Per cell, row by row: blocked even with every door bought.
-    const std::vector<bool>& getBlockedWithDoorsBought() const { return blockedWithDoorsBought; }
+    const std::vector<bool>& getBlockedWithDoorsBought() const { return blockedWithDoorsBought_; }
     /// Whether a point stands in a cell a wall or closed door covers.
     bool isInsideBlocked(sf::Vector2f point) const;
 
@@ -46,9 +46,9 @@ private:
     void findDoorsSeparating();
     bool doorSeparates(std::size_t door, const RegionMap& closed) const;
 
-    const LoadedLevel& level;
-    std::vector<SpawnRoute> routes;
-    std::vector<bool> windowsReached;
-    std::vector<bool> doorsSeparating;
-    std::vector<bool> blockedWithDoorsBought;
+    const LoadedLevel& level_;
+    std::vector<SpawnRoute> routes_;
+    std::vector<bool> windowsReached_;
+    std::vector<bool> doorsSeparating_;
+    std::vector<bool> blockedWithDoorsBought_;
 };

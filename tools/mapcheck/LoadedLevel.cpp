@@ -18,22 +18,22 @@ LoadedLevel::~LoadedLevel()
 
 void LoadedLevel::close()
 {
-    if (!scene)
+    if (!scene_)
         return;
     // Runs every object's unload (players and round counters let go of the statics, doors give their cells
     // back) while the world still exists.
-    scene->close();
-    scene.reset();
+    scene_->close();
+    scene_.reset();
 }
 
 bool LoadedLevel::load(const std::string& path)
 {
     close();
-    error.clear();
-    scene = std::make_unique<CheckScene>();
-    scene->onEnter();
+    error_.clear();
+    scene_ = std::make_unique<CheckScene>();
+    scene_->onEnter();
     LevelLoader loader;
-    loader.setOwner(scene.get());
+    loader.setOwner(scene_.get());
     bool loaded = true;
     try
     {
@@ -41,7 +41,7 @@ bool LoadedLevel::load(const std::string& path)
     }
     catch (const Exception& stopped)
     {
-        error = stopped.getMessage();
+        error_ = stopped.getMessage();
         loaded = false;
     }
     collectObjects();
@@ -50,32 +50,32 @@ bool LoadedLevel::load(const std::string& path)
 
 void LoadedLevel::collectObjects()
 {
-    controller = nullptr;
-    walls.clear();
-    windows.clear();
-    doors.clear();
-    floors.clear();
-    player = nullptr;
-    spawnPoints.clear();
-    pickups.clear();
-    for (std::size_t i = 0; i < scene->getObjectCount(); ++i)
+    controller_ = nullptr;
+    walls_.clear();
+    windows_.clear();
+    doors_.clear();
+    floors_.clear();
+    player_ = nullptr;
+    spawnPoints_.clear();
+    pickups_.clear();
+    for (std::size_t i = 0; i < scene_->getObjectCount(); ++i)
     {
-        Object* object = scene->getObject(i);
+        Object* object = scene_->getObject(i);
         if (auto* wall = dynamic_cast<Wall*>(object))
-            walls.push_back(wall);
+            walls_.push_back(wall);
         else if (auto* window = dynamic_cast<Window*>(object))
-            windows.push_back(window);
+            windows_.push_back(window);
         else if (auto* door = dynamic_cast<Door*>(object))
-            doors.push_back(door);
+            doors_.push_back(door);
         else if (auto* floor = dynamic_cast<Floor*>(object))
-            floors.push_back(floor);
+            floors_.push_back(floor);
         else if (auto* made = dynamic_cast<Player*>(object))
-            player = made;
+            player_ = made;
         else if (auto* point = dynamic_cast<ZombieSpawnPoint*>(object))
-            spawnPoints.push_back(point);
+            spawnPoints_.push_back(point);
         else if (auto* pickup = dynamic_cast<WeaponPickup*>(object))
-            pickups.push_back(pickup);
+            pickups_.push_back(pickup);
         else if (auto* director = dynamic_cast<ZombieSpawnController*>(object))
-            controller = director;
+            controller_ = director;
     }
 }

@@ -28,31 +28,31 @@ public:
     /// False when the loader stopped; getError() then holds its message. The objects made before it
     /// stopped stay listed. Throws what the loader throws for the game's own data.
     bool load(const std::string& path);
-    const std::string& getError() const { return error; }
+    const std::string& getError() const { return error_; }
 
-    CheckScene* getScene() const { return scene.get(); }
-    ZombieSpawnController* getController() const { return controller; }
-    const std::vector<Wall*>& getWalls() const { return walls; }
-    const std::vector<Window*>& getWindows() const { return windows; }
-    const std::vector<Door*>& getDoors() const { return doors; }
-    const std::vector<Floor*>& getFloors() const { return floors; }
-    const std::vector<ZombieSpawnPoint*>& getSpawnPoints() const { return spawnPoints; }
-    const std::vector<WeaponPickup*>& getPickups() const { return pickups; }
+    CheckScene* getScene() const { return scene_.get(); }
+    ZombieSpawnController* getController() const { return controller_; }
+    const std::vector<Wall*>& getWalls() const { return walls_; }
+    const std::vector<Window*>& getWindows() const { return windows_; }
+    const std::vector<Door*>& getDoors() const { return doors_; }
+    const std::vector<Floor*>& getFloors() const { return floors_; }
+    const std::vector<ZombieSpawnPoint*>& getSpawnPoints() const { return spawnPoints_; }
+    const std::vector<WeaponPickup*>& getPickups() const { return pickups_; }
     /// The level's one player, or nullptr when it has no player_spawn.
-    Player* getPlayer() const { return player; }
+    Player* getPlayer() const { return player_; }
 
 private:
     void collectObjects();
     void close();
 
-    std::unique_ptr<CheckScene> scene;
-    std::string error;
-    ZombieSpawnController* controller = nullptr;
-    std::vector<Wall*> walls;
-    std::vector<Window*> windows;
-    std::vector<Door*> doors;
-    std::vector<Floor*> floors;
-    Player* player = nullptr;
-    std::vector<ZombieSpawnPoint*> spawnPoints;
-    std::vector<WeaponPickup*> pickups;
+    std::unique_ptr<CheckScene> scene_;
+    std::string error_;
+    ZombieSpawnController* controller_ = nullptr;
+    std::vector<Wall*> walls_;
+    std::vector<Window*> windows_;
+    std::vector<Door*> doors_;
+    std::vector<Floor*> floors_;
+    Player* player_ = nullptr;
+    std::vector<ZombieSpawnPoint*> spawnPoints_;
+    std::vector<WeaponPickup*> pickups_;
 };

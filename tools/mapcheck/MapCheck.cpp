@@ -41,46 +41,46 @@ void MapCheck::checkGameData()
 
 MapCheck::Status MapCheck::run(const std::string& path, MapReport& report)
 {
-    switch (drawn.load(path))
+    switch (drawn_.load(path))
     {
     case DrawnLevel::UNREADABLE:
-        report.error({}, "cannot read the map file: " + drawn.getProblem());
+        report.error({}, "cannot read the map file: " + drawn_.getProblem());
         return UNREADABLE;
     case DrawnLevel::MALFORMED:
-        report.error({"", drawn.getProblemLine()}, "the game stops with \"Could not load level: " + path +
+        report.error({"", drawn_.getProblemLine()}, "the game stops with \"Could not load level: " + path +
                                                        "\": the file is not well-formed XML (" +
-                                                       drawn.getProblem() + ")");
+                                                       drawn_.getProblem() + ")");
         return HAS_ERRORS;
     case DrawnLevel::READ:
         break;
     }
     checkGameData();
     const bool usable = loadLevel(path, report);
-    const ObjectPlaces places(drawn, removed);
-    DrawingChecks::run(drawn, report);
-    RuleChecks::run(drawn, report);
-    navigation = std::make_unique<LevelNavigation>(level);
+    const ObjectPlaces places(drawn_, removed_);
+    DrawingChecks::run(drawn_, report);
+    RuleChecks::run(drawn_, report);
+    navigation_ = std::make_unique<LevelNavigation>(level_);
     if (usable)
     {
-        PlayChecks::run(drawn, level, places, *navigation, report);
-        LevelSummary::write(drawn, level, places, *navigation, report);
+        PlayChecks::run(drawn_, level_, places, *navigation_, report);
+        LevelSummary::write(drawn_, level_, places, *navigation_, report);
     }
     return report.hasErrors() ? HAS_ERRORS : PLAYABLE;
 }
 
 bool MapCheck::loadLevel(const std::string& path, MapReport& report)
 {
-    const std::vector<LoadBlocker> blockers = LoadBlockers::find(drawn, path);
-    removed.assign(drawn.getElements().size(), false);
-    if (level.load(path))
+    const std::vector<LoadBlocker> blockers = LoadBlockers::find(drawn_, path);
+    removed_.assign(drawn_.getElements().size(), false);
+    if (level_.load(path))
         return true;
 
-    const std::string stop = level.getError();
+    const std::string stop = level_.getError();
     const auto first = std::find_if(blockers.begin(), blockers.end(),
                                     [&](const LoadBlocker& blocker) { return blocker.message == stop; });
     if (first == blockers.end())
     {
-        report.error(drawn.getRootPlace(), "the game stops loading with \"" + stop + "\"");
+        report.error(drawn_.getRootPlace(), "the game stops loading with \"" + stop + "\"");
         return false;
     }
     std::vector<std::size_t> elementIndexes;
@@ -97,19 +97,19 @@ bool MapCheck::loadLevel(const std::string& path, MapReport& report)
     const std::string copy =
         (std::filesystem::temp_directory_path() / ("rotmarch-mapcheck-" + std::to_string(getpid()) + ".svg"))
             .string();
-    const bool saved = drawn.saveWithout(elementIndexes, layerIndexes, copy);
-    const bool loaded = saved && level.load(copy);
+    const bool saved = drawn_.saveWithout(elementIndexes, layerIndexes, copy);
+    const bool loaded = saved && level_.load(copy);
     std::error_code ignored;
     std::filesystem::remove(copy, ignored);
     if (!loaded)
     {
-        report.error(drawn.getRootPlace(), "the game stops loading with \"" +
-                                               replacedAll(saved ? level.getError() : stop, copy, path) +
+        report.error(drawn_.getRootPlace(), "the game stops loading with \"" +
+                                               replacedAll(saved ? level_.getError() : stop, copy, path) +
                                                "\"");
         return false;
     }
     for (const std::size_t index : elementIndexes)
-        removed[index] = true;
+        removed_[index] = true;
     report.summary(
         "the game cannot load this level: everything below describes it without the elements that stop it");
     return true;
@@ -117,17 +117,17 @@ bool MapCheck::loadLevel(const std::string& path, MapReport& report)
 
 std::vector<std::string> MapCheck::listing() const
 {
-    return ObjectListing::lines(level);
+    return ObjectListing::lines(level_);
 }
 
 sf::Vector2f MapCheck::levelSize() const
 {
-    sf::Vector2f size(static_cast<float>(drawn.getWidth()), static_cast<float>(drawn.getHeight()));
+    sf::Vector2f size(static_cast<float>(drawn_.getWidth()), static_cast<float>(drawn_.getHeight()));
     if (size.x > 0.0f && size.y > 0.0f)
         return size;
     // Without a usable size, whatever is drawn decides.
     size = {0.0f, 0.0f};
-    for (const DrawnElement& element : drawn.getElements())
+    for (const DrawnElement& element : drawn_.getElements())
         if (element.finite)
             size = {std::max(size.x, element.x + std::max(element.width, 0.0f)),
                     std::max(size.y, element.y + std::max(element.height, 0.0f))};
@@ -136,7 +136,7 @@ sf::Vector2f MapCheck::levelSize() const
 
 std::vector<sf::Vector2f> MapCheck::unusedPlayerSpawns() const
 {
-    const ObjectPlaces places(drawn, removed);
+    const ObjectPlaces places(drawn_, removed_);
     std::vector<sf::Vector2f> unused;
     for (std::size_t k = 1; const DrawnElement* element = places.elementOf(LevelVocabulary::PLAYER_SPAWN, k); ++k)
         unused.emplace_back(element->x + LevelVocabulary::MARKER_OFFSET, element->y + LevelVocabulary::MARKER_OFFSET);
@@ -145,10 +145,10 @@ std::vector<sf::Vector2f> MapCheck::unusedPlayerSpawns() const
 
 bool MapCheck::renderPreview(const std::string& imagePath, std::string& problem) const
 {
-    if (!level.getScene() || !navigation)
+    if (!level_.getScene() || !navigation_)
     {
         problem = "the game cannot read this map, so there is nothing to draw";
         return false;
     }
-    return PreviewRenderer::render(level, *navigation, levelSize(), unusedPlayerSpawns(), imagePath, problem);
+    return PreviewRenderer::render(level_, *navigation_, levelSize(), unusedPlayerSpawns(), imagePath, problem);
 }

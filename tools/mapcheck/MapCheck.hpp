@@ -26,7 +26,7 @@ public:
     Status run(const std::string& path, MapReport& report);
 
     /// Whether the game's loader got to read the level at all.
-    bool hasLevel() const { return level.getScene() != nullptr; }
+    bool hasLevel() const { return level_.getScene() != nullptr; }
     /// The objects the game created, one line each (see ObjectListing); empty before a successful read.
     std::vector<std::string> listing() const;
     /// False with the reason when there is nothing to draw or the image cannot be written.
@@ -39,8 +39,8 @@ private:
     sf::Vector2f levelSize() const;
     std::vector<sf::Vector2f> unusedPlayerSpawns() const;
 
-    DrawnLevel drawn;
-    LoadedLevel level;
-    std::unique_ptr<LevelNavigation> navigation;
-    std::vector<bool> removed;
+    DrawnLevel drawn_;
+    LoadedLevel level_;
+    std::unique_ptr<LevelNavigation> navigation_;
+    std::vector<bool> removed_;
 };

@@ -5,24 +5,24 @@
 
 void MapReport::error(const Place& place, const std::string& message)
 {
-    findings.push_back({Severity::ERROR, place, message});
+    findings_.push_back({Severity::ERROR, place, message});
 }
 
 void MapReport::warning(const Place& place, const std::string& message)
 {
-    findings.push_back({Severity::WARNING, place, message});
+    findings_.push_back({Severity::WARNING, place, message});
 }
 
 int MapReport::count(Severity severity) const
 {
-    return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+    return static_cast<int>(std::count_if(findings_.begin(), findings_.end(),
                                           [&](const Finding& f) { return f.severity == severity; }));
 }
 
 void MapReport::print(std::ostream& out, const std::string& path) const
 {
     for (const Severity severity : {Severity::ERROR, Severity::WARNING})
-        for (const Finding& finding : findings)
+        for (const Finding& finding : findings_)
         {
             if (finding.severity != severity)
                 continue;
@@ -34,9 +34,9 @@ void MapReport::print(std::ostream& out, const std::string& path) const
                 out << '\'' << finding.place.id << "': ";
             out << finding.message << '\n';
         }
-    if (!summaryLines.empty())
+    if (!summaryLines_.empty())
         out << "\nSummary of " << path << '\n';
-    for (const std::string& line : summaryLines)
+    for (const std::string& line : summaryLines_)
         out << "  " << line << '\n';
     const int errors = count(Severity::ERROR);
     const int warnings = count(Severity::WARNING);

@@ -30,10 +30,10 @@ class MapReport
 public:
     void error(const Place& place, const std::string& message);
     void warning(const Place& place, const std::string& message);
-    void summary(const std::string& line) { summaryLines.push_back(line); }
+    void summary(const std::string& line) { summaryLines_.push_back(line); }
 
-    const std::vector<Finding>& getFindings() const { return findings; }
-    const std::vector<std::string>& getSummary() const { return summaryLines; }
+    const std::vector<Finding>& getFindings() const { return findings_; }
+    const std::vector<std::string>& getSummary() const { return summaryLines_; }
     int count(Severity severity) const;
     bool hasErrors() const { return count(Severity::ERROR) > 0; }
 
@@ -41,6 +41,6 @@ public:
     void print(std::ostream& out, const std::string& path) const;
 
 private:
-    std::vector<Finding> findings;
-    std::vector<std::string> summaryLines;
+    std::vector<Finding> findings_;
+    std::vector<std::string> summaryLines_;
 };

@@ -2,25 +2,25 @@
 
 #include "game/level/LevelVocabulary.hpp"
 
-ObjectPlaces::ObjectPlaces(const DrawnLevel& level, const std::vector<bool>& removed) : drawn(level)
+ObjectPlaces::ObjectPlaces(const DrawnLevel& level, const std::vector<bool>& removed) : drawn_(level)
 {
-    const std::vector<DrawnElement>& elements = drawn.getElements();
+    const std::vector<DrawnElement>& elements = drawn_.getElements();
     for (std::size_t i = 0; i < elements.size(); ++i)
         if (LevelVocabulary::isTypeWord(elements[i].type) && !(i < removed.size() && removed[i]))
-            byType[elements[i].type].push_back(i);
+            byType_[elements[i].type].push_back(i);
 }
 
 const std::vector<std::size_t>& ObjectPlaces::indexesOf(const std::string& type) const
 {
     static const std::vector<std::size_t> none;
-    const auto found = byType.find(type);
-    return found == byType.end() ? none : found->second;
+    const auto found = byType_.find(type);
+    return found == byType_.end() ? none : found->second;
 }
 
 const DrawnElement* ObjectPlaces::elementOf(const std::string& type, std::size_t k) const
 {
     const std::vector<std::size_t>& indexes = indexesOf(type);
-    return k < indexes.size() ? &drawn.getElements()[indexes[k]] : nullptr;
+    return k < indexes.size() ? &drawn_.getElements()[indexes[k]] : nullptr;
 }
 
 Place ObjectPlaces::placeOf(const std::string& type, std::size_t k) const

@@ -21,6 +21,6 @@ public:
     Place placeOf(const std::string& type, std::size_t k) const;
 
 private:
-    const DrawnLevel& drawn;
-    std::map<std::string, std::vector<std::size_t>> byType;
+    const DrawnLevel& drawn_;
+    std::map<std::string, std::vector<std::size_t>> byType_;
 };

@@ -40,13 +40,13 @@ constexpr float MARKER_RADIUS = 18.0f;
 class CameraKeeper
 {
 public:
-    CameraKeeper() : saved(*Camera::instance()) {}
-    ~CameraKeeper() { static_cast<sf::View&>(*Camera::instance()) = saved; }
+    CameraKeeper() : saved_(*Camera::instance()) {}
+    ~CameraKeeper() { static_cast<sf::View&>(*Camera::instance()) = saved_; }
     CameraKeeper(const CameraKeeper&) = delete;
     CameraKeeper& operator=(const CameraKeeper&) = delete;
 
 private:
-    sf::View saved;
+    sf::View saved_;
 };
 
 void addQuad(sf::VertexArray& quads, sf::Vector2f a, sf::Vector2f b, sf::Vector2f c, sf::Vector2f d,

@@ -3,17 +3,17 @@
 #include "game/nav/LevelGraph.hpp"
 
 RegionMap::RegionMap(const LevelGraph& graph)
-    : columns(graph.getColumns()), rows(graph.getRows()),
-      regions(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), NO_REGION)
+    : columns_(graph.getColumns()), rows_(graph.getRows()),
+      regions_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), NO_REGION)
 {
     std::vector<int> pending;
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
+    for (int row = 0; row < rows_; ++row)
+        for (int column = 0; column < columns_; ++column)
         {
-            const std::size_t start = static_cast<std::size_t>(row) * columns + column;
-            if (regions[start] != NO_REGION || graph.isBlocked(column, row))
+            const std::size_t start = static_cast<std::size_t>(row) * columns_ + column;
+            if (regions_[start] != NO_REGION || graph.isBlocked(column, row))
                 continue;
-            regions[start] = regionCount;
+            regions_[start] = regionCount_;
             pending.assign(1, static_cast<int>(start));
             while (!pending.empty())
             {
@@ -22,24 +22,24 @@ RegionMap::RegionMap(const LevelGraph& graph)
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
                     {
-                        const int c = cell % columns + dx;
-                        const int r = cell / columns + dy;
-                        if (c < 0 || r < 0 || c >= columns || r >= rows)
+                        const int c = cell % columns_ + dx;
+                        const int r = cell / columns_ + dy;
+                        if (c < 0 || r < 0 || c >= columns_ || r >= rows_)
                             continue;
-                        const std::size_t next = static_cast<std::size_t>(r) * columns + c;
-                        if (regions[next] != NO_REGION || graph.isBlocked(c, r))
+                        const std::size_t next = static_cast<std::size_t>(r) * columns_ + c;
+                        if (regions_[next] != NO_REGION || graph.isBlocked(c, r))
                             continue;
-                        regions[next] = regionCount;
+                        regions_[next] = regionCount_;
                         pending.push_back(static_cast<int>(next));
                     }
             }
-            ++regionCount;
+            ++regionCount_;
         }
 }
 
 int RegionMap::regionAt(int column, int row) const
 {
-    if (column < 0 || row < 0 || column >= columns || row >= rows)
+    if (column < 0 || row < 0 || column >= columns_ || row >= rows_)
         return NO_REGION;
-    return regions[static_cast<std::size_t>(row) * columns + column];
+    return regions_[static_cast<std::size_t>(row) * columns_ + column];
 }

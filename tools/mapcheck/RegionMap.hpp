@@ -14,11 +14,11 @@ public:
     explicit RegionMap(const LevelGraph& graph);
 
     int regionAt(int column, int row) const;
-    int getRegionCount() const { return regionCount; }
+    int getRegionCount() const { return regionCount_; }
 
 private:
-    int columns = 0;
-    int rows = 0;
-    int regionCount = 0;
-    std::vector<int> regions;
+    int columns_ = 0;
+    int rows_ = 0;
+    int regionCount_ = 0;
+    std::vector<int> regions_;
 };

@@ -70,21 +70,21 @@ std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
     if (!view.scene || !view.player)
     {
         // Dead or between games: hands off everything, so the next game starts clean.
-        controls.releaseAll();
-        return controls.takeEvents();
+        controls_.releaseAll();
+        return controls_.takeEvents();
     }
-    if (view.scene != scene)
+    if (view.scene != scene_)
         startGame(view);
     // A bought door is marked dead a frame before its cells leave the grid: look again a frame later.
-    if (view.doors.size() != doorsSurveyed || frame == resurveyFrame)
+    if (view.doors.size() != doorsSurveyed_ || frame == resurveyFrame_)
     {
-        if (view.doors.size() != doorsSurveyed)
-            resurveyFrame = frame + 1;
+        if (view.doors.size() != doorsSurveyed_)
+            resurveyFrame_ = frame + 1;
         survey(view);
     }
 
-    player = view.player;
-    position = player->getPosition();
+    player_ = view.player;
+    position_ = player_->getPosition();
     const Sight sight(view.scene->getWorld());
 
     const Zombie* target = chooseTarget(view, sight);
@@ -95,17 +95,17 @@ std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
     float nearest = 1e9f;
     for (const Zombie* zombie : view.zombies)
     {
-        const float d = distance(zombie->getPosition(), position);
+        const float d = distance(zombie->getPosition(), position_);
         nearest = std::min(nearest, d);
-        if (territory.contains(zombie->getPosition()) &&
-            (!nearestInside || d < distance(nearestInside->getPosition(), position)))
+        if (territory_.contains(zombie->getPosition()) &&
+            (!nearestInside || d < distance(nearestInside->getPosition(), position_)))
             nearestInside = zombie;
     }
     const bool calm = !nearestInside && nearest > CALM_DISTANCE;
 
     // Errands that cannot wait (ammunition) still run while dodging: the dodge leans toward them.
-    const Errand errand = planner.choose(view, territory, !calm);
-    sf::Vector2f goal = territory.getGuardPoint();
+    const Errand errand = planner_.choose(view, territory_, !calm);
+    sf::Vector2f goal = territory_.getGuardPoint();
     if (errand.kind != Errand::NONE)
         goal = errand.goal;
     else if (!target && nearestInside)
@@ -114,7 +114,7 @@ std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
     if (!evade(view, sight, errand.kind != Errand::NONE ? normalised(way) : toGuardPoint(),
                errand.kind != Errand::NONE ? EVADE_ERRAND_WEIGHT : EVADE_GUARD_WEIGHT))
         steer(way);
-    const bool moving = lastSteer != sf::Vector2f(0.0f, 0.0f);
+    const bool moving = lastSteer_ != sf::Vector2f(0.0f, 0.0f);
     unstick(frame, moving);
     interact(errand);
 
@@ -126,26 +126,26 @@ std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
     else if (!view.zombies.empty())
         aimAt((*std::min_element(view.zombies.begin(), view.zombies.end(),
                                  [&](const Zombie* a, const Zombie* b) {
-                                     return distance(a->getPosition(), position) <
-                                            distance(b->getPosition(), position);
+                                     return distance(a->getPosition(), position_) <
+                                            distance(b->getPosition(), position_);
                                  }))
                   ->getPosition());
     else
-        aimAt(lastAim);
-    return controls.takeEvents();
+        aimAt(lastAim_);
+    return controls_.takeEvents();
 }
 
 void Bot::startGame(const WorldView& view)
 {
-    scene = view.scene;
-    controls.releaseAll();
-    path.clear();
-    pathGoalCell = NavGrid::NO_CELL;
-    replanFrame = 0;
-    unstickUntil = -1;
-    movingFrames = 0;
-    stuckCheckPosition = view.player->getPosition();
-    lastAim = stuckCheckPosition + sf::Vector2f(0.0f, -100.0f);
+    scene_ = view.scene;
+    controls_.releaseAll();
+    path_.clear();
+    pathGoalCell_ = NavGrid::NO_CELL;
+    replanFrame_ = 0;
+    unstickUntil_ = -1;
+    movingFrames_ = 0;
+    stuckCheckPosition_ = view.player->getPosition();
+    lastAim_ = stuckCheckPosition_ + sf::Vector2f(0.0f, -100.0f);
     survey(view);
 }
 
@@ -154,80 +154,80 @@ void Bot::survey(const WorldView& view)
     std::vector<sf::FloatRect> windows;
     for (const Window* window : view.windows)
         windows.push_back(boundsOf(*window));
-    grid.rebuild(windows);
-    territory.survey(grid, view);
-    doorsSurveyed = view.doors.size();
-    pathGoalCell = NavGrid::NO_CELL;
+    grid_.rebuild(windows);
+    territory_.survey(grid_, view);
+    doorsSurveyed_ = view.doors.size();
+    pathGoalCell_ = NavGrid::NO_CELL;
 }
 
 const Zombie* Bot::chooseTarget(const WorldView& view, const Sight& sight) const
 {
-    const WeaponInfo& weapon = player->getWeapon();
+    const WeaponInfo& weapon = player_->getWeapon();
     const float range = weapon.bulletSpeed * PIXELS_PER_METRE * weapon.bulletLifeTime * RANGE_SHARE;
     std::vector<std::pair<float, const Zombie*>> byDistance;
     for (const Zombie* zombie : view.zombies)
     {
-        const float d = distance(zombie->getPosition(), position);
+        const float d = distance(zombie->getPosition(), position_);
         if (d <= range)
             byDistance.emplace_back(d, zombie);
     }
     std::sort(byDistance.begin(), byDistance.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [d, zombie] : byDistance)
-        if (sight.isClearForBullet(position, leadOf(*zombie)) &&
-            sight.isClear(position, zombie->getPosition()))
+        if (sight.isClearForBullet(position_, leadOf(*zombie)) &&
+            sight.isClear(position_, zombie->getPosition()))
             return zombie;
     return nullptr;
 }
 
 sf::Vector2f Bot::leadOf(const Zombie& zombie) const
 {
-    const float speed = player->getWeapon().bulletSpeed * PIXELS_PER_METRE;
+    const float speed = player_->getWeapon().bulletSpeed * PIXELS_PER_METRE;
     const sf::Vector2f at = zombie.getPosition();
     if (speed <= 0.0f)
         return at;
     const sf::Vector2f velocity = zombie.getVelocity();
     sf::Vector2f aim = at;
     for (int i = 0; i < 3; ++i)
-        aim = at + velocity * (distance(aim, position) / speed);
+        aim = at + velocity * (distance(aim, position_) / speed);
     return aim;
 }
 
 void Bot::fireAt(const Zombie* target)
 {
-    const WeaponInfo& weapon = player->getWeapon();
+    const WeaponInfo& weapon = player_->getWeapon();
     const bool wanted = target && weapon.canFire();
     if (weapon.firingMode == FULL_AUTO)
     {
-        controls.setButton(sf::Mouse::Left, target && weapon.clip > 0 && !weapon.isReloading());
+        controls_.setButton(sf::Mouse::Left, target && weapon.clip > 0 && !weapon.isReloading());
         return;
     }
     // One shot per press: press on a frame the weapon can fire, release on the next.
-    controls.setButton(sf::Mouse::Left, wanted && !controls.isButtonDown(sf::Mouse::Left));
+    controls_.setButton(sf::Mouse::Left, wanted && !controls_.isButtonDown(sf::Mouse::Left));
 }
 
 void Bot::reloadIfWise(const WorldView& view)
 {
-    const WeaponInfo& weapon = player->getWeapon();
+    const WeaponInfo& weapon = player_->getWeapon();
     // R restarts a reload each frame it is down: tap it once.
-    if (controls.isKeyDown(sf::Keyboard::R) || weapon.isReloading() || weapon.clip >= weapon.clipSize ||
+    if (controls_.isKeyDown(sf::Keyboard::R) || weapon.isReloading() || weapon.clip >= weapon.clipSize ||
         weapon.reserve < weapon.clipSize)
     {
-        controls.setKey(sf::Keyboard::R, false);
+        controls_.setKey(sf::Keyboard::R, false);
         return;
     }
     bool quiet = true;
     for (const Zombie* zombie : view.zombies)
-        quiet = quiet && distance(zombie->getPosition(), position) > RELOAD_DISTANCE &&
-                !territory.contains(zombie->getPosition());
+        quiet = quiet && distance(zombie->getPosition(), position_) > RELOAD_DISTANCE &&
+                !territory_.contains(zombie->getPosition());
     // A reload throws away what is left in the clip: only worth it for the last third.
     const bool low = weapon.clip * 3 <= weapon.clipSize;
-    controls.setKey(sf::Keyboard::R, weapon.clip <= 0 || (low && quiet));
+    controls_.setKey(sf::Keyboard::R, weapon.clip <= 0 || (low && quiet));
 }
 
 sf::Vector2f Bot::toGuardPoint() const
 {
-    return normalised(territory.getGuardPoint() - position);
+    return normalised(territory_.getGuardPoint() - position_);
 }
 
 bool Bot::evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, float pullWeight)
@@ -242,8 +242,8 @@ bool Bot::evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, fl
     for (const Zombie* zombie : view.zombies)
     {
         const sf::Vector2f at = zombie->getPosition();
-        const float d = distance(at, position);
-        if (d < THREAT_DISTANCE && (territory.contains(at) || sight.isClear(position, at)))
+        const float d = distance(at, position_);
+        if (d < THREAT_DISTANCE && (territory_.contains(at) || sight.isClear(position_, at)))
         {
             threats.push_back({at, zombie->getVelocity()});
             nearest = std::min(nearest, d);
@@ -265,8 +265,8 @@ bool Bot::evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, fl
         while (steps < EVADE_STEPS)
         {
             const float along = EVADE_STEP * static_cast<float>(steps + 1);
-            const sf::Vector2f probe = position + heading * along;
-            if (territory.clearanceAt(probe) < 1)
+            const sf::Vector2f probe = position_ + heading * along;
+            if (territory_.clearanceAt(probe) < 1)
                 break;
             const float seconds = along / PLAYER_SPEED;
             for (const Threat& threat : threats)
@@ -275,11 +275,11 @@ bool Bot::evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, fl
         }
         if (steps < 2)
             continue;
-        const sf::Vector2f end = position + heading * (EVADE_STEP * static_cast<float>(steps));
+        const sf::Vector2f end = position_ + heading * (EVADE_STEP * static_cast<float>(steps));
         float byWindows = 0.0f;
-        for (const sf::Vector2f inlet : territory.getEntries())
+        for (const sf::Vector2f inlet : territory_.getEntries())
             byWindows += distance(end, inlet) < EVADE_ENTRY_RADIUS ? EVADE_ENTRY_PENALTY : 0.0f;
-        const float room = static_cast<float>(std::min(territory.clearanceAt(end), EVADE_ROOM_CELLS));
+        const float room = static_cast<float>(std::min(territory_.clearanceAt(end), EVADE_ROOM_CELLS));
         const float score = closest - byWindows + EVADE_ROOM_WEIGHT * room +
                             pullWeight * (heading.x * pull.x + heading.y * pull.y);
         if (score > bestScore)
@@ -294,72 +294,72 @@ bool Bot::evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, fl
 
 sf::Vector2f Bot::wayToward(sf::Vector2f goal, std::int64_t frame)
 {
-    if (distance(goal, position) <= ARRIVED)
+    if (distance(goal, position_) <= ARRIVED)
         return {0.0f, 0.0f};
-    const int goalCell = grid.cellAt(goal);
-    if (goalCell != pathGoalCell || frame >= replanFrame)
+    const int goalCell = grid_.cellAt(goal);
+    if (goalCell != pathGoalCell_ || frame >= replanFrame_)
     {
-        if (!grid.findPath(position, goal, path))
-            path.clear();
-        pathGoalCell = goalCell;
-        replanFrame = frame + REPLAN_FRAMES;
+        if (!grid_.findPath(position_, goal, path_))
+            path_.clear();
+        pathGoalCell_ = goalCell;
+        replanFrame_ = frame + REPLAN_FRAMES;
     }
-    if (path.size() <= 1)
-        return goal - position;
+    if (path_.size() <= 1)
+        return goal - position_;
     // The waypoint two cells past the path point nearest the player.
     std::size_t nearest = 0;
-    for (std::size_t i = 1; i < std::min<std::size_t>(path.size(), 6); ++i)
-        if (distance(path[i], position) < distance(path[nearest], position))
+    for (std::size_t i = 1; i < std::min<std::size_t>(path_.size(), 6); ++i)
+        if (distance(path_[i], position_) < distance(path_[nearest], position_))
             nearest = i;
     const std::size_t ahead = nearest + 2;
-    return (ahead >= path.size() - 1 ? goal : path[ahead]) - position;
+    return (ahead >= path_.size() - 1 ? goal : path_[ahead]) - position_;
 }
 
 void Bot::steer(sf::Vector2f direction)
 {
-    lastSteer = direction;
+    lastSteer_ = direction;
     const float ax = std::fabs(direction.x);
     const float ay = std::fabs(direction.y);
     // Eight headings: a key is held when its axis is within 67.5 degrees of the wanted direction.
     constexpr float TAN_22_5 = 0.41421f;
     const bool horizontal = ax > 0.0f && ax >= TAN_22_5 * ay;
     const bool vertical = ay > 0.0f && ay >= TAN_22_5 * ax;
-    controls.setKey(sf::Keyboard::D, horizontal && direction.x > 0.0f);
-    controls.setKey(sf::Keyboard::A, horizontal && direction.x < 0.0f);
-    controls.setKey(sf::Keyboard::S, vertical && direction.y > 0.0f);
-    controls.setKey(sf::Keyboard::W, vertical && direction.y < 0.0f);
+    controls_.setKey(sf::Keyboard::D, horizontal && direction.x > 0.0f);
+    controls_.setKey(sf::Keyboard::A, horizontal && direction.x < 0.0f);
+    controls_.setKey(sf::Keyboard::S, vertical && direction.y > 0.0f);
+    controls_.setKey(sf::Keyboard::W, vertical && direction.y < 0.0f);
 }
 
 void Bot::unstick(std::int64_t frame, bool wantsToMove)
 {
-    if (frame < unstickUntil)
+    if (frame < unstickUntil_)
     {
-        steer(unstickDirection);
+        steer(unstickDirection_);
         return;
     }
-    movingFrames += wantsToMove ? 1 : 0;
-    if (frame - stuckCheckFrame < STUCK_WINDOW)
+    movingFrames_ += wantsToMove ? 1 : 0;
+    if (frame - stuckCheckFrame_ < STUCK_WINDOW)
         return;
     const bool stuck =
-        movingFrames == frame - stuckCheckFrame && distance(position, stuckCheckPosition) < STUCK_DISTANCE;
-    stuckCheckFrame = frame;
-    stuckCheckPosition = position;
-    movingFrames = 0;
+        movingFrames_ == frame - stuckCheckFrame_ && distance(position_, stuckCheckPosition_) < STUCK_DISTANCE;
+    stuckCheckFrame_ = frame;
+    stuckCheckPosition_ = position_;
+    movingFrames_ = 0;
     if (!stuck)
         return;
     // Side-step across the blocked heading, alternating sides, then try again.
-    const sf::Vector2f heading = normalised(lastSteer);
-    unstickSide = -unstickSide;
-    unstickDirection = sf::Vector2f(-heading.y, heading.x) * static_cast<float>(unstickSide) - heading * 0.5f;
-    unstickUntil = frame + UNSTICK_FRAMES;
-    pathGoalCell = NavGrid::NO_CELL;
-    steer(unstickDirection);
+    const sf::Vector2f heading = normalised(lastSteer_);
+    unstickSide_ = -unstickSide_;
+    unstickDirection_ = sf::Vector2f(-heading.y, heading.x) * static_cast<float>(unstickSide_) - heading * 0.5f;
+    unstickUntil_ = frame + UNSTICK_FRAMES;
+    pathGoalCell_ = NavGrid::NO_CELL;
+    steer(unstickDirection_);
 }
 
 std::set<const Object*> Bot::touchedSensors() const
 {
     std::set<const Object*> touched;
-    const b2Body* body = player->getBody();
+    const b2Body* body = player_->getBody();
     if (!body)
         return touched;
     for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
@@ -395,15 +395,15 @@ void Bot::interact(const Errand& errand)
         }
     }
     if (tap)
-        controls.setKey(sf::Keyboard::F, !controls.isKeyDown(sf::Keyboard::F));
+        controls_.setKey(sf::Keyboard::F, !controls_.isKeyDown(sf::Keyboard::F));
     else
-        controls.setKey(sf::Keyboard::F, hold);
+        controls_.setKey(sf::Keyboard::F, hold);
 }
 
 void Bot::aimAt(sf::Vector2f point)
 {
-    lastAim = point;
-    sf::Vector2f offset = point - position;
+    lastAim_ = point;
+    sf::Vector2f offset = point - position_;
     if (length(offset) < MIN_AIM_DISTANCE)
         offset = normalised(offset) * MIN_AIM_DISTANCE;
     if (offset == sf::Vector2f(0.0f, 0.0f))
@@ -424,13 +424,13 @@ void Bot::aimAt(sf::Vector2f point)
                pixel.y <= static_cast<float>(window.y - 1);
     };
     // The same direction nearer the player when the point is off screen: the cursor cannot leave it.
-    sf::Vector2f pixel = pixelOf(position + offset);
+    sf::Vector2f pixel = pixelOf(position_ + offset);
     while (!onScreen(pixel) && length(offset) > MIN_AIM_DISTANCE)
     {
         offset *= 0.8f;
-        pixel = pixelOf(position + offset);
+        pixel = pixelOf(position_ + offset);
     }
     const int x = static_cast<int>(std::lround(std::clamp(pixel.x, 0.0f, static_cast<float>(window.x - 1))));
     const int y = static_cast<int>(std::lround(std::clamp(pixel.y, 0.0f, static_cast<float>(window.y - 1))));
-    controls.setCursor(x, y);
+    controls_.setCursor(x, y);
 }

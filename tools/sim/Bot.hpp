@@ -57,26 +57,26 @@ private:
     std::set<const Object*> touchedSensors() const;
     void aimAt(sf::Vector2f point);
 
-    Controls controls;
-    NavGrid grid;
-    Territory territory;
-    ErrandPlanner planner;
-    const Scene* scene = nullptr;
-    Player* player = nullptr;
-    sf::Vector2f position{0.0f, 0.0f};
-    std::size_t doorsSurveyed = 0;
-    std::int64_t resurveyFrame = -1;
+    Controls controls_;
+    NavGrid grid_;
+    Territory territory_;
+    ErrandPlanner planner_;
+    const Scene* scene_ = nullptr;
+    Player* player_ = nullptr;
+    sf::Vector2f position_{0.0f, 0.0f};
+    std::size_t doorsSurveyed_ = 0;
+    std::int64_t resurveyFrame_ = -1;
 
-    std::vector<sf::Vector2f> path;
-    int pathGoalCell = NavGrid::NO_CELL;
-    std::int64_t replanFrame = 0;
+    std::vector<sf::Vector2f> path_;
+    int pathGoalCell_ = NavGrid::NO_CELL;
+    std::int64_t replanFrame_ = 0;
 
-    sf::Vector2f lastSteer{0.0f, 0.0f};
-    sf::Vector2f stuckCheckPosition{0.0f, 0.0f};
-    std::int64_t stuckCheckFrame = 0;
-    int movingFrames = 0;
-    std::int64_t unstickUntil = -1;
-    sf::Vector2f unstickDirection{0.0f, 0.0f};
-    int unstickSide = 1;
-    sf::Vector2f lastAim{0.0f, 0.0f};
+    sf::Vector2f lastSteer_{0.0f, 0.0f};
+    sf::Vector2f stuckCheckPosition_{0.0f, 0.0f};
+    std::int64_t stuckCheckFrame_ = 0;
+    int movingFrames_ = 0;
+    std::int64_t unstickUntil_ = -1;
+    sf::Vector2f unstickDirection_{0.0f, 0.0f};
+    int unstickSide_ = 1;
+    sf::Vector2f lastAim_{0.0f, 0.0f};
 };

@@ -15,17 +15,17 @@ public:
     void setCursor(int x, int y);
     void releaseAll();
 
-    bool isKeyDown(sf::Keyboard::Key key) const { return keyWanted[key]; }
-    bool isButtonDown(sf::Mouse::Button button) const { return buttonWanted[button]; }
+    bool isKeyDown(sf::Keyboard::Key key) const { return keyWanted_[key]; }
+    bool isButtonDown(sf::Mouse::Button button) const { return buttonWanted_[button]; }
 
     /// Events for every change since the last call, in a fixed order: cursor, buttons, keys.
     std::vector<sf::Event> takeEvents();
 
 private:
-    std::array<bool, sf::Keyboard::KeyCount> keyWanted{};
-    std::array<bool, sf::Keyboard::KeyCount> keySent{};
-    std::array<bool, sf::Mouse::ButtonCount> buttonWanted{};
-    std::array<bool, sf::Mouse::ButtonCount> buttonSent{};
-    sf::Vector2i cursorWanted{400, 300};
-    sf::Vector2i cursorSent{-1, -1};
+    std::array<bool, sf::Keyboard::KeyCount> keyWanted_{};
+    std::array<bool, sf::Keyboard::KeyCount> keySent_{};
+    std::array<bool, sf::Mouse::ButtonCount> buttonWanted_{};
+    std::array<bool, sf::Mouse::ButtonCount> buttonSent_{};
+    sf::Vector2i cursorWanted_{400, 300};
+    sf::Vector2i cursorSent_{-1, -1};
 };

@@ -273,13 +273,13 @@ InputScript InputScript::parse(std::istream& in, const std::string& sourceName)
         {
         case ScriptLine::EVENT:
             lastFrame = line.timed.frame;
-            script.events.push_back(line.timed);
+            script.events_.push_back(line.timed);
             break;
         case ScriptLine::SEED:
-            script.seed = line.seed;
+            script.seed_ = line.seed;
             break;
         case ScriptLine::FRAMES:
-            script.frames = line.frames;
+            script.frames_ = line.frames;
             break;
         case ScriptLine::BLANK:
             break;

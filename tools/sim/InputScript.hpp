@@ -51,9 +51,9 @@ public:
     static InputScript parse(std::istream& in, const std::string& sourceName);
     static InputScript loadFile(const std::string& path);
 
-    const std::vector<TimedEvent>& getEvents() const { return events; }
-    std::optional<std::uint32_t> getSeed() const { return seed; }
-    std::optional<std::int64_t> getFrames() const { return frames; }
+    const std::vector<TimedEvent>& getEvents() const { return events_; }
+    std::optional<std::uint32_t> getSeed() const { return seed_; }
+    std::optional<std::int64_t> getFrames() const { return frames_; }
 
     /// Key name as scripts write it ("W", "F5", "Space"); empty for keys without one.
     static std::string keyName(sf::Keyboard::Key key);
@@ -61,7 +61,7 @@ public:
     static bool keyFromName(const std::string& name, sf::Keyboard::Key& key);
 
 private:
-    std::vector<TimedEvent> events;
-    std::optional<std::uint32_t> seed;
-    std::optional<std::int64_t> frames;
+    std::vector<TimedEvent> events_;
+    std::optional<std::uint32_t> seed_;
+    std::optional<std::int64_t> frames_;
 };

@@ -15,27 +15,27 @@ namespace
 constexpr int NEIGHBOURS[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 }
 
-NavGrid::NavGrid() : searcher(std::make_unique<PathSearcher>(this, 4096, 8)) {}
+NavGrid::NavGrid() : searcher_(std::make_unique<PathSearcher>(this, 4096, 8)) {}
 
 NavGrid::~NavGrid() = default;
 
 void NavGrid::rebuild(const std::vector<sf::FloatRect>& closedToPlayer)
 {
     LevelGraph* graph = LevelGraph::instance();
-    columns = graph->getColumns();
-    rows = graph->getRows();
-    cellWidth = graph->getCellWidth();
-    cellHeight = graph->getCellHeight();
-    closed.assign(static_cast<std::size_t>(cellCount()), 0);
+    columns_ = graph->getColumns();
+    rows_ = graph->getRows();
+    cellWidth_ = graph->getCellWidth();
+    cellHeight_ = graph->getCellHeight();
+    closed_.assign(static_cast<std::size_t>(cellCount()), 0);
     for (const sf::FloatRect& rect : closedToPlayer)
         for (const int cell : cellsCovering(rect))
-            closed[static_cast<std::size_t>(cell)] = 1;
-    searcher->reset();
+            closed_[static_cast<std::size_t>(cell)] = 1;
+    searcher_->reset();
 }
 
 int NavGrid::cellAt(sf::Vector2f point) const
 {
-    if (columns <= 0 || rows <= 0 || cellWidth <= 0.0f || cellHeight <= 0.0f)
+    if (columns_ <= 0 || rows_ <= 0 || cellWidth_ <= 0.0f || cellHeight_ <= 0.0f)
         return NO_CELL;
     auto index = [](float value, int count)
     {
@@ -44,37 +44,37 @@ int NavGrid::cellAt(sf::Vector2f point) const
             return 0;
         return whole >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(whole);
     };
-    return index(point.y / cellHeight, rows) * columns + index(point.x / cellWidth, columns);
+    return index(point.y / cellHeight_, rows_) * columns_ + index(point.x / cellWidth_, columns_);
 }
 
 sf::Vector2f NavGrid::centreOf(int cell) const
 {
-    const int column = cell % columns;
-    const int row = cell / columns;
-    return {(static_cast<float>(column) + 0.5f) * cellWidth, (static_cast<float>(row) + 0.5f) * cellHeight};
+    const int column = cell % columns_;
+    const int row = cell / columns_;
+    return {(static_cast<float>(column) + 0.5f) * cellWidth_, (static_cast<float>(row) + 0.5f) * cellHeight_};
 }
 
 bool NavGrid::isWalkable(int cell) const
 {
-    if (cell < 0 || cell >= cellCount() || closed[static_cast<std::size_t>(cell)])
+    if (cell < 0 || cell >= cellCount() || closed_[static_cast<std::size_t>(cell)])
         return false;
-    return !LevelGraph::instance()->isBlocked(cell % columns, cell / columns);
+    return !LevelGraph::instance()->isBlocked(cell % columns_, cell / columns_);
 }
 
 std::vector<int> NavGrid::cellsCovering(const sf::FloatRect& rect) const
 {
     std::vector<int> cells;
-    if (columns <= 0 || rows <= 0)
+    if (columns_ <= 0 || rows_ <= 0)
         return cells;
-    const int firstColumn = std::max(0, static_cast<int>(std::floor(rect.left / cellWidth)));
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(rect.left / cellWidth_)));
     const int lastColumn =
-        std::min(columns - 1, static_cast<int>(std::ceil((rect.left + rect.width) / cellWidth)) - 1);
-    const int firstRow = std::max(0, static_cast<int>(std::floor(rect.top / cellHeight)));
+        std::min(columns_ - 1, static_cast<int>(std::ceil((rect.left + rect.width) / cellWidth_)) - 1);
+    const int firstRow = std::max(0, static_cast<int>(std::floor(rect.top / cellHeight_)));
     const int lastRow =
-        std::min(rows - 1, static_cast<int>(std::ceil((rect.top + rect.height) / cellHeight)) - 1);
+        std::min(rows_ - 1, static_cast<int>(std::ceil((rect.top + rect.height) / cellHeight_)) - 1);
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
-            cells.push_back(row * columns + column);
+            cells.push_back(row * columns_ + column);
     return cells;
 }
 
@@ -91,11 +91,11 @@ bool NavGrid::findPath(sf::Vector2f from, sf::Vector2f to, std::vector<sf::Vecto
         return true;
     }
     // Door cells open between searches; forgetting the cached edges is cheap.
-    searcher->reset();
+    searcher_->reset();
     float cost = 0.0f;
-    if (searcher->solve(start, goal, &states, &cost) != PathSearcher::SOLVED)
+    if (searcher_->solve(start, goal, &states_, &cost) != PathSearcher::SOLVED)
         return false;
-    for (const int state : states)
+    for (const int state : states_)
         path.push_back(centreOf(state));
     return true;
 }
@@ -108,7 +108,7 @@ void NavGrid::flood(int start, const std::vector<char>& extraOpen, std::vector<i
     auto enterable = [&](int cell)
     {
         return isWalkable(cell) || (cell < static_cast<int>(extraOpen.size()) && extraOpen[cell] &&
-                                    !closed[static_cast<std::size_t>(cell)]);
+                                    !closed_[static_cast<std::size_t>(cell)]);
     };
     std::deque<int> open{start};
     parent[start] = start;
@@ -116,15 +116,15 @@ void NavGrid::flood(int start, const std::vector<char>& extraOpen, std::vector<i
     {
         const int cell = open.front();
         open.pop_front();
-        const int column = cell % columns;
-        const int row = cell / columns;
+        const int column = cell % columns_;
+        const int row = cell / columns_;
         for (const auto& step : NEIGHBOURS)
         {
             const int c = column + step[0];
             const int r = row + step[1];
-            if (c < 0 || r < 0 || c >= columns || r >= rows)
+            if (c < 0 || r < 0 || c >= columns_ || r >= rows_)
                 continue;
-            const int next = r * columns + c;
+            const int next = r * columns_ + c;
             if (parent[next] != NO_CELL || !enterable(next))
                 continue;
             parent[next] = cell;
@@ -156,7 +156,7 @@ void NavGrid::zombieStepField(int start, std::vector<float>& steps) const
         {
             if (!(edge.cost < FLT_MAX) || edge.state < 0 || edge.state >= cellCount())
                 continue;
-            const bool diagonal = edge.state % columns != cell % columns && edge.state / columns != cell / columns;
+            const bool diagonal = edge.state % columns_ != cell % columns_ && edge.state / columns_ != cell / columns_;
             const float total = soFar + (diagonal ? LevelGraph::DIAGONAL_COST : LevelGraph::STRAIGHT_COST);
             if (steps[edge.state] < 0.0f || total < steps[edge.state])
             {
@@ -174,11 +174,11 @@ float NavGrid::leastCostEstimate(int stateStart, int stateEnd)
 
 void NavGrid::adjacentCost(int state, std::vector<StateCost>* adjacent)
 {
-    scratch.clear();
-    LevelGraph::instance()->adjacentCost(state, &scratch);
-    for (StateCost edge : scratch)
+    scratch_.clear();
+    LevelGraph::instance()->adjacentCost(state, &scratch_);
+    for (StateCost edge : scratch_)
     {
-        if (edge.state >= 0 && edge.state < cellCount() && closed[static_cast<std::size_t>(edge.state)])
+        if (edge.state >= 0 && edge.state < cellCount() && closed_[static_cast<std::size_t>(edge.state)])
             edge.cost = LevelGraph::IMPASSABLE;
         adjacent->push_back(edge);
     }

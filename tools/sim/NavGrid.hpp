@@ -31,9 +31,9 @@ public:
     // cells: the squares of the grid, numbered like the grid's states
     int cellAt(sf::Vector2f point) const;
     sf::Vector2f centreOf(int cell) const;
-    int getColumns() const { return columns; }
-    int getRows() const { return rows; }
-    int cellCount() const { return columns * rows; }
+    int getColumns() const { return columns_; }
+    int getRows() const { return rows_; }
+    int cellCount() const { return columns_ * rows_; }
     /// Neither blocked in the grid nor closed to the player.
     bool isWalkable(int cell) const;
     /// Cells covered by the rectangle, clipped to the grid.
@@ -60,12 +60,12 @@ public:
     void printStateInfo(int state) override;
 
 private:
-    std::unique_ptr<PathSearcher> searcher;
-    std::vector<char> closed;
-    std::vector<int> states;
-    std::vector<StateCost> scratch;
-    int columns = 0;
-    int rows = 0;
-    float cellWidth = 0.0f;
-    float cellHeight = 0.0f;
+    std::unique_ptr<PathSearcher> searcher_;
+    std::vector<char> closed_;
+    std::vector<int> states_;
+    std::vector<StateCost> scratch_;
+    int columns_ = 0;
+    int rows_ = 0;
+    float cellWidth_ = 0.0f;
+    float cellHeight_ = 0.0f;
 };

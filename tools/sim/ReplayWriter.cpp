@@ -4,11 +4,11 @@
 #include "sim/InputScript.hpp"
 
 ReplayWriter::ReplayWriter(const std::string& file, std::uint32_t seed)
-    : path(file), out(file, std::ios::trunc)
+    : path_(file), out_(file, std::ios::trunc)
 {
-    if (!out)
-        throw Exception("Could not write replay: " + path);
-    out << "# rotmarch-sim recording: replay with --replay " << path << "\n"
+    if (!out_)
+        throw Exception("Could not write replay: " + path_);
+    out_ << "# rotmarch-sim recording: replay with --replay " << path_ << "\n"
         << InputScript::formatSeed(seed) << "\n";
 }
 
@@ -20,15 +20,15 @@ void ReplayWriter::record(std::int64_t frame, const std::vector<sf::Event>& even
         // A run whose events cannot all be written could never be repeated from the file.
         if (line.empty())
             throw Exception("Could not record an event of type " + std::to_string(event.type) + " in " +
-                            path);
-        out << line << "\n";
+                            path_);
+        out_ << line << "\n";
     }
 }
 
 void ReplayWriter::finish(std::int64_t framesRun)
 {
-    out << InputScript::formatFrames(framesRun) << "\n";
-    out.flush();
-    if (!out)
-        throw Exception("Could not write replay: " + path);
+    out_ << InputScript::formatFrames(framesRun) << "\n";
+    out_.flush();
+    if (!out_)
+        throw Exception("Could not write replay: " + path_);
 }

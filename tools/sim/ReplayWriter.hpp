@@ -20,6 +20,6 @@ public:
     void finish(std::int64_t framesRun);
 
 private:
-    std::string path;
-    std::ofstream out;
+    std::string path_;
+    std::ofstream out_;
 };

@@ -10,29 +10,29 @@
 #include <cmath>
 #include <cstdio>
 
-RunLog::RunLog(std::ostream& stream) : out(stream) {}
+RunLog::RunLog(std::ostream& stream) : out_(stream) {}
 
 void RunLog::write(const std::string& line)
 {
-    lines.push_back(line);
-    out << line << '\n';
-    out.flush();
+    lines_.push_back(line);
+    out_ << line << '\n';
+    out_.flush();
 }
 
 void RunLog::afterFrame(std::int64_t frame)
 {
-    totals.frames = frame + 1;
+    totals_.frames = frame + 1;
     const Scene* top = dynamic_cast<const Scene*>(SceneManager::instance()->top());
     if (!top)
         return;
-    if (top != scene)
+    if (top != scene_)
     {
-        if (scene)
-            ++totals.restarts;
-        scene = top;
-        round = 0;
-        playerDead = false;
-        stalls.restart(frame);
+        if (scene_)
+            ++totals_.restarts;
+        scene_ = top;
+        round_ = 0;
+        playerDead_ = false;
+        stalls_.restart(frame);
     }
 
     // A zombie killed in a frame is listed, marked dead, until the next frame's update removes it.
@@ -40,48 +40,48 @@ void RunLog::afterFrame(std::int64_t frame)
     {
         const Object* object = top->getObject(i);
         if (object && object->getType() == OBJECT_TYPE_ZOMBIE && object->isDead())
-            ++totals.kills;
+            ++totals_.kills;
     }
 
     const WorldView view = WorldView::capture();
     const Player* player = Player::currentPlayer;
     const bool alive = player && !player->isDead();
     if (alive)
-        totals.points = player->getPoints();
+        totals_.points = player->getPoints();
     const std::uint32_t current = RoundCounter::current ? RoundCounter::current->getRound() : 0;
-    if (alive && current != round)
+    if (alive && current != round_)
     {
-        round = current;
-        totals.highestRound = std::max(totals.highestRound, round);
+        round_ = current;
+        totals_.highestRound = std::max(totals_.highestRound, round_);
         char line[256];
         std::snprintf(line, sizeof line, "round %u frame %lld points %d health %.0f kills %lld weapon %s",
-                      round, static_cast<long long>(frame), player->getPoints(),
-                      static_cast<double>(player->getHealth()), static_cast<long long>(totals.kills),
+                      round_, static_cast<long long>(frame), player->getPoints(),
+                      static_cast<double>(player->getHealth()), static_cast<long long>(totals_.kills),
                       player->getWeapon().name.c_str());
         write(line);
     }
-    if (!alive && !playerDead)
+    if (!alive && !playerDead_)
     {
-        playerDead = true;
-        ++totals.deaths;
+        playerDead_ = true;
+        ++totals_.deaths;
         char line[160];
-        std::snprintf(line, sizeof line, "died round %u frame %lld points %lld kills %lld", round,
-                      static_cast<long long>(frame), static_cast<long long>(totals.points),
-                      static_cast<long long>(totals.kills));
+        std::snprintf(line, sizeof line, "died round %u frame %lld points %lld kills %lld", round_,
+                      static_cast<long long>(frame), static_cast<long long>(totals_.points),
+                      static_cast<long long>(totals_.kills));
         write(line);
     }
 
-    const StallReport stalled = stalls.afterFrame(frame, view, round, totals.kills);
-    totals.longestQuiet = std::max(totals.longestQuiet, stalls.getLongestQuiet());
-    totals.longestStuck = std::max(totals.longestStuck, stalls.getLongestStuck());
+    const StallReport stalled = stalls_.afterFrame(frame, view, round_, totals_.kills);
+    totals_.longestQuiet = std::max(totals_.longestQuiet, stalls_.getLongestQuiet());
+    totals_.longestStuck = std::max(totals_.longestStuck, stalls_.getLongestStuck());
     if (!stalled.round.empty())
     {
-        ++totals.stalls;
+        ++totals_.stalls;
         write(stalled.round);
     }
     for (const std::string& line : stalled.zombies)
     {
-        ++totals.stuck;
+        ++totals_.stuck;
         write(line);
     }
 }

@@ -37,19 +37,19 @@ public:
 
     void afterFrame(std::int64_t frame);
     /// True after the frame in which the player died, until the next game starts.
-    bool isPlayerDead() const { return playerDead; }
+    bool isPlayerDead() const { return playerDead_; }
 
-    const std::vector<std::string>& getLines() const { return lines; }
-    const RunTotals& getTotals() const { return totals; }
+    const std::vector<std::string>& getLines() const { return lines_; }
+    const RunTotals& getTotals() const { return totals_; }
 
 private:
     void write(const std::string& line);
 
-    std::ostream& out;
-    std::vector<std::string> lines;
-    RunTotals totals;
-    StallMeter stalls;
-    const Scene* scene = nullptr;
-    std::uint32_t round = 0;
-    bool playerDead = false;
+    std::ostream& out_;
+    std::vector<std::string> lines_;
+    RunTotals totals_;
+    StallMeter stalls_;
+    const Scene* scene_ = nullptr;
+    std::uint32_t round_ = 0;
+    bool playerDead_ = false;
 };

@@ -14,6 +14,6 @@ public:
     std::vector<sf::Event> eventsFor(std::int64_t frame) override;
 
 private:
-    InputScript script;
-    std::size_t next = 0;
+    InputScript script_;
+    std::size_t next_ = 0;
 };

@@ -43,10 +43,10 @@ bool Sight::isClear(sf::Vector2f from, sf::Vector2f to) const
 {
     const b2Vec2 a = metres(from);
     const b2Vec2 b = metres(to);
-    if (!world || (b - a).LengthSquared() <= 0.0f)
+    if (!world_ || (b - a).LengthSquared() <= 0.0f)
         return true;
     BlockerSearch search;
-    world->RayCast(&search, a, b);
+    world_->RayCast(&search, a, b);
     return !search.blocked;
 }
 

@@ -9,7 +9,7 @@ class b2World;
 class Sight
 {
 public:
-    explicit Sight(const b2World* world) : world(world) {}
+    explicit Sight(const b2World* world) : world_(world) {}
 
     /// Points in world pixels.
     bool isClear(sf::Vector2f from, sf::Vector2f to) const;
@@ -17,5 +17,5 @@ public:
     bool isClearForBullet(sf::Vector2f from, sf::Vector2f to) const;
 
 private:
-    const b2World* world;
+    const b2World* world_;
 };

@@ -37,38 +37,38 @@ void resetGameState()
 }
 } // namespace
 
-SimRunner::SimRunner(SimOptions chosen, std::ostream& stream) : options(std::move(chosen)), out(stream) {}
+SimRunner::SimRunner(SimOptions chosen, std::ostream& stream) : options_(std::move(chosen)), out_(stream) {}
 
 SimResult SimRunner::run()
 {
     std::unique_ptr<InputSource> source;
-    std::uint32_t seed = options.seed;
-    std::int64_t frames = options.frames;
-    if (options.source == SimOptions::Source::BOT)
+    std::uint32_t seed = options_.seed;
+    std::int64_t frames = options_.frames;
+    if (options_.source == SimOptions::Source::BOT)
     {
         source = std::make_unique<Bot>();
     }
     else
     {
-        InputScript script = InputScript::loadFile(options.inputFile);
-        if (!options.seedGiven && script.getSeed())
+        InputScript script = InputScript::loadFile(options_.inputFile);
+        if (!options_.seedGiven && script.getSeed())
             seed = *script.getSeed();
-        if (!options.framesGiven && script.getFrames())
+        if (!options_.framesGiven && script.getFrames())
             frames = *script.getFrames();
         source = std::make_unique<ScriptedInput>(std::move(script));
     }
     std::optional<ReplayWriter> recording;
-    if (!options.recordFile.empty())
-        recording.emplace(options.recordFile, seed);
+    if (!options_.recordFile.empty())
+        recording.emplace(options_.recordFile, seed);
     // A replay carries its own F5 presses; stopping or pressing more would change the run.
-    const bool replaying = options.source == SimOptions::Source::REPLAY;
+    const bool replaying = options_.source == SimOptions::Source::REPLAY;
 
     resetGameState();
     seedRandomForTests(seed);
     Application application(0, nullptr);
     application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
 
-    RunLog log(out);
+    RunLog log(out_);
     const auto started = std::chrono::steady_clock::now();
     std::int64_t deathsHandled = 0;
     int restartStep = 0;
@@ -86,12 +86,12 @@ SimResult SimRunner::run()
         application.runFrame(events);
         log.afterFrame(frame);
 
-        if (options.rssEvery > 0 && (frame + 1) % options.rssEvery == 0)
-            out << "rss frame " << frame + 1 << " kb " << residentKilobytes() << std::endl;
+        if (options_.rssEvery > 0 && (frame + 1) % options_.rssEvery == 0)
+            out_ << "rss frame " << frame + 1 << " kb " << residentKilobytes() << std::endl;
         if (log.getTotals().deaths > deathsHandled)
         {
             deathsHandled = log.getTotals().deaths;
-            if (!replaying && !options.restartOnDeath)
+            if (!replaying && !options_.restartOnDeath)
                 break;
             if (!replaying)
                 restartStep = 1;
@@ -119,6 +119,6 @@ SimResult SimRunner::run()
                   static_cast<long long>(t.points), seconds,
                   seconds > 0.0 ? static_cast<double>(t.frames) / seconds : 0.0);
     result.summary = summary;
-    out << summary << std::endl;
+    out_ << summary << std::endl;
     return result;
 }

@@ -28,6 +28,6 @@ public:
     SimResult run();
 
 private:
-    SimOptions options;
-    std::ostream& out;
+    SimOptions options_;
+    std::ostream& out_;
 };

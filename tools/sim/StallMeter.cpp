@@ -16,40 +16,40 @@ std::string rounded(float value) { return std::to_string(std::lround(value)); }
 
 void StallMeter::restart(std::int64_t frame)
 {
-    zombies.restart();
-    progressSinceCheck = false;
-    lastProgress = frame;
-    lastKills = -1;
-    lastAlive = 0;
-    round = 0;
-    reported = false;
+    zombies_.restart();
+    progressSinceCheck_ = false;
+    lastProgress_ = frame;
+    lastKills_ = -1;
+    lastAlive_ = 0;
+    round_ = 0;
+    reported_ = false;
 }
 
 StallReport StallMeter::afterFrame(std::int64_t frame, const WorldView& view, std::uint32_t currentRound,
                                    std::int64_t kills)
 {
-    if (currentRound != round)
+    if (currentRound != round_)
     {
-        round = currentRound;
-        reported = false;
-        lastProgress = frame;
+        round_ = currentRound;
+        reported_ = false;
+        lastProgress_ = frame;
     }
-    if (zombies.observe(frame, view))
-        progressSinceCheck = true;
+    if (zombies_.observe(frame, view))
+        progressSinceCheck_ = true;
     StallReport report;
     if (frame % CHECK_FRAMES != 0)
         return report;
 
-    if (zombies.measure(frame, view))
-        progressSinceCheck = true;
-    if (countsChanged(view, kills) || progressSinceCheck || view.zombies.empty() || !view.player)
-        lastProgress = frame;
-    progressSinceCheck = false;
-    longestQuiet = std::max(longestQuiet, frame - lastProgress);
+    if (zombies_.measure(frame, view))
+        progressSinceCheck_ = true;
+    if (countsChanged(view, kills) || progressSinceCheck_ || view.zombies.empty() || !view.player)
+        lastProgress_ = frame;
+    progressSinceCheck_ = false;
+    longestQuiet_ = std::max(longestQuiet_, frame - lastProgress_);
     report.zombies = zombieLines(frame, view);
-    if (!reported && frame - lastProgress >= STALL_FRAMES)
+    if (!reported_ && frame - lastProgress_ >= STALL_FRAMES)
     {
-        reported = true;
+        reported_ = true;
         report.round = roundLine(frame, view);
     }
     return report;
@@ -58,17 +58,17 @@ StallReport StallMeter::afterFrame(std::int64_t frame, const WorldView& view, st
 bool StallMeter::countsChanged(const WorldView& view, std::int64_t kills)
 {
     // Let in: the count grew by more than the kills took away.
-    const std::int64_t killed = lastKills < 0 ? 0 : kills - lastKills;
+    const std::int64_t killed = lastKills_ < 0 ? 0 : kills - lastKills_;
     const bool changed = killed > 0 || static_cast<std::int64_t>(view.zombies.size()) >
-                                           static_cast<std::int64_t>(lastAlive) - killed;
-    lastKills = kills;
-    lastAlive = view.zombies.size();
+                                           static_cast<std::int64_t>(lastAlive_) - killed;
+    lastKills_ = kills;
+    lastAlive_ = view.zombies.size();
     return changed;
 }
 
 std::string StallMeter::roundLine(std::int64_t frame, const WorldView& view) const
 {
-    std::string line = "stall round " + std::to_string(round) + " frame " + std::to_string(frame) + " alive " +
+    std::string line = "stall round " + std::to_string(round_) + " frame " + std::to_string(frame) + " alive " +
                        std::to_string(view.zombies.size()) + " at";
     for (std::size_t i = 0; i < view.zombies.size() && i < LISTED_ZOMBIES; ++i)
     {
@@ -83,16 +83,16 @@ std::vector<std::string> StallMeter::zombieLines(std::int64_t frame, const World
     std::vector<std::string> lines;
     for (const Zombie* zombie : view.zombies)
     {
-        ZombieProgress::Record* record = zombies.find(zombie);
+        ZombieProgress::Record* record = zombies_.find(zombie);
         if (!record)
             continue;
         const std::int64_t stuck = frame - record->lastProgress;
-        longestStuck = std::max(longestStuck, stuck);
+        longestStuck_ = std::max(longestStuck_, stuck);
         if (record->reported || stuck < STALL_FRAMES)
             continue;
         record->reported = true;
         const sf::Vector2f at = zombie->getPosition();
-        lines.push_back("stall round " + std::to_string(round) + " frame " + std::to_string(frame) + " zombie " +
+        lines.push_back("stall round " + std::to_string(round_) + " frame " + std::to_string(frame) + " zombie " +
                         std::to_string(record->id) + " at (" + rounded(at.x) + ", " + rounded(at.y) + ") kind " +
                         zombie->getKindName());
     }

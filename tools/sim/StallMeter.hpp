@@ -32,9 +32,9 @@ public:
     /// Forgets everything measured but the longest quiet stretches: a new game begins.
     void restart(std::int64_t frame);
     /// The longest stretch, in frames, that zombies were alive and none made progress.
-    std::int64_t getLongestQuiet() const { return longestQuiet; }
+    std::int64_t getLongestQuiet() const { return longestQuiet_; }
     /// The longest stretch, in frames, that one zombie went without progress of its own.
-    std::int64_t getLongestStuck() const { return longestStuck; }
+    std::int64_t getLongestStuck() const { return longestStuck_; }
 
 private:
     /// Kills and zombies let in by the director.
@@ -42,13 +42,13 @@ private:
     std::string roundLine(std::int64_t frame, const WorldView& view) const;
     std::vector<std::string> zombieLines(std::int64_t frame, const WorldView& view);
 
-    ZombieProgress zombies;
-    bool progressSinceCheck = false;
-    std::int64_t lastProgress = 0;
-    std::int64_t longestQuiet = 0;
-    std::int64_t longestStuck = 0;
-    std::int64_t lastKills = 0;
-    std::size_t lastAlive = 0;
-    std::uint32_t round = 0;
-    bool reported = false;
+    ZombieProgress zombies_;
+    bool progressSinceCheck_ = false;
+    std::int64_t lastProgress_ = 0;
+    std::int64_t longestQuiet_ = 0;
+    std::int64_t longestStuck_ = 0;
+    std::int64_t lastKills_ = 0;
+    std::size_t lastAlive_ = 0;
+    std::uint32_t round_ = 0;
+    bool reported_ = false;
 };

@@ -22,30 +22,30 @@ float distance(sf::Vector2f a, sf::Vector2f b)
 
 void Territory::survey(const NavGrid& navGrid, const WorldView& view)
 {
-    grid = &navGrid;
-    const int start = view.player ? grid->cellAt(view.player->getPosition()) : NavGrid::NO_CELL;
-    grid->flood(start, {}, reach);
+    grid_ = &navGrid;
+    const int start = view.player ? grid_->cellAt(view.player->getPosition()) : NavGrid::NO_CELL;
+    grid_->flood(start, {}, reach_);
 
-    doors = view.doors;
-    std::vector<char> doorCells(static_cast<std::size_t>(grid->cellCount()), 0);
-    doorAtCell.assign(static_cast<std::size_t>(grid->cellCount()), -1);
-    for (std::size_t i = 0; i < doors.size(); ++i)
-        for (const int cell : grid->cellsCovering(boundsOf(*doors[i])))
+    doors_ = view.doors;
+    std::vector<char> doorCells(static_cast<std::size_t>(grid_->cellCount()), 0);
+    doorAtCell_.assign(static_cast<std::size_t>(grid_->cellCount()), -1);
+    for (std::size_t i = 0; i < doors_.size(); ++i)
+        for (const int cell : grid_->cellsCovering(boundsOf(*doors_[i])))
         {
             doorCells[static_cast<std::size_t>(cell)] = 1;
-            doorAtCell[static_cast<std::size_t>(cell)] = static_cast<int>(i);
+            doorAtCell_[static_cast<std::size_t>(cell)] = static_cast<int>(i);
         }
-    grid->flood(start, doorCells, reachThroughDoors);
+    grid_->flood(start, doorCells, reachThroughDoors_);
     measureClearance();
     chooseGuardPoint(view);
 }
 
 bool Territory::contains(sf::Vector2f point) const
 {
-    if (!grid)
+    if (!grid_)
         return false;
-    const int cell = grid->cellAt(point);
-    return cell != NavGrid::NO_CELL && reach[static_cast<std::size_t>(cell)] != NavGrid::NO_CELL;
+    const int cell = grid_->cellAt(point);
+    return cell != NavGrid::NO_CELL && reach_[static_cast<std::size_t>(cell)] != NavGrid::NO_CELL;
 }
 
 bool Territory::approachPoint(const sf::FloatRect& rect, sf::Vector2f& point) const
@@ -66,49 +66,49 @@ bool Territory::approachPoint(const sf::FloatRect& rect, sf::Vector2f& point) co
 Door* Territory::firstDoorToward(sf::Vector2f point, std::int64_t& doorsCost) const
 {
     doorsCost = 0;
-    if (!grid)
+    if (!grid_)
         return nullptr;
-    int cell = grid->cellAt(point);
-    if (cell == NavGrid::NO_CELL || reachThroughDoors[static_cast<std::size_t>(cell)] == NavGrid::NO_CELL)
+    int cell = grid_->cellAt(point);
+    if (cell == NavGrid::NO_CELL || reachThroughDoors_[static_cast<std::size_t>(cell)] == NavGrid::NO_CELL)
         return nullptr;
     std::set<int> crossed;
     int first = -1;
     while (true)
     {
-        const int door = doorAtCell[static_cast<std::size_t>(cell)];
+        const int door = doorAtCell_[static_cast<std::size_t>(cell)];
         if (door >= 0)
         {
             if (crossed.insert(door).second)
-                doorsCost += doors[static_cast<std::size_t>(door)]->getCost();
+                doorsCost += doors_[static_cast<std::size_t>(door)]->getCost();
             first = door;
         }
-        const int previous = reachThroughDoors[static_cast<std::size_t>(cell)];
+        const int previous = reachThroughDoors_[static_cast<std::size_t>(cell)];
         if (previous == cell)
             break;
         cell = previous;
     }
-    return first >= 0 ? doors[static_cast<std::size_t>(first)] : nullptr;
+    return first >= 0 ? doors_[static_cast<std::size_t>(first)] : nullptr;
 }
 
 int Territory::clearanceAt(sf::Vector2f point) const
 {
-    if (!grid)
+    if (!grid_)
         return 0;
-    const int cell = grid->cellAt(point);
-    return cell == NavGrid::NO_CELL ? 0 : clearance[static_cast<std::size_t>(cell)];
+    const int cell = grid_->cellAt(point);
+    return cell == NavGrid::NO_CELL ? 0 : clearance_[static_cast<std::size_t>(cell)];
 }
 
 void Territory::measureClearance()
 {
     // Breadth-first from every cell outside the territory, eight neighbours: a chessboard distance.
-    const int columns = grid->getColumns();
-    const int rows = grid->getRows();
-    clearance.assign(reach.size(), -1);
+    const int columns = grid_->getColumns();
+    const int rows = grid_->getRows();
+    clearance_.assign(reach_.size(), -1);
     std::vector<int> open;
-    for (std::size_t cell = 0; cell < reach.size(); ++cell)
-        if (reach[cell] == NavGrid::NO_CELL)
+    for (std::size_t cell = 0; cell < reach_.size(); ++cell)
+        if (reach_[cell] == NavGrid::NO_CELL)
         {
-            clearance[cell] = 0;
+            clearance_[cell] = 0;
             open.push_back(static_cast<int>(cell));
         }
     for (std::size_t next = 0; next < open.size(); ++next)
@@ -121,43 +121,43 @@ void Territory::measureClearance()
             {
                 const int c = column + dc;
                 const int r = row + dr;
-                if (c < 0 || r < 0 || c >= columns || r >= rows || clearance[r * columns + c] >= 0)
+                if (c < 0 || r < 0 || c >= columns || r >= rows || clearance_[r * columns + c] >= 0)
                     continue;
-                clearance[r * columns + c] = clearance[cell] + 1;
+                clearance_[r * columns + c] = clearance_[cell] + 1;
                 open.push_back(r * columns + c);
             }
     }
     // A territory touching the grid's edge: the edge counts as a wall one cell beyond.
-    for (int& value : clearance)
+    for (int& value : clearance_)
         if (value < 0)
             value = columns + rows;
 }
 
 void Territory::chooseGuardPoint(const WorldView& view)
 {
-    entries.clear();
+    entries_.clear();
     for (const Window* window : view.windows)
     {
         sf::Vector2f inside;
         if (approachPoint(boundsOf(*window), inside))
-            entries.push_back(inside);
+            entries_.push_back(inside);
     }
-    guardPoint = view.player ? view.player->getPosition() : sf::Vector2f(0.0f, 0.0f);
+    guardPoint_ = view.player ? view.player->getPosition() : sf::Vector2f(0.0f, 0.0f);
     float best = -1.0f;
     for (int needed = GUARD_CLEARANCE; needed >= 1 && best < 0.0f; --needed)
-        for (int cell = 0; cell < grid->cellCount(); ++cell)
+        for (int cell = 0; cell < grid_->cellCount(); ++cell)
         {
-            if (reach[static_cast<std::size_t>(cell)] == NavGrid::NO_CELL ||
-                clearance[static_cast<std::size_t>(cell)] < needed)
+            if (reach_[static_cast<std::size_t>(cell)] == NavGrid::NO_CELL ||
+                clearance_[static_cast<std::size_t>(cell)] < needed)
                 continue;
-            const sf::Vector2f centre = grid->centreOf(cell);
+            const sf::Vector2f centre = grid_->centreOf(cell);
             float nearest = 1e9f;
-            for (const sf::Vector2f entry : entries)
+            for (const sf::Vector2f entry : entries_)
                 nearest = std::min(nearest, distance(centre, entry));
             if (nearest > best)
             {
                 best = nearest;
-                guardPoint = centre;
+                guardPoint_ = centre;
             }
         }
 }

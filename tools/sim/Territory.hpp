@@ -23,9 +23,9 @@ public:
 
     bool contains(sf::Vector2f point) const;
     /// Where to wait for zombies: a roomy spot farthest from every window of the territory.
-    sf::Vector2f getGuardPoint() const { return guardPoint; }
+    sf::Vector2f getGuardPoint() const { return guardPoint_; }
     /// Points just inside each window of the territory, where zombies climb in.
-    const std::vector<sf::Vector2f>& getEntries() const { return entries; }
+    const std::vector<sf::Vector2f>& getEntries() const { return entries_; }
     /// Cells from the point to the nearest cell outside the territory; 0 outside it.
     int clearanceAt(sf::Vector2f point) const;
     /// Point in front of a door or window on the territory's side; false when neither side is inside.
@@ -38,12 +38,12 @@ private:
     void measureClearance();
     void chooseGuardPoint(const WorldView& view);
 
-    const NavGrid* grid = nullptr;
-    std::vector<int> reach;
-    std::vector<int> clearance;
-    std::vector<int> reachThroughDoors;
-    std::vector<int> doorAtCell;
-    std::vector<Door*> doors;
-    std::vector<sf::Vector2f> entries;
-    sf::Vector2f guardPoint{0.0f, 0.0f};
+    const NavGrid* grid_ = nullptr;
+    std::vector<int> reach_;
+    std::vector<int> clearance_;
+    std::vector<int> reachThroughDoors_;
+    std::vector<int> doorAtCell_;
+    std::vector<Door*> doors_;
+    std::vector<sf::Vector2f> entries_;
+    sf::Vector2f guardPoint_{0.0f, 0.0f};
 };

@@ -26,17 +26,17 @@ const Zombie* touchingZombie(const b2ContactEdge& edge, const b2Body* body)
 
 void ZombieProgress::restart()
 {
-    grid.rebuild({});
-    records.clear();
-    boards.clear();
-    player = nullptr;
-    playerHealth = 0.0f;
+    grid_.rebuild({});
+    records_.clear();
+    boards_.clear();
+    player_ = nullptr;
+    playerHealth_ = 0.0f;
 }
 
 ZombieProgress::Record* ZombieProgress::find(const Zombie* zombie)
 {
-    const auto known = records.find(zombie);
-    return known == records.end() ? nullptr : &known->second;
+    const auto known = records_.find(zombie);
+    return known == records_.end() ? nullptr : &known->second;
 }
 
 bool ZombieProgress::observe(std::int64_t frame, const WorldView& view)
@@ -45,21 +45,21 @@ bool ZombieProgress::observe(std::int64_t frame, const WorldView& view)
     // the view for at least the frame it died in, so a reused address is never taken for the old zombie.
     for (const Zombie* zombie : view.zombies)
     {
-        auto [known, fresh] = records.try_emplace(zombie);
+        auto [known, fresh] = records_.try_emplace(zombie);
         if (fresh)
         {
-            known->second.id = nextId++;
+            known->second.id = nextId_++;
             known->second.lastProgress = frame;
         }
         known->second.seen = frame;
     }
-    for (auto known = records.begin(); known != records.end();)
-        known = known->second.seen == frame ? std::next(known) : records.erase(known);
+    for (auto known = records_.begin(); known != records_.end();)
+        known = known->second.seen == frame ? std::next(known) : records_.erase(known);
 
     bool struck = false;
     for (const Window* window : view.windows)
     {
-        const auto [last, fresh] = boards.try_emplace(window, window->getHealth());
+        const auto [last, fresh] = boards_.try_emplace(window, window->getHealth());
         if (!fresh && window->getHealth() < last->second)
         {
             struck = true;
@@ -67,18 +67,18 @@ bool ZombieProgress::observe(std::int64_t frame, const WorldView& view)
         }
         last->second = window->getHealth();
     }
-    if (view.player != player)
+    if (view.player != player_)
     {
-        player = view.player;
-        playerHealth = player ? player->getHealth() : 0.0f;
+        player_ = view.player;
+        playerHealth_ = player_ ? player_->getHealth() : 0.0f;
     }
-    else if (player && player->getHealth() < playerHealth)
+    else if (player_ && player_->getHealth() < playerHealth_)
     {
         struck = true;
-        creditTouching(*player, frame);
+        creditTouching(*player_, frame);
     }
-    if (player)
-        playerHealth = player->getHealth();
+    if (player_)
+        playerHealth_ = player_->getHealth();
     return struck;
 }
 
@@ -95,7 +95,7 @@ void ZombieProgress::creditTouching(const PhysicalObject& struck, std::int64_t f
 
 void ZombieProgress::credit(Record& record, const Zombie& zombie, std::int64_t frame)
 {
-    record.anchor = grid.cellAt(zombie.getPosition());
+    record.anchor = grid_.cellAt(zombie.getPosition());
     record.lastProgress = frame;
 }
 
@@ -103,7 +103,7 @@ bool ZombieProgress::measure(std::int64_t frame, const WorldView& view)
 {
     bool progress = false;
     if (view.player)
-        grid.zombieStepField(grid.cellAt(view.player->getPosition()), field);
+        grid_.zombieStepField(grid_.cellAt(view.player->getPosition()), field_);
     for (const Zombie* zombie : view.zombies)
     {
         Record* record = find(zombie);
@@ -115,18 +115,18 @@ bool ZombieProgress::measure(std::int64_t frame, const WorldView& view)
             credit(*record, *zombie, frame);
             continue;
         }
-        const int cell = grid.cellAt(zombie->getPosition());
+        const int cell = grid_.cellAt(zombie->getPosition());
         if (cell == NavGrid::NO_CELL)
             continue;
-        const float here = field[static_cast<std::size_t>(cell)];
+        const float here = field_[static_cast<std::size_t>(cell)];
         // A zombie first measured, or one whose anchor the player cannot be reached from (a door bought
         // since), is measured from where it is now on.
-        if (record->anchor == NavGrid::NO_CELL || field[static_cast<std::size_t>(record->anchor)] < 0.0f)
+        if (record->anchor == NavGrid::NO_CELL || field_[static_cast<std::size_t>(record->anchor)] < 0.0f)
         {
             record->anchor = cell;
             continue;
         }
-        if (here >= 0.0f && field[static_cast<std::size_t>(record->anchor)] - here >= PROGRESS_STEPS)
+        if (here >= 0.0f && field_[static_cast<std::size_t>(record->anchor)] - here >= PROGRESS_STEPS)
         {
             credit(*record, *zombie, frame);
             progress = true;
@@ -139,24 +139,24 @@ bool ZombieProgress::measure(std::int64_t frame, const WorldView& view)
 
 float ZombieProgress::stepsFromPlayer(const Zombie& zombie) const
 {
-    const int cell = grid.cellAt(zombie.getPosition());
-    return cell == NavGrid::NO_CELL ? -1.0f : field[static_cast<std::size_t>(cell)];
+    const int cell = grid_.cellAt(zombie.getPosition());
+    return cell == NavGrid::NO_CELL ? -1.0f : field_[static_cast<std::size_t>(cell)];
 }
 
 void ZombieProgress::creditQueues(std::int64_t frame, const WorldView& view)
 {
-    queue.clear();
+    queue_.clear();
     for (const Zombie* zombie : view.zombies)
     {
         const float steps = stepsFromPlayer(*zombie);
         if (steps >= 0.0f && find(zombie))
-            queue.emplace_back(steps, zombie);
+            queue_.emplace_back(steps, zombie);
     }
     // Front to back, so that credit passes down a whole queue at once; stable, so that ties keep the
     // scene's order and a run repeats.
-    std::stable_sort(queue.begin(), queue.end(),
+    std::stable_sort(queue_.begin(), queue_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [steps, zombie] : queue)
+    for (const auto& [steps, zombie] : queue_)
     {
         Record* record = find(zombie);
         if (record->lastProgress == frame)

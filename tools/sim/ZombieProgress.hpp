@@ -65,12 +65,12 @@ private:
     /// The field's value at the zombie's cell; negative when the player cannot be reached from there.
     float stepsFromPlayer(const Zombie& zombie) const;
 
-    NavGrid grid;
-    std::vector<float> field;
-    std::vector<std::pair<float, const Zombie*>> queue;
-    std::unordered_map<const Zombie*, Record> records;
-    std::unordered_map<const Window*, float> boards;
-    const Player* player = nullptr;
-    float playerHealth = 0.0f;
-    std::int64_t nextId = 1;
+    NavGrid grid_;
+    std::vector<float> field_;
+    std::vector<std::pair<float, const Zombie*>> queue_;
+    std::unordered_map<const Zombie*, Record> records_;
+    std::unordered_map<const Window*, float> boards_;
+    const Player* player_ = nullptr;
+    float playerHealth_ = 0.0f;
+    std::int64_t nextId_ = 1;
 };

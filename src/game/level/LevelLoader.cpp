@@ -166,13 +166,13 @@ bool LevelLoader::parseRoundRule(const std::string& key, const std::string& valu
 
 void LevelLoader::loadLevel(const std::string& levelPath)
 {
-    path = levelPath;
-    playerCreated = false;
-    controller = owner->addObject(std::make_unique<ZombieSpawnController>());
+    path_ = levelPath;
+    playerCreated_ = false;
+    controller_ = owner_->addObject(std::make_unique<ZombieSpawnController>());
 
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        throw Exception("Could not load level: " + path);
+    if (!document.load_file(path_.c_str()))
+        throw Exception("Could not load level: " + path_);
     const pugi::xml_node root = document.child("svg");
     const int width = readInteger(root.attribute("width").value());
     const int height = readInteger(root.attribute("height").value());
@@ -184,8 +184,8 @@ void LevelLoader::loadLevel(const std::string& levelPath)
     for (pugi::xml_node layer = root.child("g"); layer; layer = layer.next_sibling("g"))
     {
         const std::string label = layer.attribute("inkscape:label").value();
-        if (!layerOffsetFrom(layer.attribute("transform").value(), layerOffset))
-            throw Exception("Could not load level: " + path);
+        if (!layerOffsetFrom(layer.attribute("transform").value(), layerOffset_))
+            throw Exception("Could not load level: " + path_);
         if (LevelVocabulary::isShapeLayer(label))
             readLayer(layer, "rect");
         else if (label == LevelVocabulary::CONTROL_LAYER)
@@ -226,11 +226,11 @@ LevelLoader::Rect LevelLoader::readRect(const pugi::xml_node& element) const
 {
     auto number = [&](const char* name)
     { return static_cast<float>(std::atof(element.attribute(name).value())); };
-    Rect rect{number("x") + layerOffset.x, number("y") + layerOffset.y, number("width"), number("height")};
+    Rect rect{number("x") + layerOffset_.x, number("y") + layerOffset_.y, number("width"), number("height")};
     // Written so that NaN fails too.
     const auto usable = [](float value) { return std::fabs(value) <= MAX_COORDINATE; };
     if (!usable(rect.x) || !usable(rect.y) || !usable(rect.width) || !usable(rect.height))
-        throw Exception("Could not load level: " + path);
+        throw Exception("Could not load level: " + path_);
     return rect;
 }
 
@@ -245,7 +245,7 @@ void LevelLoader::createWall(const pugi::xml_node& element, const ParameterMap&)
     const Rect r = readRect(element);
     auto wall = std::make_unique<Wall>();
     wall->setSize(r.width, r.height);
-    owner->addObject(std::move(wall))->setPosition(r.x, r.y);
+    owner_->addObject(std::move(wall))->setPosition(r.x, r.y);
     LevelGraph::instance()->addBlocker(r.x, r.y, r.width, r.height);
 }
 
@@ -254,7 +254,7 @@ void LevelLoader::createWindow(const pugi::xml_node& element, const ParameterMap
     const Rect r = readRect(element);
     auto window = std::make_unique<Window>();
     window->setSize(r.width, r.height);
-    owner->addObject(std::move(window))->setPosition(r.x, r.y);
+    owner_->addObject(std::move(window))->setPosition(r.x, r.y);
 }
 
 void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& parameters)
@@ -262,7 +262,7 @@ void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& 
     const Rect r = readRect(element);
     auto door = std::make_unique<Door>();
     door->setSize(r.width, r.height);
-    Door* added = owner->addObject(std::move(door));
+    Door* added = owner_->addObject(std::move(door));
     added->setPosition(r.x, r.y);
     auto cost = parameters.find(LevelVocabulary::COST_KEY);
     if (cost != parameters.end() && !cost->second.empty())
@@ -278,7 +278,7 @@ void LevelLoader::createFloor(const pugi::xml_node& element, const ParameterMap&
         texture != parameters.end() && !texture->second.empty() ? texture->second : DEFAULT_FLOOR_TEXTURE;
     auto floor = std::make_unique<Floor>();
     floor->setSizeAndTexture(r.width, r.height, TEXTURE_FOLDER + file);
-    Floor* added = owner->addObject(std::move(floor));
+    Floor* added = owner_->addObject(std::move(floor));
     auto depth = parameters.find(LevelVocabulary::DEPTH_KEY);
     if (depth != parameters.end() && !depth->second.empty())
         added->setDepth(readInteger(depth->second));
@@ -290,18 +290,18 @@ void LevelLoader::createPlayerSpawn(const pugi::xml_node& element, const Paramet
     const sf::Vector2f position = markerPosition(element);
     // One player per level: the first marker. Extra players answered the same keys, fought over the
     // camera and HUD, and a pile of them wedged among overlapping doors stalled the physics.
-    if (playerCreated)
+    if (playerCreated_)
         return;
-    playerCreated = true;
-    owner->addObject(std::make_unique<Player>())->setPosition(position);
+    playerCreated_ = true;
+    owner_->addObject(std::make_unique<Player>())->setPosition(position);
 }
 
 void LevelLoader::createZombieSpawn(const pugi::xml_node& element, const ParameterMap&)
 {
     const sf::Vector2f position = markerPosition(element);
-    ZombieSpawnPoint* point = owner->addObject(std::make_unique<ZombieSpawnPoint>());
+    ZombieSpawnPoint* point = owner_->addObject(std::make_unique<ZombieSpawnPoint>());
     point->setPosition(position);
-    controller->addSpawnPoint(point);
+    controller_->addSpawnPoint(point);
 }
 
 void LevelLoader::createWeaponPickup(const pugi::xml_node& element, const ParameterMap& parameters)
@@ -310,7 +310,7 @@ void LevelLoader::createWeaponPickup(const pugi::xml_node& element, const Parame
     auto type = parameters.find(LevelVocabulary::TYPE_KEY);
     const WeaponInfo weapon =
         WeaponRegistry::instance()->getWeapon(type != parameters.end() ? type->second : "");
-    owner->addObject(std::make_unique<WeaponPickup>(weapon))->setPosition(position);
+    owner_->addObject(std::make_unique<WeaponPickup>(weapon))->setPosition(position);
 }
 
 void LevelLoader::readSpawnRules(const pugi::xml_node&, const ParameterMap& parameters)
@@ -323,6 +323,6 @@ void LevelLoader::readSpawnRules(const pugi::xml_node&, const ParameterMap& para
         SpawnList list;
         for (const auto& [count, name] : rule.pieces)
             list.addEntry(name, count);
-        controller->setRoundRules(rule.round, list);
+        controller_->setRoundRules(rule.round, list);
     }
 }

@@ -41,8 +41,8 @@ public:
     /// Reloads the weapon definitions; throws when they cannot be read.
     LevelLoader();
 
-    void setOwner(Scene* scene) { owner = scene; }
-    Scene* getOwner() const { return owner; }
+    void setOwner(Scene* scene) { owner_ = scene; }
+    Scene* getOwner() const { return owner_; }
     void loadLevel(const std::string& path);
 
     // the parsing rules, public for tests and the map checker
@@ -79,9 +79,9 @@ private:
     Rect readRect(const pugi::xml_node& element) const;
     sf::Vector2f markerPosition(const pugi::xml_node& element) const;
 
-    Scene* owner = nullptr;
-    sf::Vector2f layerOffset{0.0f, 0.0f};
-    ZombieSpawnController* controller = nullptr;
-    bool playerCreated = false;
-    std::string path;
+    Scene* owner_ = nullptr;
+    sf::Vector2f layerOffset_{0.0f, 0.0f};
+    ZombieSpawnController* controller_ = nullptr;
+    bool playerCreated_ = false;
+    std::string path_;
 };

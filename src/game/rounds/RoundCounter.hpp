@@ -10,8 +10,8 @@ class RoundCounter : public Object
 public:
     RoundCounter();
 
-    std::uint32_t getRound() const { return round; }
-    void advance() { ++round; }
+    std::uint32_t getRound() const { return round_; }
+    void advance() { ++round_; }
 
     /// The live counter of the running scene, or null.
     static RoundCounter* current;
@@ -21,5 +21,5 @@ protected:
     void unload() override;
 
 private:
-    std::uint32_t round = 1;
+    std::uint32_t round_ = 1;
 };

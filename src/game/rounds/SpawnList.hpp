@@ -23,8 +23,8 @@ public:
     bool isExhausted() const;
     /// A name drawn with weight by the remaining counts, and used up.
     std::string drawRandom();
-    const std::vector<SpawnEntry>& getEntries() const { return entries; }
+    const std::vector<SpawnEntry>& getEntries() const { return entries_; }
 
 private:
-    std::vector<SpawnEntry> entries;
+    std::vector<SpawnEntry> entries_;
 };

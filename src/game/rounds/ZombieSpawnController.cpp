@@ -9,27 +9,27 @@
 ZombieSpawnController::ZombieSpawnController() : Object("")
 {
     ZombieRegistry::instance()->loadFile(ZOMBIES_FILE);
-    spawnTimer.setDuration(FIRST_SPAWN_INTERVAL);
+    spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL);
 }
 
-void ZombieSpawnController::addSpawnPoint(ZombieSpawnPoint* point) { spawnPoints.push_back(point); }
+void ZombieSpawnController::addSpawnPoint(ZombieSpawnPoint* point) { spawnPoints_.push_back(point); }
 
 void ZombieSpawnController::setRoundRules(int round, const SpawnList& list)
 {
     if (round < 1)
         return;
-    if (roundTemplates.size() < static_cast<std::size_t>(round))
+    if (roundTemplates_.size() < static_cast<std::size_t>(round))
     {
-        roundTemplates.resize(static_cast<std::size_t>(round));
-        roundRemaining.resize(static_cast<std::size_t>(round));
+        roundTemplates_.resize(static_cast<std::size_t>(round));
+        roundRemaining_.resize(static_cast<std::size_t>(round));
     }
-    roundTemplates[round - 1] = list;
-    roundRemaining[round - 1] = list;
+    roundTemplates_[round - 1] = list;
+    roundRemaining_[round - 1] = list;
 }
 
 float ZombieSpawnController::getStrengthMultiplier() const
 {
-    const long long defined = static_cast<long long>(roundTemplates.size());
+    const long long defined = static_cast<long long>(roundTemplates_.size());
     const long long round = RoundCounter::current ? RoundCounter::current->getRound() : 1;
     if (round <= defined)
         return 1.0f;
@@ -47,10 +47,10 @@ void ZombieSpawnController::load()
 
 SpawnList* ZombieSpawnController::currentSpawnList()
 {
-    if (roundRemaining.empty() || !RoundCounter::current)
+    if (roundRemaining_.empty() || !RoundCounter::current)
         return nullptr;
     const std::size_t round = RoundCounter::current->getRound();
-    return &roundRemaining[std::min(round, roundRemaining.size()) - 1];
+    return &roundRemaining_[std::min(round, roundRemaining_.size()) - 1];
 }
 
 void ZombieSpawnController::tick()
@@ -58,35 +58,35 @@ void ZombieSpawnController::tick()
     int alive = getScene()->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
     SpawnList* list = currentSpawnList();
     // Without spawn points or rules there is nothing to act on: no spawns, no rounds.
-    if (!list || spawnPoints.empty())
+    if (!list || spawnPoints_.empty())
         return;
-    if (spawnTimer.isExpired())
+    if (spawnTimer_.isExpired())
     {
-        if (!list->isExhausted() && alive < maxAlive)
+        if (!list->isExhausted() && alive < maxAlive_)
         {
             spawnOne();
             ++alive;
         }
-        spawnTimer.reset();
+        spawnTimer_.reset();
     }
     if (alive == 0 && list->isExhausted())
         startNextRound();
-    spawnTimer.update(TIMER_STEP);
+    spawnTimer_.update(TIMER_STEP);
 }
 
 void ZombieSpawnController::spawnOne()
 {
-    const int index = randomInt(0, static_cast<int>(spawnPoints.size()) - 1);
+    const int index = randomInt(0, static_cast<int>(spawnPoints_.size()) - 1);
     SpawnList* list = currentSpawnList();
     const std::string name = list->drawRandom();
-    spawnPoints[static_cast<std::size_t>(index)]->spawn(name, getStrengthMultiplier());
+    spawnPoints_[static_cast<std::size_t>(index)]->spawn(name, getStrengthMultiplier());
 }
 
 void ZombieSpawnController::startNextRound()
 {
     RoundCounter::current->advance();
     const std::size_t round = RoundCounter::current->getRound();
-    if (round > roundTemplates.size())
-        roundRemaining.back() = roundTemplates.back();
-    spawnTimer.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round));
+    if (round > roundTemplates_.size())
+        roundRemaining_.back() = roundTemplates_.back();
+    spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round));
 }

@@ -25,12 +25,12 @@ public:
     /// Rules for round r (r >= 1); a later call for the same round replaces the earlier one.
     void setRoundRules(int round, const SpawnList& list);
 
-    int getDefinedRounds() const { return static_cast<int>(roundTemplates.size()); }
-    const std::vector<SpawnList>& getRoundTemplates() const { return roundTemplates; }
-    std::size_t getSpawnPointCount() const { return spawnPoints.size(); }
+    int getDefinedRounds() const { return static_cast<int>(roundTemplates_.size()); }
+    const std::vector<SpawnList>& getRoundTemplates() const { return roundTemplates_; }
+    std::size_t getSpawnPointCount() const { return spawnPoints_.size(); }
     float getStrengthMultiplier() const;
-    const Timer& getSpawnTimer() const { return spawnTimer; }
-    void setMaxAlive(std::int32_t value) { maxAlive = value; }
+    const Timer& getSpawnTimer() const { return spawnTimer_; }
+    void setMaxAlive(std::int32_t value) { maxAlive_ = value; }
 
 protected:
     /// Creates the round counter unless one is live.
@@ -43,9 +43,9 @@ private:
     void spawnOne();
     void startNextRound();
 
-    std::vector<ZombieSpawnPoint*> spawnPoints;
-    std::vector<SpawnList> roundTemplates;
-    std::vector<SpawnList> roundRemaining;
-    Timer spawnTimer;
-    std::int32_t maxAlive = MAX_ALIVE_ZOMBIES;
+    std::vector<ZombieSpawnPoint*> spawnPoints_;
+    std::vector<SpawnList> roundTemplates_;
+    std::vector<SpawnList> roundRemaining_;
+    Timer spawnTimer_;
+    std::int32_t maxAlive_ = MAX_ALIVE_ZOMBIES;
 };
