@@ -50,10 +50,10 @@ void Bullet::load()
     definition.linearVelocity.Set(static_cast<float>(speed * std::cos(static_cast<double>(t))),
                                   static_cast<float>(-speed * std::sin(static_cast<double>(t))));
     createBody(definition);
-    FixtureSpec spec = FixtureSpec::solid(CATEGORY_BULLET, MASK_BULLET);
-    spec.density = 1.0f;
-    spec.restitution = 1.0f;
-    createFixture(circleShape(BULLET_RADIUS), spec);
+    FixtureDef fixture = FixtureDef::solid(CATEGORY_BULLET, MASK_BULLET);
+    fixture.density = 1.0f;
+    fixture.restitution = 1.0f;
+    createFixture(circleShape(BULLET_RADIUS), fixture);
     setPosition(spawnX_, spawnY_);
     const double frames = std::trunc(static_cast<double>(60.0f * lifeTime));
     framesLeft_ = frames >= std::numeric_limits<std::int32_t>::max()

@@ -19,8 +19,8 @@ void Door::load()
     setStretchedImage(*this, *ImageManager::instance()->get(DOOR_IMAGE), width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    createFixture(boxShape(width_, height_), FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL));
-    createFixture(boxShape(width_ + SENSOR_MARGIN, height_ + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL));
+    createFixture(boxShape(width_, height_), FixtureDef::solid(CATEGORY_SOLID, MASK_ALL));
+    createFixture(boxShape(width_ + SENSOR_MARGIN, height_ + SENSOR_MARGIN), FixtureDef::sensor(MASK_ALL));
 }
 
 void Door::blockNavigation(float x, float y, float w, float h)

@@ -51,9 +51,9 @@ void Player::load()
     definition.linearDamping = tunedDamping(10.0f);
     definition.fixedRotation = true;
     createBody(definition);
-    FixtureSpec spec = FixtureSpec::solid(CATEGORY_PLAYER, MASK_ALL_BUT_BULLETS);
-    spec.density = 1.0f;
-    createFixture(circleShape(PLAYER_RADIUS), spec);
+    FixtureDef fixture = FixtureDef::solid(CATEGORY_PLAYER, MASK_ALL_BUT_BULLETS);
+    fixture.density = 1.0f;
+    createFixture(circleShape(PLAYER_RADIUS), fixture);
 
     currentPlayer = this;
     damageOverlay_ = getScene()->addObject(std::make_unique<DamageOverlay>());

@@ -22,7 +22,7 @@ void Wall::load()
     setStretchedImage(*this, *picture, width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    createFixture(boxShape(width_, height_), FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL));
+    createFixture(boxShape(width_, height_), FixtureDef::solid(CATEGORY_SOLID, MASK_ALL));
 }
 
 void Wall::draw()

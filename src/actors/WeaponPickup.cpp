@@ -19,9 +19,9 @@ void WeaponPickup::load()
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
     const sf::Vector2f size = getSpriteSize();
-    FixtureSpec spec = FixtureSpec::sensor(MASK_ALL);
-    spec.friction = 0.2f;
-    createFixture(boxShape(size.x, size.y), spec);
+    FixtureDef fixture = FixtureDef::sensor(MASK_ALL);
+    fixture.friction = 0.2f;
+    createFixture(boxShape(size.x, size.y), fixture);
 }
 
 void WeaponPickup::onContact(Object* other, b2Fixture*, b2Contact* contact) { stopBullet(other, contact); }

@@ -26,8 +26,8 @@ void Window::load()
     setStretchedImage(*this, *ImageManager::instance()->get(WINDOW_TEXTURE), width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
-    boards_ = createFixture(boxShape(width_, height_), FixtureSpec::solid(CATEGORY_SOLID, MASK_BOARDS_INTACT));
-    createFixture(boxShape(width_ + SENSOR_MARGIN, height_ + SENSOR_MARGIN), FixtureSpec::sensor(MASK_ALL_BUT_BULLETS));
+    boards_ = createFixture(boxShape(width_, height_), FixtureDef::solid(CATEGORY_SOLID, MASK_BOARDS_INTACT));
+    createFixture(boxShape(width_ + SENSOR_MARGIN, height_ + SENSOR_MARGIN), FixtureDef::sensor(MASK_ALL_BUT_BULLETS));
 }
 
 void Window::tick()

@@ -82,9 +82,9 @@ void Zombie::load()
     definition.linearDamping = tunedDamping(10.0f);
     definition.fixedRotation = true;
     createBody(definition);
-    FixtureSpec spec = FixtureSpec::solid(CATEGORY_ZOMBIE, MASK_ALL);
-    spec.density = 1.0f;
-    createFixture(circleShape(ZOMBIE_RADIUS), spec);
+    FixtureDef fixture = FixtureDef::solid(CATEGORY_ZOMBIE, MASK_ALL);
+    fixture.density = 1.0f;
+    createFixture(circleShape(ZOMBIE_RADIUS), fixture);
     windowAttackTimer_.start(ATTACK_INTERVAL);
     playerAttackTimer_.start(ATTACK_INTERVAL);
     replanTimer_.setDuration(REPLAN_FAR);

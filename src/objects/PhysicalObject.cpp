@@ -96,16 +96,16 @@ b2Body* PhysicalObject::createBody(const b2BodyDef& definition)
     return body_;
 }
 
-b2Fixture* PhysicalObject::createFixture(const b2Shape& shape, const FixtureSpec& spec)
+b2Fixture* PhysicalObject::createFixture(const b2Shape& shape, const FixtureDef& fixture)
 {
     b2FixtureDef definition;
     definition.shape = &shape;
-    definition.density = spec.density;
-    definition.friction = spec.friction;
-    definition.restitution = spec.restitution;
-    definition.isSensor = spec.isSensor;
-    definition.filter.categoryBits = spec.category;
-    definition.filter.maskBits = spec.mask;
+    definition.density = fixture.density;
+    definition.friction = fixture.friction;
+    definition.restitution = fixture.restitution;
+    definition.isSensor = fixture.isSensor;
+    definition.filter.categoryBits = fixture.category;
+    definition.filter.maskBits = fixture.mask;
     definition.filter.groupIndex = 0;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Object*>(this));
     return body_->CreateFixture(&definition);

@@ -21,7 +21,7 @@ constexpr std::uint16_t MASK_BULLET = 0x57FF;
 
 /// A fixture's material and collision filter by name, after Box2D's b2FixtureDef; what is left unset is a
 /// massless, frictionless, unbouncy solid that collides with everything.
-struct FixtureSpec
+struct FixtureDef
 {
     float density = 0.0f;
     float friction = 0.0f;
@@ -30,19 +30,19 @@ struct FixtureSpec
     std::uint16_t category = CATEGORY_SOLID;
     std::uint16_t mask = MASK_ALL;
 
-    static FixtureSpec solid(std::uint16_t category, std::uint16_t mask)
+    static FixtureDef solid(std::uint16_t category, std::uint16_t mask)
     {
-        FixtureSpec spec;
-        spec.category = category;
-        spec.mask = mask;
-        return spec;
+        FixtureDef fixture;
+        fixture.category = category;
+        fixture.mask = mask;
+        return fixture;
     }
     /// Reports contacts and stops nothing.
-    static FixtureSpec sensor(std::uint16_t mask)
+    static FixtureDef sensor(std::uint16_t mask)
     {
-        FixtureSpec spec = solid(CATEGORY_SENSOR, mask);
-        spec.isSensor = true;
-        return spec;
+        FixtureDef fixture = solid(CATEGORY_SENSOR, mask);
+        fixture.isSensor = true;
+        return fixture;
     }
 };
 
@@ -84,7 +84,7 @@ protected:
     /// Body in the scene's world; the definition is placed at the origin, setPosition moves it.
     b2Body* createBody(const b2BodyDef& definition);
     /// Fixture whose user data is this object.
-    b2Fixture* createFixture(const b2Shape& shape, const FixtureSpec& spec);
+    b2Fixture* createFixture(const b2Shape& shape, const FixtureDef& fixture);
     void draw() override;
     void drawDebugShapes();
 

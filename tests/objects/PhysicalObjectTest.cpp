@@ -32,9 +32,9 @@ protected:
         b2BodyDef definition;
         definition.type = type_;
         createBody(definition);
-        FixtureSpec spec = FixtureSpec::solid(CATEGORY_SOLID, MASK_ALL);
-        spec.density = 1.0f;
-        createFixture(boxShape(20.0f, 20.0f), spec);
+        FixtureDef fixture = FixtureDef::solid(CATEGORY_SOLID, MASK_ALL);
+        fixture.density = 1.0f;
+        createFixture(boxShape(20.0f, 20.0f), fixture);
     }
     void unload() override
     {

@@ -52,10 +52,10 @@ protected:
         b2BodyDef definition;
         definition.type = b2_dynamicBody;
         createBody(definition);
-        FixtureSpec spec = FixtureSpec::solid(setup_.category, setup_.mask);
-        spec.density = 1.0f;
-        spec.isSensor = setup_.sensor;
-        fixture = createFixture(circleShape(setup_.radius), spec);
+        FixtureDef material = FixtureDef::solid(setup_.category, setup_.mask);
+        material.density = 1.0f;
+        material.isSensor = setup_.sensor;
+        fixture = createFixture(circleShape(setup_.radius), material);
         setPosition(setup_.x, setup_.y);
     }
 
