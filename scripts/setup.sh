@@ -5,10 +5,11 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config clang python3 ccache
-    libsfml-dev libbox2d-dev libpugixml-dev libx11-dev
+    libsfml-dev libbox2d-dev libpugixml-dev libx11-dev libtomlplusplus-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ttf-bitstream-vera
     libgl1-mesa-dri xvfb xauth openbox wmctrl xdotool x11-apps x11-utils imagemagick
+    sox lintian desktop-file-utils appstream
 )
 # Extra packages for the optional tools (Inkscape round trip), opt-in.
 if [ "${ROTMARCH_WITH_INKSCAPE:-0}" = 1 ]; then

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Singleton.hpp"
+#include "prefs/Settings.hpp"
+
+#include <string>
+
+/// The settings of this run. Starts with defaults and touches no file until load() is called, so tests
+/// and headless tools never read or write the player's settings.
+class SettingsStore : public Singleton<SettingsStore>
+{
+public:
+    /// Reads the settings file; what is missing or bad keeps its default (one warning line).
+    void load();
+    /// The file load() reads and update() writes.
+    void setPath(const std::string& path) { path_ = path; }
+    const std::string& path() const { return path_; }
+
+    const Settings& settings() const { return settings_; }
+    /// Takes new settings; written to the file at once when load() was called (a failed write warns, play goes on).
+    void update(const Settings& settings);
+
+private:
+    friend class Singleton<SettingsStore>;
+    SettingsStore() = default;
+
+    Settings settings_;
+    std::string path_;
+    bool persistent_ = false;
+};
