@@ -12,6 +12,8 @@ public:
     /// One event as if it came from the window; tests and replays inject through here.
     void handleEvent(const sf::Event& event);
     bool shouldQuit() const { return quit_; }
+    /// Ends the frame loop as closing the window does (the menu's Quit).
+    void requestQuit() { quit_ = true; }
 
 private:
     friend class Singleton<EventHandler>;

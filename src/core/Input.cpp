@@ -13,6 +13,9 @@ void Input::resetEdges()
     keyReleased_.fill(false);
     mouseButtonPressed_.fill(false);
     mouseButtonReleased_.fill(false);
+    joystickButtonPressed_.fill(false);
+    joystickButtonReleased_.fill(false);
+    focusLost_ = false;
 }
 
 void Input::handleEvent(const sf::Event& event)
@@ -53,6 +56,48 @@ void Input::handleEvent(const sf::Event& event)
     case sf::Event::LostFocus:
         // Keys released while unfocused never reach us; forget them rather than walk forever.
         clearLiveState();
+        focusLost_ = true;
+        break;
+    case sf::Event::JoystickButtonPressed:
+    case sf::Event::JoystickButtonReleased:
+    case sf::Event::JoystickMoved:
+    case sf::Event::JoystickDisconnected:
+        handleJoystickEvent(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void Input::handleJoystickEvent(const sf::Event& event)
+{
+    switch (event.type)
+    {
+    case sf::Event::JoystickButtonPressed:
+        if (validJoystickButton(static_cast<int>(event.joystickButton.button)))
+        {
+            joystickButtonPressed_[event.joystickButton.button] = true;
+            joystickButtonDown_[event.joystickButton.button] = true;
+        }
+        break;
+    case sf::Event::JoystickButtonReleased:
+        if (validJoystickButton(static_cast<int>(event.joystickButton.button)))
+        {
+            joystickButtonReleased_[event.joystickButton.button] = true;
+            joystickButtonDown_[event.joystickButton.button] = false;
+        }
+        break;
+    case sf::Event::JoystickMoved:
+    {
+        const int axis = static_cast<int>(event.joystickMove.axis);
+        if (axis >= 0 && axis < static_cast<int>(sf::Joystick::AxisCount))
+            joystickAxis_[axis] = std::clamp(event.joystickMove.position, -100.0f, 100.0f);
+        break;
+    }
+    case sf::Event::JoystickDisconnected:
+        // A pad pulled out mid-game must not leave the player walking or firing.
+        joystickButtonDown_.fill(false);
+        joystickAxis_.fill(0.0f);
         break;
     default:
         break;
@@ -68,6 +113,21 @@ bool Input::wasMouseButtonReleased(int button) const
 }
 bool Input::isKeyDown(int key) const { return validKey(key) && keyDown_[key]; }
 bool Input::isMouseButtonDown(int button) const { return validButton(button) && mouseButtonDown_[button]; }
+bool Input::wasJoystickButtonPressed(int button) const
+{
+    return validJoystickButton(button) && joystickButtonPressed_[button];
+}
+bool Input::wasJoystickButtonReleased(int button) const
+{
+    return validJoystickButton(button) && joystickButtonReleased_[button];
+}
+bool Input::isJoystickButtonDown(int button) const { return validJoystickButton(button) && joystickButtonDown_[button]; }
+
+float Input::getJoystickAxis(sf::Joystick::Axis axis) const
+{
+    const int index = static_cast<int>(axis);
+    return index >= 0 && index < sf::Joystick::AxisCount ? joystickAxis_[index] : 0.0f;
+}
 
 sf::Vector2f Input::getMouseWorldPosition() const
 {
@@ -104,4 +164,6 @@ void Input::clearLiveState()
 {
     keyDown_.fill(false);
     mouseButtonDown_.fill(false);
+    joystickButtonDown_.fill(false);
+    joystickAxis_.fill(0.0f);
 }

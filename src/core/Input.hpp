@@ -4,6 +4,7 @@
 
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/Joystick.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
 
@@ -25,10 +26,18 @@ public:
     bool wasKeyReleased(int key) const;
     bool wasMouseButtonPressed(int button) const;
     bool wasMouseButtonReleased(int button) const;
+    /// Buttons of any gamepad, by SFML's button number.
+    bool wasJoystickButtonPressed(int button) const;
+    bool wasJoystickButtonReleased(int button) const;
+    /// True when the window lost the focus during this frame.
+    bool wasFocusLost() const { return focusLost_; }
 
     // live state
     bool isKeyDown(int key) const;
     bool isMouseButtonDown(int button) const;
+    bool isJoystickButtonDown(int button) const;
+    /// Last position of a gamepad axis, -100 to 100 as SFML reports it; 0 until the axis moves.
+    float getJoystickAxis(sf::Joystick::Axis axis) const;
     /// Cursor converted through the camera; negative window coordinates count as 0.
     sf::Vector2f getMouseWorldPosition() const;
     /// Cursor in window pixels as the HUD sees it.
@@ -45,6 +54,8 @@ private:
 
     static bool validKey(int key) { return key >= 0 && key < sf::Keyboard::KeyCount; }
     static bool validButton(int button) { return button >= 0 && button < sf::Mouse::ButtonCount; }
+    static bool validJoystickButton(int button) { return button >= 0 && button < sf::Joystick::ButtonCount; }
+    void handleJoystickEvent(const sf::Event& event);
 
     std::array<bool, sf::Keyboard::KeyCount> keyPressed_{};
     std::array<bool, sf::Keyboard::KeyCount> keyReleased_{};
@@ -52,5 +63,10 @@ private:
     std::array<bool, sf::Mouse::ButtonCount> mouseButtonReleased_{};
     std::array<bool, sf::Keyboard::KeyCount> keyDown_{};
     std::array<bool, sf::Mouse::ButtonCount> mouseButtonDown_{};
+    std::array<bool, sf::Joystick::ButtonCount> joystickButtonPressed_{};
+    std::array<bool, sf::Joystick::ButtonCount> joystickButtonReleased_{};
+    std::array<bool, sf::Joystick::ButtonCount> joystickButtonDown_{};
+    std::array<float, sf::Joystick::AxisCount> joystickAxis_{};
+    bool focusLost_ = false;
     sf::Vector2i cursor_{0, 0};
 };

@@ -45,6 +45,24 @@ sf::Event plainEvent(sf::Event::EventType type)
     return event;
 }
 
+sf::Event padButtonEvent(sf::Event::EventType type, unsigned button)
+{
+    sf::Event event{};
+    event.type = type;
+    event.joystickButton.joystickId = 0;
+    event.joystickButton.button = button;
+    return event;
+}
+
+sf::Event padMoveEvent(sf::Joystick::Axis axis, float position)
+{
+    sf::Event event{};
+    event.type = sf::Event::JoystickMoved;
+    event.joystickMove.axis = axis;
+    event.joystickMove.position = position;
+    return event;
+}
+
 const sf::Event::EventType PRESS = sf::Event::KeyPressed;
 const sf::Event::EventType RELEASE = sf::Event::KeyReleased;
 
@@ -205,6 +223,39 @@ TEST_F(InputTest, LostFocusReleasesEverythingHeld)
     frame({plainEvent(sf::Event::GainedFocus), keyEvent(PRESS, sf::Keyboard::A)});
     EXPECT_TRUE(input()->wasKeyPressed(sf::Keyboard::A));
     EXPECT_TRUE(input()->isKeyDown(sf::Keyboard::A));
+}
+
+TEST_F(InputTest, GamepadButtonsAndAxesComeFromEvents)
+{
+    frame({padButtonEvent(sf::Event::JoystickButtonPressed, 7), padMoveEvent(sf::Joystick::X, 55.0f),
+           padMoveEvent(sf::Joystick::Y, -250.0f)});
+    EXPECT_TRUE(input()->wasJoystickButtonPressed(7));
+    EXPECT_TRUE(input()->isJoystickButtonDown(7));
+    EXPECT_FLOAT_EQ(input()->getJoystickAxis(sf::Joystick::X), 55.0f);
+    // Out-of-range readings from a faulty pad are held to the axis's range.
+    EXPECT_FLOAT_EQ(input()->getJoystickAxis(sf::Joystick::Y), -100.0f);
+
+    frame({});
+    EXPECT_FALSE(input()->wasJoystickButtonPressed(7));
+    EXPECT_TRUE(input()->isJoystickButtonDown(7));
+    for (unsigned button : {static_cast<unsigned>(sf::Joystick::ButtonCount), 5000u})
+    {
+        frame({padButtonEvent(sf::Event::JoystickButtonPressed, button)});
+        EXPECT_FALSE(input()->wasJoystickButtonPressed(static_cast<int>(button))) << button;
+    }
+
+    // Pulling the pad out lets go of everything it held.
+    frame({plainEvent(sf::Event::JoystickDisconnected)});
+    EXPECT_FALSE(input()->isJoystickButtonDown(7));
+    EXPECT_FLOAT_EQ(input()->getJoystickAxis(sf::Joystick::X), 0.0f);
+}
+
+TEST_F(InputTest, FocusLossIsAnEdgeOfOneFrame)
+{
+    frame({plainEvent(sf::Event::LostFocus)});
+    EXPECT_TRUE(input()->wasFocusLost());
+    frame({});
+    EXPECT_FALSE(input()->wasFocusLost());
 }
 
 TEST_F(InputTest, CursorConvertsThroughTheMovedCamera)
