@@ -1,9 +1,15 @@
 #include "prefs/RecordsStore.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 // Placeholder until the file format lands: keeps the records in memory only.
 void RecordsStore::load() { persistent_ = true; }
+
+std::string RecordsStore::levelKey(const std::string& levelFile)
+{
+    return std::filesystem::path(levelFile).stem().string();
+}
 
 const LevelRecord* RecordsStore::find(const std::string& level) const
 {

@@ -14,6 +14,10 @@ public:
     void setPath(const std::string& path) { path_ = path; }
     const std::string& path() const { return path_; }
 
+    /// The key a level's records are kept under: its file name without folder or extension, so a level
+    /// keeps its records whether played from a checkout or an install.
+    static std::string levelKey(const std::string& levelFile);
+
     /// Null when the level was never played.
     const LevelRecord* find(const std::string& level) const;
     const std::map<std::string, LevelRecord>& all() const { return records_; }
