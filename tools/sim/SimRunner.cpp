@@ -4,6 +4,7 @@
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
 #include "sim/Bot.hpp"
@@ -34,6 +35,7 @@ void resetGameState()
     Input::instance()->resetEdges();
     Input::instance()->clearLiveState();
     PhysicalObject::setDebugDrawAll(false);
+    CurrentLevel::reset();
 }
 } // namespace
 
@@ -65,6 +67,8 @@ SimResult SimRunner::run()
 
     resetGameState();
     seedRandomForTests(seed);
+    // Restarts (F5) make new game scenes, which load the current level.
+    CurrentLevel::set(options_.levelFile);
     Application application(0, nullptr);
     application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
 

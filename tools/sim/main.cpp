@@ -13,9 +13,9 @@ int main(int argc, char** argv)
         [&]
         {
             const SimOptions options = SimOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
-            if (options.help)
+            if (options.help || options.version)
             {
-                std::cout << SimOptions::usage();
+                std::cout << (options.help ? SimOptions::usage() : SimOptions::versionText());
                 return;
             }
             // The sim draws nothing, so it runs without a display.
