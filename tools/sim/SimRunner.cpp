@@ -35,8 +35,18 @@ void resetGameState()
     Input::instance()->resetEdges();
     Input::instance()->clearLiveState();
     PhysicalObject::setDebugDrawAll(false);
-    CurrentLevel::reset();
 }
+
+/// The level new game scenes load (restarts too) while a run lasts; the default one again after it, however
+/// the run ends.
+class LevelInPlay
+{
+public:
+    explicit LevelInPlay(const std::string& levelFile) { CurrentLevel::set(levelFile); }
+    ~LevelInPlay() { CurrentLevel::reset(); }
+    LevelInPlay(const LevelInPlay&) = delete;
+    LevelInPlay& operator=(const LevelInPlay&) = delete;
+};
 } // namespace
 
 SimRunner::SimRunner(SimOptions chosen, std::ostream& stream) : options_(std::move(chosen)), out_(stream) {}
@@ -67,8 +77,7 @@ SimResult SimRunner::run()
 
     resetGameState();
     seedRandomForTests(seed);
-    // Restarts (F5) make new game scenes, which load the current level.
-    CurrentLevel::set(options_.levelFile);
+    const LevelInPlay level(options_.levelFile);
     Application application(0, nullptr);
     application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
 
