@@ -3,6 +3,7 @@
 #include "mapcheck/MapCheck.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/XDisplay.hpp"
+#include "scenes/GameData.hpp"
 
 #include <SFML/System/Err.hpp>
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
 
     try
     {
+        GameData::locate();
         MapCheck check;
         MapReport report;
         const MapCheck::Status status = check.run(map, report);
