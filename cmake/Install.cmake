@@ -54,24 +54,28 @@ add_custom_command(OUTPUT ${icon_files}
 add_custom_target(icons ALL DEPENDS ${icon_files})
 install(DIRECTORY ${icon_root}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# AppStream metadata and manual pages, with the project's version; pages gzipped as Debian wants them.
+# AppStream metadata, manual pages and the changelog, with the project's version; pages and changelog
+# gzipped as Debian wants them.
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 configure_file(packaging/rotmarch.metainfo.xml.in ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 find_program(GZIP gzip REQUIRED)
-set(man_pages)
-foreach(page rotmarch.6 rotmarch-mapcheck.1 rotmarch-sim.1)
-    configure_file(packaging/man/${page}.in ${packaging_out}/${page} @ONLY)
-    add_custom_command(OUTPUT ${packaging_out}/${page}.gz
-        COMMAND ${GZIP} -9n -c ${packaging_out}/${page} > ${packaging_out}/${page}.gz
-        DEPENDS ${packaging_out}/${page})
-    list(APPEND man_pages ${packaging_out}/${page}.gz)
-    string(REGEX MATCH "[0-9]$" section ${page})
-    install(FILES ${packaging_out}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+set(gzipped)
+foreach(file man/rotmarch.6 man/rotmarch-mapcheck.1 man/rotmarch-sim.1 changelog)
+    configure_file(packaging/${file}.in ${packaging_out}/${file} @ONLY)
+    add_custom_command(OUTPUT ${packaging_out}/${file}.gz
+        COMMAND ${GZIP} -9n -c ${packaging_out}/${file} > ${packaging_out}/${file}.gz
+        DEPENDS ${packaging_out}/${file})
+    list(APPEND gzipped ${packaging_out}/${file}.gz)
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${man_pages})
+add_custom_target(gzipped_documents ALL DEPENDS ${gzipped})
+foreach(page rotmarch.6 rotmarch-mapcheck.1 rotmarch-sim.1)
+    string(REGEX MATCH "[0-9]$" section ${page})
+    install(FILES ${packaging_out}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
 
-install(FILES README.md docs/level-authoring.md packaging/copyright DESTINATION ${ROTMARCH_DOC_DESTINATION})
+install(FILES README.md docs/level-authoring.md packaging/copyright ${packaging_out}/changelog.gz
+    DESTINATION ${ROTMARCH_DOC_DESTINATION})
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -80,7 +84,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # DESTDIR staging: the install rules then see the real prefix, /usr.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackageGamesFolder.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "top-down zombie-survival shooter")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Walk a building seen from above, aim with the mouse and fire the one weapon
