@@ -6,6 +6,7 @@
 #include "core/Log.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "scenes/GameData.hpp"
 #include "scenes/TestScene.hpp"
 
 int main(int argc, char** argv)
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
             const GameOptions options = CommandLine::parse(argc, argv);
             if (!options.printInstead.empty())
                 return logText("%s", options.printInstead.c_str());
+            // Before the window opens: without data the game says where it looked, and nothing flashes up.
+            GameData::locate();
             PlayerFiles::load();
             const Settings& settings = SettingsStore::instance()->settings();
             CurrentLevel::set(LevelChoice::choose(options, settings));

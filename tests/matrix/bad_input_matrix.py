@@ -4,11 +4,12 @@
 Usage: bad_input_matrix.py <rotmarch binary> [case-name-filter]
 
 Each case copies data/ into a scratch folder, breaks one file (a data file, or the player's settings
-or records, kept in the scratch folder too through XDG_CONFIG_HOME and XDG_DATA_HOME), starts the
-binary there, with the case's arguments, in its own virtual X server with a window manager, and
-expects either an "Error: ..." line with exit status 255, or a game that runs: it is then closed
-with a real close request and must exit with 0. Some running cases also expect one warning line and
-files left behind. Any sanitizer report fails the case.
+or records, kept in the scratch folder too through XDG_CONFIG_HOME and XDG_DATA_HOME; or the whole
+data folder, or moves it where $ROTMARCH_DATA points), starts the binary there, with the case's
+arguments, in its own virtual X server with a window manager, and expects either an "Error: ..." line
+with exit status 255, or a game that runs: it is then closed with a real close request and must exit
+with 0. Some running cases also expect one warning line and files left behind. Any sanitizer report
+fails the case.
 """
 import collections
 import os
@@ -118,6 +119,30 @@ def two_roots(root):
     return mutate
 
 
+# --- mutations of the whole data folder: each gets the folder's path
+
+def folder_removed(folder):
+    shutil.rmtree(folder)
+
+
+def folder_moved(to):
+    def mutate(folder):
+        shutil.move(folder, os.path.join(os.path.dirname(folder), to))
+    return mutate
+
+
+def folder_copied(to, in_copy=None, in_original=None):
+    """Copies the folder beside itself; in_copy and in_original are (path, file mutation) to break one file
+    of the copy or of the original."""
+    def mutate(folder):
+        copy = os.path.join(os.path.dirname(folder), to)
+        shutil.copytree(folder, copy)
+        for root, change in ((copy, in_copy), (folder, in_original)):
+            if change:
+                mutate_file(os.path.join(root, change[0]), change[1])
+    return mutate
+
+
 def image_bytes(content):
     def mutate(_):
         return content
@@ -166,10 +191,23 @@ def resource_error(path):
     return error("Could not load resource: " + path)
 
 
+# {work} stands for the case's scratch folder, {installed} for the installed data folder the binary
+# would read (../share/rotmarch beside it).
+def no_data(*places):
+    return error("Could not find the game data; looked in " + ", ".join(
+        "%s (%s)" % place for place in places + (("{installed}", "no such folder"),)))
+
+
+def lacking(name):
+    return no_data(("./data", "no " + os.path.relpath(name, "data")))
+
+
 def cases():
     table = [
         # weapons.xml
-        ("weapons missing", WEAPONS, missing, WEAPON_ERROR),
+        # A data folder lacking the level, a definition file or the font is not the game's: the game
+        # looks on and names every place it looked.
+        ("weapons missing", WEAPONS, missing, lacking(WEAPONS)),
         ("weapons empty", WEAPONS, empty, WEAPON_ERROR),
         ("weapons truncated", WEAPONS, truncated, WEAPON_ERROR),
         ("weapons not xml", WEAPONS, not_xml, WEAPON_ERROR),
@@ -191,7 +229,7 @@ def cases():
          resource_error("data/images/weapons/none.png")),
         ("weapons device as image", WEAPONS, weapon_field("bulletImage", "/dev/zero"), resource_error("/dev/zero")),
         # zombies.xml
-        ("zombies missing", ZOMBIES, missing, ZOMBIE_ERROR),
+        ("zombies missing", ZOMBIES, missing, lacking(ZOMBIES)),
         ("zombies empty", ZOMBIES, empty, ZOMBIE_ERROR),
         ("zombies truncated", ZOMBIES, truncated, ZOMBIE_ERROR),
         ("zombies not xml", ZOMBIES, not_xml, ZOMBIE_ERROR),
@@ -208,7 +246,7 @@ def cases():
         ("zombies negative speed", ZOMBIES, weapon_field("speed", "-40"), RUNS),
         ("zombies huge speed", ZOMBIES, weapon_field("speed", "3e38"), RUNS),
         # test_map.svg
-        ("level missing", LEVEL, missing, LEVEL_ERROR),
+        ("level missing", LEVEL, missing, lacking(LEVEL)),
         ("level empty", LEVEL, empty, LEVEL_ERROR),
         ("level truncated", LEVEL, truncated, LEVEL_ERROR),
         ("level not xml", LEVEL, not_xml, LEVEL_ERROR),
@@ -240,7 +278,7 @@ def cases():
             '<rect x="100" y="100" width="50" height="50"><desc>floor: texture=../../../../dev/zero</desc></rect>'),
          resource_error("data/images/textures/../../../../dev/zero")),
         # the font: text is simply not drawn
-        ("font missing", FONT, missing, RUNS),
+        ("font missing", FONT, missing, lacking(FONT)),
         ("font zero bytes", FONT, empty, RUNS),
         ("font not a font", FONT, not_xml, RUNS),
         # the command line
@@ -295,6 +333,26 @@ def cases():
         ]
     table.append(("granite.png wider than the GPU limit", "data/images/textures/granite.png",
                   image_bytes(png(40000, 2)), resource_error("data/images/textures/granite.png")))
+    # Where the data is found: $ROTMARCH_DATA, ./data, the installed folder; the first whole one wins.
+    elsewhere = {"ROTMARCH_DATA": "{work}/elsewhere"}
+    table += [
+        ("no data folder", "data", folder_removed, no_data(("./data", "no such folder"))),
+        ("data only where ROTMARCH_DATA points", "data", folder_moved("elsewhere"), RUNS, [], elsewhere),
+        ("ROTMARCH_DATA a missing folder, no data folder", "data", folder_removed,
+         no_data(("$ROTMARCH_DATA={work}/nowhere", "no such folder"), ("./data", "no such folder")),
+         [], {"ROTMARCH_DATA": "{work}/nowhere"}),
+        ("ROTMARCH_DATA lacking the level, data folder whole", "data",
+         folder_copied("elsewhere", in_copy=("maps/test_map.svg", missing)), RUNS, [], elsewhere),
+        ("ROTMARCH_DATA lacking the font, data folder lacking zombies", "data",
+         folder_copied("elsewhere", in_copy=("fonts/VeraBd.ttf", missing), in_original=("xml/zombies.xml", missing)),
+         no_data(("$ROTMARCH_DATA={work}/elsewhere", "no fonts/VeraBd.ttf"), ("./data", "no xml/zombies.xml")),
+         [], elsewhere),
+        ("ROTMARCH_DATA whole wins over a broken data folder", "data",
+         folder_copied("elsewhere", in_original=("xml/zombies.xml", not_xml)), RUNS, [], elsewhere),
+        ("ROTMARCH_DATA is read, not the data folder", "data",
+         folder_copied("elsewhere", in_copy=("xml/zombies.xml", not_xml)),
+         error("Could not load zombie data: {work}/elsewhere/xml/zombies.xml"), [], elsewhere),
+    ]
     return table
 
 
@@ -307,6 +365,8 @@ class Display:
                 break
         self.name = ":%d" % number
         self.env = dict(os.environ, DISPLAY=self.name)
+        # Each case says where the data is; the caller's choice would hide it.
+        self.env.pop("ROTMARCH_DATA", None)
         self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.time() + 30
@@ -363,17 +423,43 @@ def break_file(work, path, mutate):
         f.write(broken)
 
 
-def run_case(binary, display, name, path, mutate, expected, arguments):
+def mutate_file(target, mutate):
+    with open(target, "rb") as f:
+        original = f.read()
+    broken = mutate(original)
+    if broken is None:
+        os.remove(target)
+    else:
+        with open(target, "wb") as f:
+            f.write(broken)
+
+
+def installed_data(binary):
+    """The installed data folder the binary looks in last: ../share/rotmarch beside it."""
+    return os.path.normpath(os.path.join(os.path.dirname(os.path.realpath(binary)), "..", "share", "rotmarch"))
+
+
+def run_case(binary, display, name, path, mutate, expected, arguments=(), case_env=None):
     work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
+
+    def placed(text):
+        return text.replace("{work}", work).replace("{installed}", installed_data(binary))
+
     try:
         shutil.copytree(os.path.join(REPO, "data"), os.path.join(work, "data"))
-        if path is not None:
+        target = os.path.join(work, path) if path is not None else None
+        if target is not None and os.path.isdir(target) and os.path.basename(path) == "data":
+            mutate(target)
+        elif path is not None:
             break_file(work, path, mutate)
-        out = open(os.path.join(work, "out.txt"), "w+")
+        if isinstance(expected, str):
+            expected = placed(expected)
         # The player's files stay in the scratch folder, whatever this machine's user has.
         player = {"XDG_CONFIG_HOME": os.path.join(work, CONFIG_HOME), "XDG_DATA_HOME": os.path.join(work, DATA_HOME)}
-        process = subprocess.Popen([binary] + arguments, cwd=work, env=dict(display.env, **SANITIZER_ENV, **player),
-                                   stdout=out, stderr=subprocess.STDOUT)
+        env = dict(display.env, **SANITIZER_ENV, **player)
+        env.update({key: placed(value) for key, value in (case_env or {}).items()})
+        out = open(os.path.join(work, "out.txt"), "w+")
+        process = subprocess.Popen([binary] + list(arguments), cwd=work, env=env, stdout=out, stderr=subprocess.STDOUT)
         outcome, status = None, None
         deadline = time.time() + 90
         shown_at = None
@@ -429,9 +515,10 @@ def main():
     failures = 0
     table = [c for c in cases() if selected in c[0]]
     with Display() as display:
-        for name, path, mutate, expected, *arguments in table:
+        for case in table:
+            name, expected = case[0], case[3]
             started = time.time()
-            problems, text = run_case(binary, display, name, path, mutate, expected, arguments[0] if arguments else [])
+            problems, text = run_case(binary, display, *case)
             verdict = "PASS" if not problems else "FAIL"
             runs = expected == RUNS or isinstance(expected, RunsWith)
             print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, "runs" if runs else "error",

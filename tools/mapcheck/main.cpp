@@ -4,6 +4,7 @@
 #include "mapcheck/MapCheckOptions.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/XDisplay.hpp"
+#include "scenes/GameData.hpp"
 
 #include <SFML/System/Err.hpp>
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
 
     try
     {
+        GameData::locate();
         MapCheck check;
         MapReport report;
         const MapCheck::Status status = check.run(map, report);

@@ -1,5 +1,6 @@
 #include "core/ErrorExit.hpp"
 #include "core/ImageManager.hpp"
+#include "scenes/GameData.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
                 std::cout << (options.help ? SimOptions::usage() : SimOptions::versionText());
                 return;
             }
+            GameData::locate();
             // The sim draws nothing, so it runs without a display.
             ImageManager::instance()->setHeadless(true);
             SimRunner(options, std::cout).run();
