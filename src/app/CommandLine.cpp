@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr const char* DESCRIPTION = "Rotmarch: a top-down zombie-survival shooter. Run it from the folder that "
-                                    "holds data/.";
+constexpr const char* DESCRIPTION = "Rotmarch: a top-down zombie-survival shooter. Its data is found in "
+                                    "$ROTMARCH_DATA, ./data or the installed share/rotmarch.";
 constexpr const char* FOOTER =
     "Settings are kept in $XDG_CONFIG_HOME/rotmarch/settings.toml (~/.config when unset), records in\n"
     "$XDG_DATA_HOME/rotmarch/records.toml (~/.local/share). A bad file is set aside as <file>.bad and\n"

@@ -7,7 +7,7 @@
 struct MapCheckOptions
 {
     static constexpr const char* USAGE = "usage: rotmarch-mapcheck [--list] [--preview out.png] <map.svg>\n"
-                                         "Run it from the game's folder (the one holding data/).";
+                                         "The game's data is found in $ROTMARCH_DATA, ./data or the installed folder.";
 
     bool list = false;
     std::string preview;

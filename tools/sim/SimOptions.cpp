@@ -128,8 +128,9 @@ std::string SimOptions::usage()
 {
     return R"(Usage: rotmarch-sim [options]
 Runs the real game headless (no window, nothing drawn) on a level (data/maps/test_map.svg unless --level
-names another) at the fixed step of 60 frames per game second, as fast as the machine allows. Run it
-from the repository root; it needs no display, as images are read for their sizes only.
+names another) at the fixed step of 60 frames per game second, as fast as the machine allows. The data is
+found in $ROTMARCH_DATA, ./data or the installed folder; no display is needed, as images are read for
+their sizes only.
 
 Input (choose one; the bot is the default):
   --bot               a built-in player aims, shoots, reloads, repairs windows and buys doors, weapons
