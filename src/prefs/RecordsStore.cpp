@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <exception>
 #include <filesystem>
 
 void RecordsStore::setPath(const std::string& path)
@@ -49,10 +49,18 @@ bool RecordsStore::addGame(const std::string& level, const GameResult& result)
 
 void RecordsStore::save()
 {
-    const std::string text = RecordsToml::write(records_);
-    // A level key TOML cannot hold (a file name that is not UTF-8) would leave a file the next start sets aside.
-    const TomlReading<RecordsToml::Records> check = RecordsToml::read(text);
-    if (!check.error.empty() || !check.badKeys.empty() || check.value != records_)
-        return file_->warnUnsavable();
-    file_->save(text);
+    // Play goes on whatever happens here.
+    try
+    {
+        const std::string text = RecordsToml::write(records_);
+        // A level key TOML cannot hold (a file name that is not UTF-8) would leave a file the next start sets aside.
+        const TomlReading<RecordsToml::Records> check = RecordsToml::read(text);
+        if (!check.error.empty() || !check.badKeys.empty() || check.value != records_)
+            return file_->warnUnsavable();
+        file_->save(text);
+    }
+    catch (const std::exception&)
+    {
+        file_->warnUnsavable();
+    }
 }

@@ -58,6 +58,6 @@ std::string RecordsToml::write(const Records& records)
                             });
     std::ostringstream text;
     // Full precision: the play time reads back to the same number.
-    text << HEADER << toml::toml_formatter(table) << '\n';
+    text << HEADER << toml::toml_formatter(table, TomlFields::WRITE_FLAGS) << '\n';
     return text.str();
 }

@@ -2,6 +2,8 @@
 
 #include "prefs/SettingsToml.hpp"
 
+#include <exception>
+
 void SettingsStore::setPath(const std::string& path)
 {
     path_ = path;
@@ -27,10 +29,18 @@ void SettingsStore::update(const Settings& settings)
 
 void SettingsStore::save()
 {
-    const std::string text = SettingsToml::write(settings_);
-    // A value TOML cannot hold (a level path that is not UTF-8) would leave a file the next start sets aside.
-    const TomlReading<Settings> check = SettingsToml::read(text);
-    if (!check.error.empty() || !check.badKeys.empty() || check.value != settings_)
-        return file_->warnUnsavable();
-    file_->save(text);
+    // Play goes on whatever happens here.
+    try
+    {
+        const std::string text = SettingsToml::write(settings_);
+        // A value TOML cannot hold (a level path that is not UTF-8) would leave a file the next start sets aside.
+        const TomlReading<Settings> check = SettingsToml::read(text);
+        if (!check.error.empty() || !check.badKeys.empty() || check.value != settings_)
+            return file_->warnUnsavable();
+        file_->save(text);
+    }
+    catch (const std::exception&)
+    {
+        file_->warnUnsavable();
+    }
 }

@@ -72,8 +72,7 @@ std::string SettingsToml::write(const Settings& settings)
     std::ostringstream text;
     // Relaxed: six significant digits, "0.8" rather than "0.80000001192092896"; volumes on their step
     // read back exactly.
-    text << HEADER << toml::toml_formatter(table, toml::toml_formatter::default_flags |
-                                                      toml::format_flags::relaxed_float_precision)
+    text << HEADER << toml::toml_formatter(table, TomlFields::WRITE_FLAGS | toml::format_flags::relaxed_float_precision)
          << '\n';
     return text.str();
 }

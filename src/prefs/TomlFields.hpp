@@ -11,6 +11,12 @@
 class TomlFields
 {
 public:
+    /// How both files are written: every string as a basic string with escapes. toml++ 3.3.0 writes a string
+    /// holding a line break and three single quotes as a literal string that does not read back.
+    static constexpr toml::format_flags WRITE_FLAGS = toml::toml_formatter::default_flags &
+                                                      ~toml::format_flags::allow_literal_strings &
+                                                      ~toml::format_flags::allow_multi_line_strings;
+
     /// The text as a TOML document; false with error set ("is empty", "is not valid TOML (line 2, ...)")
     /// when it cannot be one. An empty text is refused: the game never writes one, a truncation does.
     static bool parse(std::string_view text, toml::table& table, std::string& error);

@@ -36,6 +36,24 @@ int othersBeside(const fs::path& target)
     return count;
 }
 
+/// The child's exit status; a child still running after the time given is killed and counts as failed.
+int statusOf(pid_t child, std::chrono::seconds allowed)
+{
+    const auto deadline = std::chrono::steady_clock::now() + allowed;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            ::kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 /// Large enough that a kill often lands inside a write; the two differ in every line.
 std::string version(char mark)
 {
@@ -172,10 +190,7 @@ TEST(AtomicFileWriterTest, AFullDiskFailsTheWriteAndKeepsTheOldFile)
         const std::string problem = AtomicFileWriter::write(target.string(), std::string(64 * 1024, 'x'));
         _exit(problem.find("could not write") != std::string::npos ? 0 : 1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(statusOf(child, std::chrono::seconds(30)), 0);
     EXPECT_EQ(contentOf(target), "old");
     EXPECT_EQ(othersBeside(target), 0);
 }

@@ -14,6 +14,7 @@ TEST(RecordsTomlTest, WhatIsWrittenReadsBackTheSame)
     records["dots.in.the.name"] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX, RecordsToml::MAX_PLAY_SECONDS};
     records["città"] = {};
     records[""] = {3, 4, 5, 6, 7.0};
+    records["two\nlines, the second with ''' in it"] = {1, 1, 1, 1, 1.0};
     for (const RecordsToml::Records& written : {RecordsToml::Records(), records})
     {
         const std::string text = RecordsToml::write(written);

@@ -28,7 +28,10 @@ Settings changedEverywhere()
 
 TEST(SettingsTomlTest, WhatIsWrittenReadsBackTheSame)
 {
-    for (const Settings& settings : {Settings(), changedEverywhere()})
+    Settings oddLevel;
+    // toml++ on its own would write this one as a literal string that does not read back.
+    oddLevel.level = "two\nlines, the second with ''' in it";
+    for (const Settings& settings : {Settings(), changedEverywhere(), oddLevel})
     {
         const std::string text = SettingsToml::write(settings);
         const TomlReading<Settings> reading = SettingsToml::read(text);
