@@ -1,5 +1,7 @@
+#include "audio/AudioPlayer.hpp"
 #include "core/Application.hpp"
 #include "core/ErrorExit.hpp"
+#include "core/SoundEvents.hpp"
 #include "scenes/TestScene.hpp"
 
 int main(int argc, char** argv)
@@ -8,6 +10,8 @@ int main(int argc, char** argv)
         [&]
         {
             Application application(argc, argv);
+            AudioPlayer audio;
+            SoundEvents::instance()->setSink(&audio);
             application.init(std::make_unique<Scenes::Test::TestScene>());
             application.run();
             application.shutdown();

@@ -56,6 +56,8 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
         }
         else if (option == "--record")
             options.recordFile = value();
+        else if (option == "--sounds")
+            options.soundFile = value();
         else if (option == "--frames")
         {
             options.frames = wholeNumber(option, value(), 1, InputScript::MAX_FRAME);
@@ -75,6 +77,8 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
     }
     if (!options.recordFile.empty() && options.recordFile == options.inputFile)
         throw Exception("--record would overwrite the file being played");
+    if (!options.soundFile.empty() && options.soundFile == options.inputFile)
+        throw Exception("--sounds would overwrite the file being played");
     return options;
 }
 
@@ -96,6 +100,8 @@ Options:
   --frames N          frames to run (default 3600 = one minute of game time; 216000 = one hour)
   --seed N            seeds the game's random numbers (default 1); equal seeds and input repeat a run
   --record FILE       writes every injected event with its frame, and the seed, to FILE
+  --sounds FILE       writes every sound the game raises to FILE, "frame F cue C sound FILE at X Y"
+                      (nothing is played: the sim opens no audio device, and the run is the same)
   --restart-on-death  presses F5 when the player dies and plays on (default: the run stops)
   --rss-every N       prints the resident memory every N frames: "rss frame F kb K"
   --help              this text
