@@ -1,6 +1,5 @@
 #include "audio/AudioPlayer.hpp"
 
-#include "audio/DeviceProbe.hpp"
 #include "audio/SoundPlacement.hpp"
 #include "audio/StderrSilencer.hpp"
 #include "core/Log.hpp"
@@ -8,6 +7,8 @@
 #include "prefs/SettingsStore.hpp"
 
 #include <SFML/Audio/Listener.hpp>
+
+#include <alc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +34,14 @@ SoundPlacement placementOf(const Voice& voice, sf::Vector2f listener)
 
 AudioPlayer::AudioPlayer()
 {
-    if (!audioDeviceOpens())
-    {
-        logLine("Warning: no audio device could be opened; the game plays without sound");
-        return;
-    }
+    // SFML opens the device with its first audio object and only complains (at length) when it cannot;
+    // whether it managed shows in OpenAL's current context.
     const StderrSilencer quiet;
     device_ = std::make_unique<sf::SoundBuffer>();
+    if (alcGetCurrentContext())
+        return;
+    device_.reset();
+    logLine("Warning: no audio device could be opened; the game plays without sound");
 }
 
 AudioPlayer::~AudioPlayer()

@@ -4,7 +4,7 @@
 
 /// While alive, nothing reaches standard error: neither SFML's error stream nor what the audio libraries
 /// (OpenAL, ALSA) print there themselves. Opening a device that is not there makes each say so in several
-/// lines; the player gets one warning of ours instead.
+/// lines; the player gets one warning of ours instead. Standard output, where that warning goes, stays.
 class StderrSilencer
 {
 public:

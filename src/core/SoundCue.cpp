@@ -13,7 +13,7 @@ constexpr SoundCueInfo CUES[] = {
     {"reload-done", "data/sounds/reload_done.wav", 0.6f, true},
     {"hit-zombie", "data/sounds/hit_flesh.wav", 0.6f, true},
     {"hit-wall", "data/sounds/hit_wall.wav", 0.45f, true},
-    {"groan", "data/sounds/groan.wav", 0.55f, true},
+    {"groan", "data/sounds/groan.wav", 0.7f, true},
     {"zombie-strike", "data/sounds/zombie_strike.wav", 0.8f, true},
     {"board-hit", "data/sounds/board_hit.wav", 0.6f, true},
     {"board-break", "data/sounds/board_break.wav", 0.8f, true},

@@ -6,8 +6,12 @@ Usage: bad_input_matrix.py <rotmarch binary> [case-name-filter]
 Each case copies data/ into a scratch folder, breaks one file, starts the binary there in its own
 virtual X server with a window manager, and expects either an "Error: ..." line with exit status
 255, or a game that runs: it is then closed with a real close request and must exit with 0.
+Sounds are optional: a broken one, or no audio device at all, must leave a running game with exactly
+the expected "Warning: ..." lines and nothing else said about sound. Those cases choose OpenAL's driver:
+its null device, which plays into nothing, or one that does not exist.
 Any sanitizer report fails the case.
 """
+import re
 import os
 import shutil
 import struct
@@ -32,10 +36,31 @@ WEAPONS = "data/xml/weapons.xml"
 ZOMBIES = "data/xml/zombies.xml"
 LEVEL = "data/maps/test_map.svg"
 FONT = "data/fonts/VeraBd.ttf"
+SHOT = "data/sounds/shot_m9.wav"
+GROAN = "data/sounds/groan_walker.wav"
+STING = "data/sounds/round_start.wav"
+AMBIENT = "data/sounds/ambient_loop.wav"
+
+NULL_DEVICE = {"ALSOFT_DRIVERS": "null"}
+NO_DEVICE = {"ALSOFT_DRIVERS": "no-such-driver"}
+NO_DEVICE_WARNING = "Warning: no audio device could be opened; the game plays without sound"
+# What the audio libraries say for themselves when they are not kept quiet.
+SOUND_CHATTER = re.compile(r"ALSA|AL lib|OpenAL|audio device|sound", re.IGNORECASE)
 
 
 def error(message):
     return "Error: " + message
+
+
+class Warns:
+    """The game runs and exits 0, its "Warning: " lines are exactly these, and no other line speaks of sound."""
+
+    def __init__(self, *lines):
+        self.lines = list(lines)
+
+
+def sound_warning(path):
+    return Warns("Warning: could not load sound %s; it stays silent" % path)
 
 
 def png(width, height):
@@ -53,6 +78,10 @@ def png(width, height):
 
 def missing(_):
     return None
+
+
+def unchanged(data):
+    return data
 
 
 def empty(_):
@@ -220,6 +249,20 @@ def cases():
         ("font missing", FONT, missing, RUNS),
         ("font zero bytes", FONT, empty, RUNS),
         ("font not a font", FONT, not_xml, RUNS),
+        # sounds: the game plays on without the one that cannot be read
+        ("sound shot missing", SHOT, missing, sound_warning(SHOT), NULL_DEVICE),
+        ("sound groan zero bytes", GROAN, empty, sound_warning(GROAN), NULL_DEVICE),
+        ("sound sting not a sound", STING, not_xml, sound_warning(STING), NULL_DEVICE),
+        ("sound sting truncated", STING, truncated, sound_warning(STING), NULL_DEVICE),
+        ("sound ambient loop missing", AMBIENT, missing, sound_warning(AMBIENT), NULL_DEVICE),
+        ("weapons fireSound names a missing file", WEAPONS, weapon_field("fireSound", "data/sounds/none.wav"),
+         sound_warning("data/sounds/none.wav"), NULL_DEVICE),
+        ("zombies groanSound names a device", ZOMBIES, weapon_field("groanSound", "/dev/zero"),
+         sound_warning("/dev/zero"), NULL_DEVICE),
+        ("sounds all there", WEAPONS, unchanged, Warns(), NULL_DEVICE),
+        # no audio device: one line, and silence
+        ("no audio device", WEAPONS, unchanged, Warns(NO_DEVICE_WARNING), NO_DEVICE),
+        ("no audio device and a sound missing", SHOT, missing, Warns(NO_DEVICE_WARNING), NO_DEVICE),
     ]
     images = [
         "data/images/player/player.png",
@@ -281,7 +324,7 @@ def window_of(pid, env):
     return found.stdout.split()
 
 
-def run_case(binary, display, name, path, mutate, expected):
+def run_case(binary, display, name, path, mutate, expected, driver):
     work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
     try:
         shutil.copytree(os.path.join(REPO, "data"), os.path.join(work, "data"))
@@ -295,7 +338,7 @@ def run_case(binary, display, name, path, mutate, expected):
             with open(target, "wb") as f:
                 f.write(broken)
         out = open(os.path.join(work, "out.txt"), "w+")
-        process = subprocess.Popen([binary], cwd=work, env=dict(display.env, **SANITIZER_ENV), stdout=out,
+        process = subprocess.Popen([binary], cwd=work, env=dict(display.env, **SANITIZER_ENV, **driver), stdout=out,
                                    stderr=subprocess.STDOUT)
         outcome, status = None, None
         deadline = time.time() + 90
@@ -325,7 +368,7 @@ def run_case(binary, display, name, path, mutate, expected):
         problems = []
         if any(mark in text for mark in SANITIZER_MARKS):
             problems.append("sanitizer report")
-        if expected == RUNS:
+        if expected == RUNS or isinstance(expected, Warns):
             if status != 0:
                 problems.append("expected to run and exit 0, got status %s" % status)
             if "Error:" in text:
@@ -336,6 +379,14 @@ def run_case(binary, display, name, path, mutate, expected):
                 problems.append("expected status 255, got %s" % status)
             if lines != [expected]:
                 problems.append("expected %r, got %r" % (expected, lines))
+        if isinstance(expected, Warns):
+            lines = text.splitlines()
+            warnings = [l for l in lines if l.startswith("Warning: ")]
+            if warnings != expected.lines:
+                problems.append("expected warnings %r, got %r" % (expected.lines, warnings))
+            chatter = [l for l in lines if SOUND_CHATTER.search(l) and l not in expected.lines]
+            if chatter:
+                problems.append("more said about sound: %r" % chatter[:3])
         return problems, text
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -347,11 +398,12 @@ def main():
     failures = 0
     table = [c for c in cases() if selected in c[0]]
     with Display() as display:
-        for name, path, mutate, expected in table:
+        for name, path, mutate, expected, *driver in table:
             started = time.time()
-            problems, text = run_case(binary, display, name, path, mutate, expected)
+            problems, text = run_case(binary, display, name, path, mutate, expected, driver[0] if driver else {})
             verdict = "PASS" if not problems else "FAIL"
-            print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, "error" if expected != RUNS else "runs",
+            kind = "warns" if isinstance(expected, Warns) else "runs" if expected == RUNS else "error"
+            print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, kind,
                                                 time.time() - started, "; ".join(problems)), flush=True)
             if problems:
                 failures += 1
