@@ -17,9 +17,10 @@
 
 namespace
 {
-/// Changes smaller than these are not sent to OpenAL: most voices hold still from frame to frame.
-constexpr float LOUDNESS_STEP = 0.002f;
-constexpr float PAN_STEP = 0.01f;
+/// Changes smaller than these (a fraction of the loudness; a share of the stereo width) are not sent to
+/// OpenAL: each call costs more than the frame's arithmetic, and nobody hears a step of 0.4 dB.
+constexpr float LOUDNESS_STEP = 0.05f;
+constexpr float PAN_STEP = 0.03f;
 
 float volumeSetting(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; }
 
@@ -78,7 +79,7 @@ void AudioPlayer::endFrame(sf::Vector2f listener)
     if (bank_.triedCount() < catalogue.size())
         bank_.loadNew(catalogue, voices_);
     applyVolumes();
-    voices_.collectFinished();
+    voices_.collectFinished(now());
     if (!paused_)
     {
         placeVoices(listener);
@@ -99,8 +100,21 @@ void AudioPlayer::applyVolumes()
     }
     effectsVolume_ = volumeSetting(settings.effectsVolume);
     ambientVolume_ = volumeSetting(settings.ambientVolume);
-    if (ambient_)
-        ambient_->setVolume(ambientVolume());
+    setAmbientVolume();
+}
+
+void AudioPlayer::setAmbientVolume()
+{
+    const float volume = ambientVolume();
+    if (!ambient_ || volume == ambientSet_)
+        return;
+    ambientSet_ = volume;
+    ambient_->setVolume(volume);
+}
+
+double AudioPlayer::now() const
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - born_).count();
 }
 
 void AudioPlayer::placeVoices(sf::Vector2f listener)
@@ -110,13 +124,16 @@ void AudioPlayer::placeVoices(sf::Vector2f listener)
         Voice& voice = *voices_.playing(i);
         const SoundPlacement placement = placementOf(voice, listener);
         const float loudness = voice.gain * placement.gain * effectsVolume_;
-        if (std::abs(loudness - voice.loudness) > LOUDNESS_STEP)
+        if (std::abs(loudness - voice.loudness) > LOUDNESS_STEP * voice.loudness || (loudness == 0.0f) != (voice.loudness == 0.0f))
         {
             voice.loudness = loudness;
             voice.sound.setVolume(100.0f * loudness);
         }
-        if (std::abs(placement.pan - voice.sound.getPosition().x) > PAN_STEP)
+        if (std::abs(placement.pan - voice.pan) > PAN_STEP)
+        {
+            voice.pan = placement.pan;
             voice.sound.setPosition(panDirection(placement.pan));
+        }
     }
 }
 
@@ -142,10 +159,11 @@ void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener)
     voice->position = pending.event.position;
     voice->placed = cue.placed;
     voice->loudness = loudness;
+    voice->pan = placement.pan;
     voice->sound.setVolume(100.0f * loudness);
     voice->sound.setPosition(panDirection(placement.pan));
     voice->sound.play();
-    voices_.markPlaying(*voice);
+    voices_.markPlaying(*voice, now());
 }
 
 void AudioPlayer::setPaused(bool paused)
@@ -155,11 +173,10 @@ void AudioPlayer::setPaused(bool paused)
     paused_ = paused;
     pendingCount_ = 0;
     if (paused)
-        voices_.pauseAll();
+        voices_.pauseAll(now());
     else
-        voices_.resumeAll();
-    if (ambient_)
-        ambient_->setVolume(ambientVolume());
+        voices_.resumeAll(now());
+    setAmbientVolume();
 }
 
 void AudioPlayer::setAmbient(bool on)
@@ -175,7 +192,7 @@ void AudioPlayer::setAmbient(bool on)
     }
     if (!ambient_ && !openAmbient())
         return;
-    ambient_->setVolume(ambientVolume());
+    setAmbientVolume();
     if (ambient_->getStatus() != sf::Music::Playing)
         ambient_->play();
 }

@@ -7,6 +7,7 @@
 #include <SFML/Audio/Music.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -54,7 +55,10 @@ private:
     };
     static constexpr std::size_t MAX_PENDING = 64;
 
+    /// Seconds on a steady clock, for the voices' ends.
+    double now() const;
     void applyVolumes();
+    void setAmbientVolume();
     void placeVoices(sf::Vector2f listener);
     void startPending(sf::Vector2f listener);
     void startOne(const Pending& pending, sf::Vector2f listener);
@@ -73,4 +77,6 @@ private:
     float effectsVolume_ = 1.0f;
     float ambientVolume_ = 1.0f;
     float masterVolume_ = -1.0f;
+    float ambientSet_ = -1.0f;
+    std::chrono::steady_clock::time_point born_ = std::chrono::steady_clock::now();
 };

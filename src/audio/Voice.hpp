@@ -20,6 +20,12 @@ struct Voice
     bool placed = true;
     /// Last loudness set, 0 to 1 before the master volume: what "quietest" means.
     float loudness = 0.0f;
+    /// Last side set, -1 (left) to 1 (right); kept here, as asking OpenAL costs a call each time.
+    float pan = 0.0f;
+    /// The buffer's length, and when (on the player's clock, in seconds) the sound should have ended: OpenAL
+    /// is asked whether it has only from then on.
+    float seconds = 0.0f;
+    double endsAt = 0.0;
     /// Listed as playing (or paused) by the pool.
     bool active = false;
 };

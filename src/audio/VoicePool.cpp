@@ -16,6 +16,7 @@ bool VoicePool::addSound(SoundId id, const sf::SoundBuffer& buffer)
     for (Voice& voice : *voices)
     {
         voice.id = id;
+        voice.seconds = buffer.getDuration().asSeconds();
         voice.sound.setBuffer(buffer);
         // Distance and side are worked out by the game (SoundPlacement): OpenAL only pans what it is given.
         voice.sound.setRelativeToListener(true);
@@ -41,7 +42,9 @@ Voice* VoicePool::acquire(SoundId id, float loudness)
         playing_[quietest]->sound.stop();
         unlist(quietest);
     }
-    voice->sound.stop();
+    // A free voice has stopped already; each call to OpenAL counts at this rate.
+    if (voice->active)
+        voice->sound.stop();
     return voice;
 }
 
@@ -73,9 +76,10 @@ std::size_t VoicePool::quietestPlaying() const
     return quietest;
 }
 
-void VoicePool::markPlaying(Voice& voice)
+void VoicePool::markPlaying(Voice& voice, double now)
 {
     voice.startedAt = ++starts_;
+    voice.endsAt = now + voice.seconds;
     if (voice.active)
         return;
     assert(playingCount_ < MAX_PLAYING);
@@ -83,11 +87,11 @@ void VoicePool::markPlaying(Voice& voice)
     playing_[playingCount_++] = &voice;
 }
 
-void VoicePool::collectFinished()
+void VoicePool::collectFinished(double now)
 {
     for (std::size_t i = playingCount_; i-- > 0;)
     {
-        if (playing_[i]->sound.getStatus() == sf::Sound::Stopped)
+        if (playing_[i]->endsAt <= now && playing_[i]->sound.getStatus() == sf::Sound::Stopped)
             unlist(i);
     }
 }
@@ -99,16 +103,20 @@ void VoicePool::unlist(std::size_t index)
     --playingCount_;
 }
 
-void VoicePool::pauseAll()
+void VoicePool::pauseAll(double now)
 {
+    pausedAt_ = now;
     for (std::size_t i = 0; i < playingCount_; ++i)
         playing_[i]->sound.pause();
 }
 
-void VoicePool::resumeAll()
+void VoicePool::resumeAll(double now)
 {
     for (std::size_t i = 0; i < playingCount_; ++i)
+    {
+        playing_[i]->endsAt += now - pausedAt_;
         playing_[i]->sound.play();
+    }
 }
 
 void VoicePool::stopAll()

@@ -31,15 +31,20 @@ public:
     /// sound's oldest. When MAX_PLAYING play already, the quietest of them (the oldest among equals) makes
     /// way, unless the new start would be quieter still: then null, and it is not heard.
     Voice* acquire(SoundId id, float loudness);
-    /// Lists the voice as playing; the caller has set it up and started it.
-    void markPlaying(Voice& voice);
-    /// Takes voices that have finished off the list. Once per frame.
-    void collectFinished();
+    /// Lists the voice as playing from now (seconds on the caller's steady clock); the caller has set it up
+    /// and started it.
+    void markPlaying(Voice& voice, double now);
+    /// Takes voices that have finished off the list. Once per frame; only voices due to have ended by now
+    /// cost a question to OpenAL.
+    void collectFinished(double now);
 
     std::size_t playingCount() const { return playingCount_; }
+    /// Sounds started since the pool was made.
+    std::uint64_t startCount() const { return starts_; }
     Voice* playing(std::size_t index) const { return playing_[index]; }
-    void pauseAll();
-    void resumeAll();
+    void pauseAll(double now);
+    /// The paused time is added to each voice's end.
+    void resumeAll(double now);
     void stopAll();
 
 private:
@@ -55,4 +60,5 @@ private:
     std::array<Voice*, MAX_PLAYING> playing_{};
     std::size_t playingCount_ = 0;
     std::uint64_t starts_ = 0;
+    double pausedAt_ = 0.0;
 };

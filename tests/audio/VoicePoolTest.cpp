@@ -40,7 +40,7 @@ protected:
             return nullptr;
         voice->loudness = loudness;
         voice->sound.play();
-        pool_.markPlaying(*voice);
+        pool_.markPlaying(*voice, 0.0);
         return voice;
     }
 
@@ -102,16 +102,20 @@ TEST_F(VoicePoolTest, ASoundStartedMoreOftenThanItHasVoicesRestartsItsOldest)
 TEST_F(VoicePoolTest, FinishedVoicesLeaveTheListAndPausedOnesStay)
 {
     addSounds(2, 0.05f);
+    // The sounds last 0.05 s from time 0; the pool's clock is given by the caller.
     start(0, 0.5f);
     start(1, 0.5f);
-    pool_.pauseAll();
+    pool_.pauseAll(0.0);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    pool_.collectFinished();
+    pool_.collectFinished(0.3);
     EXPECT_EQ(pool_.playingCount(), 2u) << "paused voices wait";
 
-    pool_.resumeAll();
+    pool_.resumeAll(0.3);
     EXPECT_EQ(pool_.playing(0)->sound.getStatus(), sf::Sound::Playing);
+    EXPECT_NEAR(pool_.playing(0)->endsAt, 0.35, 1e-6) << "the pause moved the end";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    pool_.collectFinished();
+    pool_.collectFinished(0.34);
+    EXPECT_EQ(pool_.playingCount(), 2u) << "not asked before their end is due";
+    pool_.collectFinished(0.6);
     EXPECT_EQ(pool_.playingCount(), 0u);
 }
