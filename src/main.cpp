@@ -1,9 +1,11 @@
 #include "app/CommandLine.hpp"
 #include "app/LevelChoice.hpp"
 #include "app/PlayerFiles.hpp"
+#include "audio/AudioPlayer.hpp"
 #include "core/Application.hpp"
 #include "core/ErrorExit.hpp"
 #include "core/Log.hpp"
+#include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "scenes/GameData.hpp"
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
             // The window opens in it once it can switch modes.
             [[maybe_unused]] const bool fullscreen = options.fullscreenFor(settings);
             Application application(argc, argv);
+            AudioPlayer audio;
+            SoundEvents::instance()->setSink(&audio);
             application.init(std::make_unique<Scenes::Test::TestScene>());
             application.run();
             application.shutdown();

@@ -8,11 +8,14 @@ or records, kept in the scratch folder too through XDG_CONFIG_HOME and XDG_DATA_
 data folder, or moves it where $ROTMARCH_DATA points), starts the binary there, with the case's
 arguments, in its own virtual X server with a window manager, and expects either an "Error: ..." line
 with exit status 255, or a game that runs: it is then closed with a real close request and must exit
-with 0. Some running cases also expect one warning line and files left behind. Any sanitizer report
-fails the case.
+with 0. Some running cases also expect one warning line and files left behind. Sounds are optional:
+a broken one, or no audio device at all, must leave a running game with exactly the expected
+"Warning: ..." lines and nothing else said about sound. Every case plays into OpenAL's null device
+unless it chooses a driver that does not exist. Any sanitizer report fails the case.
 """
 import collections
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -36,6 +39,16 @@ WEAPONS = "data/xml/weapons.xml"
 ZOMBIES = "data/xml/zombies.xml"
 LEVEL = "data/maps/test_map.svg"
 FONT = "data/fonts/VeraBd.ttf"
+SHOT = "data/sounds/shot_m9.wav"
+GROAN = "data/sounds/groan_walker.wav"
+STING = "data/sounds/round_start.wav"
+AMBIENT = "data/sounds/ambient_loop.wav"
+
+NULL_DEVICE = {"ALSOFT_DRIVERS": "null"}
+NO_DEVICE = {"ALSOFT_DRIVERS": "no-such-driver"}
+NO_DEVICE_WARNING = "Warning: no audio device could be opened; the game plays without sound"
+# What the audio libraries say for themselves when they are not kept quiet.
+SOUND_CHATTER = re.compile(r"ALSA|AL lib|OpenAL|audio device|sound", re.IGNORECASE)
 # The player's folders, inside the scratch folder.
 CONFIG_HOME = "config"
 DATA_HOME = "share"
@@ -46,6 +59,17 @@ RECORDS = DATA_HOME + "/rotmarch/records.toml"
 class RunsWith(collections.namedtuple("RunsWith", "warning leaves gone")):
     """The game runs and exits 0, printing exactly one warning line that holds `warning`; afterwards the
     paths in `leaves` exist and those in `gone` do not."""
+
+
+class Warns:
+    """The game runs and exits 0, its "Warning: " lines are exactly these, and no other line speaks of sound."""
+
+    def __init__(self, *lines):
+        self.lines = list(lines)
+
+
+def sound_warning(path):
+    return Warns("Warning: could not load sound %s; it stays silent" % path)
 
 
 def runs_with(warning, leaves=(), gone=()):
@@ -87,6 +111,10 @@ def not_xml(_):
 
 def bom(data):
     return b"\xef\xbb\xbf" + data
+
+
+def unchanged(data):
+    return data
 
 
 def contents(written):
@@ -310,6 +338,20 @@ def cases():
         # a file where the game's folder should be: no one, root included, can write there
         ("config folder unwritable", CONFIG_HOME, contents("not a folder"), RUNS),
         ("data folder unwritable", DATA_HOME, contents("not a folder"), RUNS),
+        # sounds: the game plays on without the one that cannot be read
+        ("sound shot missing", SHOT, missing, sound_warning(SHOT)),
+        ("sound groan zero bytes", GROAN, empty, sound_warning(GROAN)),
+        ("sound sting not a sound", STING, not_xml, sound_warning(STING)),
+        ("sound sting truncated", STING, truncated, sound_warning(STING)),
+        ("sound ambient loop missing", AMBIENT, missing, sound_warning(AMBIENT)),
+        ("weapons fireSound names a missing file", WEAPONS, weapon_field("fireSound", "data/sounds/none.wav"),
+         sound_warning("data/sounds/none.wav")),
+        ("zombies groanSound names a device", ZOMBIES, weapon_field("groanSound", "/dev/zero"),
+         sound_warning("/dev/zero")),
+        ("sounds all there", WEAPONS, unchanged, Warns()),
+        # no audio device: one line, and silence
+        ("no audio device", WEAPONS, unchanged, Warns(NO_DEVICE_WARNING), [], NO_DEVICE),
+        ("no audio device and a sound missing", SHOT, missing, Warns(NO_DEVICE_WARNING), [], NO_DEVICE),
     ]
     images = [
         "data/images/player/player.png",
@@ -456,7 +498,7 @@ def run_case(binary, display, name, path, mutate, expected, arguments=(), case_e
             expected = placed(expected)
         # The player's files stay in the scratch folder, whatever this machine's user has.
         player = {"XDG_CONFIG_HOME": os.path.join(work, CONFIG_HOME), "XDG_DATA_HOME": os.path.join(work, DATA_HOME)}
-        env = dict(display.env, **SANITIZER_ENV, **player)
+        env = dict(display.env, **SANITIZER_ENV, **player, **NULL_DEVICE)
         env.update({key: placed(value) for key, value in (case_env or {}).items()})
         out = open(os.path.join(work, "out.txt"), "w+")
         process = subprocess.Popen([binary] + list(arguments), cwd=work, env=env, stdout=out, stderr=subprocess.STDOUT)
@@ -483,7 +525,7 @@ def run_case(binary, display, name, path, mutate, expected, arguments=(), case_e
         problems = []
         if any(mark in text for mark in SANITIZER_MARKS):
             problems.append("sanitizer report")
-        if expected == RUNS or isinstance(expected, RunsWith):
+        if expected == RUNS or isinstance(expected, (RunsWith, Warns)):
             if status != 0:
                 problems.append("expected to run and exit 0, got status %s" % status)
             if "Error:" in text:
@@ -498,6 +540,14 @@ def run_case(binary, display, name, path, mutate, expected, arguments=(), case_e
             for gone in expected.gone:
                 if os.path.lexists(os.path.join(work, gone)):
                     problems.append("expected %s to be gone" % gone)
+        elif isinstance(expected, Warns):
+            lines = text.splitlines()
+            warnings = [l for l in lines if l.startswith("Warning: ")]
+            if warnings != expected.lines:
+                problems.append("expected warnings %r, got %r" % (expected.lines, warnings))
+            chatter = [l for l in lines if SOUND_CHATTER.search(l) and l not in expected.lines]
+            if chatter:
+                problems.append("more said about sound: %r" % chatter[:3])
         elif expected != RUNS:
             lines = [l for l in text.splitlines() if l.startswith("Error: ")]
             if status != 255:
@@ -521,7 +571,8 @@ def main():
             problems, text = run_case(binary, display, *case)
             verdict = "PASS" if not problems else "FAIL"
             runs = expected == RUNS or isinstance(expected, RunsWith)
-            print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, "runs" if runs else "error",
+            kind = "warns" if isinstance(expected, Warns) else "runs" if runs else "error"
+            print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, kind,
                                                 time.time() - started, "; ".join(problems)), flush=True)
             if problems:
                 failures += 1

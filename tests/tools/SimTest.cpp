@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -88,6 +90,36 @@ TEST_F(BotRunTest, SameSeedRepeatsTheRunExactly)
     EXPECT_EQ(again.log, recorded.log);
     EXPECT_EQ(again.totals.kills, recorded.totals.kills);
     EXPECT_EQ(again.totals.points, recorded.totals.points);
+}
+
+TEST_F(BotRunTest, LoggingItsSoundsLeavesTheRunAsItWas)
+{
+    const std::string sounds = GameHarness::writeFile("bot-run.sounds", "");
+    const SimResult heard = runSim({"--bot", "--seed", std::to_string(BOT_SEED), "--frames",
+                                    std::to_string(BOT_FRAMES), "--restart-on-death", "--sounds", sounds});
+    EXPECT_EQ(heard.log, recorded.log);
+    EXPECT_EQ(heard.totals.points, recorded.totals.points);
+
+    std::ifstream file(sounds);
+    std::map<std::string, int> cues;
+    long long lastFrame = -1;
+    bool ordered = true;
+    for (std::string line; std::getline(file, line);)
+    {
+        long long frame = -1;
+        char cue[32] = {};
+        if (std::sscanf(line.c_str(), "frame %lld cue %31s sound data/sounds/", &frame, cue) != 2)
+            ADD_FAILURE() << "unreadable sound line: " << line;
+        ordered = ordered && frame >= lastFrame && frame < BOT_FRAMES;
+        lastFrame = frame;
+        ++cues[cue];
+    }
+    EXPECT_TRUE(ordered) << "frames run forward within the run";
+    EXPECT_GE(cues["round-start"], static_cast<int>(recorded.totals.highestRound));
+    EXPECT_GE(cues["shot"], recorded.totals.kills);
+    EXPECT_GE(cues["zombie-death"], 1);
+    EXPECT_GE(cues["groan"], 10);
+    EXPECT_GE(cues["hit-zombie"], 1);
 }
 
 TEST_F(BotRunTest, ReplayOfTheRecordingRepeatsTheRun)

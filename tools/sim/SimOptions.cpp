@@ -31,6 +31,7 @@ struct Texts
     std::string script;
     std::string replay;
     std::string record;
+    std::string sounds;
     std::string frames;
     std::string seed;
     std::string rssEvery;
@@ -68,6 +69,7 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
     const CLI::Option* script = valueOption(app, "--script", texts.script);
     const CLI::Option* replay = valueOption(app, "--replay", texts.replay);
     valueOption(app, "--record", texts.record);
+    valueOption(app, "--sounds", texts.sounds);
     const CLI::Option* frames = valueOption(app, "--frames", texts.frames);
     const CLI::Option* seed = valueOption(app, "--seed", texts.seed);
     app.add_flag("--restart-on-death", options.restartOnDeath);
@@ -98,6 +100,7 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
         options.inputFile = texts.replay;
     }
     options.recordFile = texts.record;
+    options.soundFile = texts.sounds;
     if (frames->count() > 0)
     {
         options.frames = wholeNumber("--frames", texts.frames, 1, InputScript::MAX_FRAME);
@@ -119,6 +122,8 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
     }
     if (!options.recordFile.empty() && options.recordFile == options.inputFile)
         throw Exception("--record would overwrite the file being played");
+    if (!options.soundFile.empty() && options.soundFile == options.inputFile)
+        throw Exception("--sounds would overwrite the file being played");
     return options;
 }
 
@@ -144,6 +149,8 @@ Options:
   --frames N          frames to run (default 3600 = one minute of game time; 216000 = one hour)
   --seed N            seeds the game's random numbers (default 1); equal seeds and input repeat a run
   --record FILE       writes every injected event with its frame, and the seed, to FILE
+  --sounds FILE       writes every sound the game raises to FILE, "frame F cue C sound FILE at X Y"
+                      (nothing is played: the sim opens no audio device, and the run is the same)
   --restart-on-death  presses F5 when the player dies and plays on (default: the run stops)
   --rss-every N       prints the resident memory every N frames: "rss frame F kb K"
   --version           prints "rotmarch-sim" and the version

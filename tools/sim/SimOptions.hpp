@@ -23,6 +23,7 @@ struct SimOptions
     Source source = Source::BOT;
     std::string inputFile;
     std::string recordFile;
+    std::string soundFile;
     std::int64_t frames = DEFAULT_FRAMES;
     bool framesGiven = false;
     std::uint32_t seed = DEFAULT_SEED;

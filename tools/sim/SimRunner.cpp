@@ -4,6 +4,8 @@
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
+#include "core/SoundEvents.hpp"
+#include "core/SoundRandom.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
@@ -11,6 +13,7 @@
 #include "sim/ReplayWriter.hpp"
 #include "sim/ResidentMemory.hpp"
 #include "sim/ScriptedInput.hpp"
+#include "sim/SoundLog.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +30,19 @@ sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
     event.key = {key, false, false, false, false};
     return event;
 }
+
+/// Puts back the sound sink that was there before the run, however the run ends.
+class SinkRestorer
+{
+public:
+    SinkRestorer() : previous_(SoundEvents::instance()->getSink()) {}
+    ~SinkRestorer() { SoundEvents::instance()->setSink(previous_); }
+    SinkRestorer(const SinkRestorer&) = delete;
+    SinkRestorer& operator=(const SinkRestorer&) = delete;
+
+private:
+    SoundSink* previous_;
+};
 
 /// Input and scene stack as a fresh process has them, so that runs in one process repeat each other.
 void resetGameState()
@@ -72,12 +88,18 @@ SimResult SimRunner::run()
     std::optional<ReplayWriter> recording;
     if (!options_.recordFile.empty())
         recording.emplace(options_.recordFile, seed);
+    std::optional<SoundLog> sounds;
+    const SinkRestorer restoreSink;
+    if (!options_.soundFile.empty())
+        SoundEvents::instance()->setSink(&sounds.emplace(options_.soundFile));
     // A replay carries its own F5 presses; stopping or pressing more would change the run.
     const bool replaying = options_.source == SimOptions::Source::REPLAY;
 
     resetGameState();
     seedRandomForTests(seed);
     const LevelInPlay level(options_.levelFile);
+    // The sound's own generator too, so that a sound log repeats with its run.
+    seedSoundRandomForTests(seed);
     Application application(0, nullptr);
     application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
 

@@ -22,6 +22,16 @@ float readFloat(const pugi::xml_node& node, const char* name)
 {
     return static_cast<float>(std::atof(childText(node, name).c_str()));
 }
+
+/// The weapon's own shot, or the one of its firing mode; a missing file only warns when played.
+SoundId readFireSound(const pugi::xml_node& node, FiringMode mode)
+{
+    const std::string named = childText(node, "fireSound");
+    if (!named.empty())
+        return SoundCatalogue::instance()->idOf(named);
+    return mode == FULL_AUTO ? SoundCatalogue::instance()->idOf(AUTO_SHOT_SOUND)
+                             : SoundCatalogue::defaultFor(SoundCue::SHOT);
+}
 } // namespace
 
 void WeaponRegistry::loadFile(const std::string& path)
@@ -48,6 +58,7 @@ void WeaponRegistry::loadFile(const std::string& path)
         weapon.reloadTime = readFloat(node, "reloadTime");
         // Anything but FULL_AUTO fires one shot per press, so an odd mode still fires.
         weapon.firingMode = childText(node, "firingMode") == "FULL_AUTO" ? FULL_AUTO : SEMI_AUTO;
+        weapon.fireSound = readFireSound(node, weapon.firingMode);
         weapon.cost = readInt(node, "cost");
         weapon.ammoCost = readInt(node, "ammoCost");
         weapon.clip = weapon.clipSize;

@@ -23,6 +23,9 @@ void ZombieRegistry::loadFile(const std::string& path)
         info.pointsForKill = readInteger(childText(node, "pointsForKill"));
         info.pointsForHit = readInteger(childText(node, "pointsForHit"));
         info.image = childText(node, "image");
+        const std::string groan = childText(node, "groanSound");
+        if (!groan.empty())
+            info.groanSound = SoundCatalogue::instance()->idOf(groan);
         // A non-finite force or health would reach the physics world.
         if (!std::isfinite(info.health) || !std::isfinite(info.speed))
             throw Exception("Could not load zombie data: " + path);
