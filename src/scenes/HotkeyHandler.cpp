@@ -6,7 +6,12 @@
 #include "objects/Scene.hpp"
 #include "scenes/TestScene.hpp"
 
-HotkeyHandler::HotkeyHandler() : Object("") { PhysicalObject::setDebugDrawAll(false); }
+#include <utility>
+
+HotkeyHandler::HotkeyHandler(std::string levelFile) : Object(""), levelFile_(std::move(levelFile))
+{
+    PhysicalObject::setDebugDrawAll(false);
+}
 
 void HotkeyHandler::tick()
 {
@@ -20,6 +25,8 @@ void HotkeyHandler::tick()
     {
         SceneManager* manager = getScene()->getManager();
         manager->requestPop();
-        manager->push(std::make_unique<Scenes::Test::TestScene>());
+        auto fresh = std::make_unique<Scenes::Test::TestScene>();
+        fresh->setLevelFile(levelFile_);
+        manager->push(std::move(fresh));
     }
 }

@@ -2,12 +2,14 @@
 
 #include "objects/Object.hpp"
 
-/// F9 toggles the physics shapes; F5 restarts with a fresh game scene.
+#include <string>
+
+/// F9 toggles the physics shapes; F5 restarts with a fresh game scene on the same level.
 class HotkeyHandler : public Object
 {
 public:
     /// Every new game starts with the shapes hidden.
-    HotkeyHandler();
+    explicit HotkeyHandler(std::string levelFile);
 
     bool isDebugDrawOn() const { return debugDrawOn; }
 
@@ -16,4 +18,5 @@ protected:
 
 private:
     bool debugDrawOn = false;
+    std::string levelFile_;
 };

@@ -18,7 +18,7 @@ void TestScene::onEnter()
     if (!withHud_)
         return;
     addObject(std::make_unique<HUD>());
-    addObject(std::make_unique<HotkeyHandler>());
+    addObject(std::make_unique<HotkeyHandler>(levelFile_));
 }
 
 void TestScene::onExit() { destroyWorld(); }

@@ -20,6 +20,7 @@ public:
 
     /// The level to read at onEnter; tools and tests may point it elsewhere first.
     void setLevelFile(const std::string& path) { levelFile_ = path; }
+    const std::string& getLevelFile() const { return levelFile_; }
     /// Leaves out the HUD and hotkeys, for headless runs that draw nothing.
     void setWithHud(bool on) { withHud_ = on; }
 

@@ -4,6 +4,7 @@
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
+#include "support/SvgLevel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +92,26 @@ TEST(HotkeyHandlerTest, F5WithF9InTheSameFrameStartsWithShapesHidden)
         EXPECT_NE(SceneManager::instance()->top(), old);
         EXPECT_FALSE(PhysicalObject::isDebugDrawAll());
     }
+}
+
+TEST(HotkeyHandlerTest, F5RestartsTheLevelBeingPlayed)
+{
+    const std::string level = SvgLevel(400, 300)
+                                  .layer("Main")
+                                  .rect(100, 100, 50, 50, "player_spawn")
+                                  .rect(300, 100, 50, 50, "zombie_spawn")
+                                  .layer("Control")
+                                  .text("zombie_spawn_rules: round 1 = 1 walker")
+                                  .write("f5-level.svg");
+    GameHarness harness;
+    harness.startGame(level);
+    harness.frame();
+
+    tap(harness, sf::Keyboard::F5);
+
+    const auto* fresh = dynamic_cast<Scenes::Test::TestScene*>(SceneManager::instance()->top());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getLevelFile(), level);
+    ASSERT_NE(Player::currentPlayer, nullptr);
+    EXPECT_EQ(Player::currentPlayer->getPosition(), sf::Vector2f(125.0f, 125.0f));
 }

@@ -214,13 +214,17 @@ TEST(SimOptionsTest, RefusesArgumentsItCannotUse)
         {{"--bot", "--script", "a.txt"}, "choose one of"},
         {{"--replay", "a.txt", "--record", "a.txt"}, "overwrite"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--level"}, "--level needs a value"},
     };
     for (const Case& c : cases)
     {
         const std::string message = messageOf([&] { SimOptions::parse(c.arguments); });
         EXPECT_NE(message.find(c.error), std::string::npos) << message;
     }
-    const SimOptions options = SimOptions::parse({"--seed", "9", "--frames", "216000", "--restart-on-death"});
+    EXPECT_EQ(SimOptions::parse({}).levelFile, LEVEL_FILE);
+    const SimOptions options =
+        SimOptions::parse({"--seed", "9", "--frames", "216000", "--restart-on-death", "--level", "farm.svg"});
+    EXPECT_EQ(options.levelFile, "farm.svg");
     EXPECT_EQ(options.source, SimOptions::Source::BOT);
     EXPECT_EQ(options.seed, 9u);
     EXPECT_EQ(options.frames, 216000);
@@ -234,6 +238,12 @@ TEST(SimRunnerTest, UnreadableReplayIsAnErrorBeforeAnyFrame)
                       runSim({"--replay", "/nonexistent/run.replay"});
                   }),
               "Could not read input script: /nonexistent/run.replay");
+}
+
+TEST(SimRunnerTest, PlaysTheLevelItIsGiven)
+{
+    EXPECT_EQ(messageOf([] { runSim({"--bot", "--level", "/nonexistent/level.svg"}); }),
+              "Could not load level: /nonexistent/level.svg");
 }
 
 // Intact boards hide what is behind a window; broken ones do not. Walls always do.

@@ -56,6 +56,8 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
         }
         else if (option == "--record")
             options.recordFile = value();
+        else if (option == "--level")
+            options.levelFile = value();
         else if (option == "--frames")
         {
             options.frames = wholeNumber(option, value(), 1, InputScript::MAX_FRAME);
@@ -81,8 +83,8 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
 std::string SimOptions::usage()
 {
     return R"(Usage: rotmarch-sim [options]
-Runs the real game headless (no window, nothing drawn) on data/maps/test_map.svg at the fixed step of
-60 frames per game second, as fast as the machine allows. Run it from the repository root; it needs no
+Runs the real game headless (no window, nothing drawn) on a level (data/maps/test_map.svg unless --level
+names another) at the fixed step of 60 frames per game second, as fast as the machine allows. Run it from the repository root; it needs no
 display, as images are read for their sizes only.
 
 Input (choose one; the bot is the default):
@@ -93,6 +95,8 @@ Input (choose one; the bot is the default):
                       --seed or --frames are given; deaths neither stop nor restart the run, the
                       recorded keys do
 Options:
+  --level FILE        plays the level FILE (an SVG drawn as docs/level-authoring.md tells); F5 and
+                      --restart-on-death restart the same level
   --frames N          frames to run (default 3600 = one minute of game time; 216000 = one hour)
   --seed N            seeds the game's random numbers (default 1); equal seeds and input repeat a run
   --record FILE       writes every injected event with its frame, and the seed, to FILE

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/level/LevelLoader.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ struct SimOptions
     Source source = Source::BOT;
     std::string inputFile;
     std::string recordFile;
+    std::string levelFile = LEVEL_FILE;
     std::int64_t frames = DEFAULT_FRAMES;
     bool framesGiven = false;
     std::uint32_t seed = DEFAULT_SEED;

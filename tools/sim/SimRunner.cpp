@@ -66,7 +66,9 @@ SimResult SimRunner::run()
     resetGameState();
     seedRandomForTests(seed);
     Application application(0, nullptr);
-    application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
+    auto scene = std::make_unique<Scenes::Test::TestScene>();
+    scene->setLevelFile(options_.levelFile);
+    application.initHeadless(std::move(scene));
 
     RunLog log(out_);
     const auto started = std::chrono::steady_clock::now();
