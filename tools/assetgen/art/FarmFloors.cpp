@@ -30,17 +30,16 @@ void paintStraw(Canvas& c, Pcg32& rng, float period, float minLength, float maxL
 }
 
 
-constexpr int DIRT_SIZE = 128, DIRT_PEBBLES = 60, DIRT_STRAWS = 14;
+constexpr int DIRT_SIZE = 256, DIRT_PEBBLES = 200, DIRT_STRAWS = 50;
 constexpr std::uint32_t DIRT_MARKS_SEED = 1101;
 const Rgba EARTH_DARK = rgb(74, 54, 36), EARTH_LIGHT = rgb(128, 98, 66), MUD = rgb(52, 40, 30);
 
 Rgba dirtTexel(int x, int y, int period)
 {
     const float u = texCoord(x, period), v = texCoord(y, period);
-    Rgba col = mix(EARTH_DARK, EARTH_LIGHT, fbm(u, v, 4, 4, 5, 1102));
-    // Trodden lighter in broad patches, darker and wet in the hollows.
-    col = scale(col, 0.9f + 0.2f * smoothstep(0.45f, 0.7f, fbm(u, v, 2, 2, 3, 1103)));
-    col = mix(col, MUD, 0.45f * smoothstep(0.6f, 0.8f, fbm(u, v, 3, 3, 4, 1104)));
+    Rgba col = mix(EARTH_DARK, EARTH_LIGHT, 0.35f + 0.4f * fbm(u, v, 8, 8, 4, 1102));
+    // Darker and wet in small hollows; even tones elsewhere, so the tiling does not show across a yard.
+    col = mix(col, MUD, 0.35f * smoothstep(0.62f, 0.8f, fbm(u, v, 6, 6, 3, 1104)));
     return scale(col, 0.9f + 0.2f * hash2(x, y, 1105));
 }
 

@@ -16,7 +16,7 @@ float texCoord(int i, int period)
 }
 
 
-constexpr int ASPHALT_SIZE = 128, ASPHALT_STONES = 260, ASPHALT_SEALS = 2;
+constexpr int ASPHALT_SIZE = 256, ASPHALT_STONES = 1000, ASPHALT_SEALS = 3;
 constexpr std::uint32_t ASPHALT_MARKS_SEED = 901;
 const Rgba ASPHALT_DARK = rgb(38, 39, 42), ASPHALT_LIGHT = rgb(74, 74, 76), ASPHALT_FADED = rgb(96, 95, 92);
 const Rgba OIL = rgb(20, 20, 24), TAR = rgb(16, 16, 18);
@@ -24,11 +24,11 @@ const Rgba OIL = rgb(20, 20, 24), TAR = rgb(16, 16, 18);
 Rgba asphaltTexel(int x, int y, int period)
 {
     const float u = texCoord(x, period), v = texCoord(y, period);
-    Rgba col = mix(ASPHALT_DARK, ASPHALT_LIGHT, fbm(u, v, 4, 4, 4, 902));
+    Rgba col = mix(ASPHALT_DARK, ASPHALT_LIGHT, fbm(u, v, 8, 8, 4, 902));
     // Sun-faded patches and the grain of the binder.
-    col = mix(col, ASPHALT_FADED, 0.35f * smoothstep(0.55f, 0.8f, fbm(u, v, 2, 2, 3, 903)));
+    col = mix(col, ASPHALT_FADED, 0.35f * smoothstep(0.55f, 0.8f, fbm(u, v, 4, 4, 3, 903)));
     col = scale(col, 0.88f + 0.24f * hash2(x, y, 904));
-    return mix(col, OIL, 0.35f * smoothstep(0.62f, 0.8f, fbm(u, v, 3, 3, 4, 905)));
+    return mix(col, OIL, 0.35f * smoothstep(0.62f, 0.8f, fbm(u, v, 6, 6, 4, 905)));
 }
 
 // A chip of pale stone pressed into the binder.
