@@ -16,6 +16,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +177,38 @@ TEST(MapCheckShippedMapTest, LoadsAndPlaysWithoutFindingsAndListsWhatTheGameCrea
     EXPECT_EQ(listingWith(*checked->check, "player "),
               std::vector<std::string>{"player x=" + std::to_string(static_cast<int>(start.x)) +
                                        " y=" + std::to_string(static_cast<int>(start.y))});
+}
+
+// Every level in data/maps: clean in the checker, and with enough to do for a replayable level.
+TEST(MapCheckShippedMapTest, EveryShippedLevelChecksCleanAndHasItsRoomsWindowsWeaponsAndRounds)
+{
+    constexpr int MIN_WINDOWS = 6, MIN_DOORS = 4, MIN_PICKUPS = 4, MIN_ROUNDS = 12;
+    const std::vector<std::string> levels = {"data/maps/farm.svg", "data/maps/test_map.svg",
+                                             "data/maps/warehouse.svg"};
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator("data/maps"))
+        if (entry.path().extension() == ".svg")
+            found.push_back(entry.path().generic_string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, levels) << "a level in data/maps that this table does not check, or the reverse";
+
+    for (const std::string& level : levels)
+    {
+        SCOPED_TRACE(level);
+        const auto checked = checkFile(level);
+        EXPECT_EQ(checked->status, MapCheck::PLAYABLE);
+        EXPECT_EQ(checked->report.count(Severity::ERROR), 0) << listFindings(checked->report);
+        EXPECT_EQ(checked->report.count(Severity::WARNING), 0) << listFindings(checked->report);
+        EXPECT_GE(listingWith(*checked->check, "window ").size(), static_cast<std::size_t>(MIN_WINDOWS));
+        EXPECT_GE(listingWith(*checked->check, "door ").size(), static_cast<std::size_t>(MIN_DOORS));
+        EXPECT_GE(listingWith(*checked->check, "weapon_pickup ").size(), static_cast<std::size_t>(MIN_PICKUPS));
+
+        GameHarness harness;
+        Scene* game = harness.startGame(level, false);
+        const auto* director = dynamic_cast<ZombieSpawnController*>(game->getObject(0));
+        ASSERT_NE(director, nullptr);
+        EXPECT_GE(director->getDefinedRounds(), MIN_ROUNDS);
+    }
 }
 
 TEST(MapCheckShippedMapTest, RoundTableShowsTheDirectorsIntervalsAndStrength)
