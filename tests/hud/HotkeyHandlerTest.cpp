@@ -1,5 +1,7 @@
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
@@ -114,4 +116,28 @@ TEST(HotkeyHandlerTest, F5RestartsTheLevelBeingPlayed)
     EXPECT_EQ(fresh->getLevelFile(), level);
     ASSERT_NE(Player::currentPlayer, nullptr);
     EXPECT_EQ(Player::currentPlayer->getPosition(), sf::Vector2f(125.0f, 125.0f));
+}
+
+// F5 is the level author's loop: edit, save, F5. Definitions deleted from the files must not linger.
+TEST(HotkeyHandlerTest, F5ReadsTheWeaponAndZombieFilesAgain)
+{
+    GameHarness harness;
+    harness.startGame();
+    harness.frame();
+    const std::string images = "<bulletImage>data/images/bullets/m9.png</bulletImage>"
+                               "<weaponImage>data/images/weapons/m9.png</weaponImage>";
+    WeaponRegistry::instance()->loadFile(GameHarness::writeFile(
+        "ghost-weapons.xml", "<weapons><weapon><name>ghost</name>" + images + "</weapon></weapons>"));
+    ZombieRegistry::instance()->loadFile(GameHarness::writeFile(
+        "ghost-zombies.xml", "<zombies><zombie><name>ghoul</name><image>data/images/zombies/walker.png</image>"
+                             "</zombie></zombies>"));
+    ASSERT_TRUE(WeaponRegistry::instance()->hasWeapon("ghost"));
+    ASSERT_TRUE(ZombieRegistry::instance()->hasZombie("ghoul"));
+
+    tap(harness, sf::Keyboard::F5);
+
+    EXPECT_FALSE(WeaponRegistry::instance()->hasWeapon("ghost"));
+    EXPECT_FALSE(ZombieRegistry::instance()->hasZombie("ghoul"));
+    EXPECT_TRUE(WeaponRegistry::instance()->hasWeapon(START_WEAPON));
+    EXPECT_TRUE(ZombieRegistry::instance()->hasZombie("walker"));
 }

@@ -32,8 +32,8 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 
 void MapCheck::checkGameData()
 {
-    ZombieRegistry::instance()->loadFile(ZOMBIES_FILE);
-    WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
+    ZombieRegistry::instance()->reloadFile(ZOMBIES_FILE);
+    WeaponRegistry::instance()->reloadFile(WEAPONS_FILE);
     if (!WeaponRegistry::instance()->hasWeapon(START_WEAPON))
         throw Exception(std::string("Could not load weapon: ") + START_WEAPON +
                         " (every player starts with it; " + WEAPONS_FILE + " must define it)");

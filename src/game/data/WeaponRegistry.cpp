@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -62,4 +63,11 @@ WeaponInfo WeaponRegistry::getWeapon(const std::string& name) const
     if (found == weapons_.end())
         throw Exception("Could not load weapon: " + name);
     return found->second;
+}
+
+void WeaponRegistry::reloadFile(const std::string& path)
+{
+    WeaponRegistry fresh;
+    fresh.loadFile(path);
+    weapons_ = std::move(fresh.weapons_);
 }
