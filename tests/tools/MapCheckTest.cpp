@@ -434,6 +434,339 @@ TEST(MapCheckDrawingTest, UnitsOnTheRootAreSaidFirstAndWhatFollowsIsHeldBack)
     EXPECT_EQ(points->status, MapCheck::PLAYABLE) << listFindings(points->report);
 }
 
+TEST(MapCheckPlayTest, WithSeveralPlayerSpawnsTheGameUsesTheFirstAsReported)
+{
+    Drawing drawing;
+    drawing.main = PLAYER + rect("player_2", 400, 25, 50, 50, "player_spawn") + SPAWN;
+    const std::string path = GameHarness::writeFile("players.svg", svg(drawing));
+    const auto checked = checkFile(path);
+    EXPECT_TRUE(hasFinding(checked->report, Severity::ERROR, "player_2", "at the first, 'player' (line 4)"));
+    EXPECT_TRUE(summaryHas(checked->report, "2 player spawns"));
+    EXPECT_TRUE(summaryHas(checked->report, "player start: (250, 250) from 'player'"));
+
+    GameHarness harness;
+    Scene* game = harness.startGame(path, false);
+    EXPECT_EQ(game->countObjectsOfType(OBJECT_TYPE_PLAYER), 1);
+    ASSERT_NE(Player::currentPlayer, nullptr);
+    EXPECT_EQ(Player::currentPlayer->getPosition(), sf::Vector2f(250.0f, 250.0f));
+}
+
+TEST(MapCheckDrawingTest, WarnsAboutWhatTheGameSkipsOrReadsDifferently)
+{
+    struct Case
+    {
+        const char* name;
+        Drawing drawing;
+        std::string id;
+        std::string text;
+        bool playable;
+    };
+    const auto main = [](const std::string& more)
+    {
+        Drawing drawing;
+        drawing.main += more;
+        return drawing;
+    };
+    const auto control = [](const std::string& text)
+    {
+        Drawing drawing;
+        drawing.control = text;
+        return drawing;
+    };
+    const auto root = [](const std::string& attributes)
+    {
+        Drawing drawing;
+        drawing.root = attributes;
+        return drawing;
+    };
+    const auto extra = [](const std::string& more)
+    {
+        Drawing drawing;
+        drawing.extra = more;
+        return drawing;
+    };
+    const auto layerTransform = [](const std::string& transform)
+    {
+        Drawing drawing;
+        drawing.mainAttributes = " transform=\"" + transform + "\"";
+        return drawing;
+    };
+    const std::string wallA = rect("wall_a", 400, 0, 100, 50, "wall");
+    const std::vector<Case> cases = {
+        {"capital", main(rect("w", 400, 0, 50, 25, "Wall")), "w", "unknown type word 'Wall'", true},
+        {"capital_hint", main(rect("w", 400, 0, 50, 25, "Wall")), "w", "did you mean 'wall'", true},
+        {"plural", main(rect("w", 400, 0, 50, 25, "walls")), "w", "did you mean 'wall'", true},
+        {"no_colon", main(rect("d", 400, 0, 50, 25, "door cost=5")), "d", "a ':' must follow", true},
+        {"no_description", main("<rect id=\"r\" x=\"0\" y=\"0\" width=\"5\" height=\"5\"/>\n"), "r",
+         "no Description", true},
+        {"unknown_parameter", main(rect("f", 0, 0, 500, 500, "floor: texure=tiles.png")), "f",
+         "did you mean 'texture'", true},
+        {"item_without_equals", main(rect("d", 50, 300, 100, 25, "door: cost 500")), "d",
+         "'cost 500' has no '='", false},
+        {"parameter_on_wall", main(rect("w", 400, 0, 50, 25, "wall: colour=red")), "w", "takes no parameters",
+         true},
+        {"cost_not_a_number", main(rect("d", 50, 300, 100, 25, "door: cost=cheap")), "d", "the game reads 0",
+         false},
+        {"duplicate_parameter", main(rect("f", 0, 0, 500, 500, "floor: depth=-100, depth=-50")), "f",
+         "uses the last, '-50'", true},
+        {"layer_label", extra("<g inkscape:label=\"main\" id=\"lower\"></g>\n"), "lower",
+         "did you mean 'Main'", true},
+        {"rect_in_control", control(RULES + rect("c", 0, 0, 5, 5, "wall")), "c", "only text elements there",
+         true},
+        {"text_in_main", main("<text id=\"t\" x=\"0\" y=\"0\"><desc>wall</desc>t</text>\n"), "t",
+         "only rect elements there", true},
+        {"group", main("<g id=\"grp\">" + rect("inner", 400, 0, 50, 25, "wall") + "</g>\n"), "grp",
+         "ungroup it", true},
+        {"sublayer", main("<g id=\"sub\" inkscape:groupmode=\"layer\" inkscape:label=\"More\"></g>\n"), "sub",
+         "only top-level layers", true},
+        {"outside_layers", extra(rect("loose", 0, 0, 50, 25, "wall")), "loose", "outside any layer", true},
+        {"element_transform", main(rect("w", 400, 0, 50, 25, "wall", " transform=\"rotate(10)\"")), "w",
+         "does not apply", true},
+        {"layer_scale", layerTransform("scale(2)"), "main", "ignoring any scale", true},
+        {"layer_translate_without_comma", layerTransform("translate(0 -25)"), "main",
+         "moves this layer's elements by (0, 0) where Inkscape moves them by (0, -25)", true},
+        {"root_px", root("width=\"500px\" height=\"500\""), "root", "ignores units", true},
+        {"root_mm", root("width=\"500mm\" height=\"500mm\""), "root", "document units", true},
+        {"root_without_height", root("width=\"500\""), "root", "has no height", false},
+        {"view_box", root("width=\"500\" height=\"500\" viewBox=\"0 0 1000 1000\""), "root", "viewBox", true},
+        {"outside", main(rect("w", 600, 0, 50, 25, "wall")), "w", "lies outside the level's 500 x 500", true},
+        {"reaching_outside", main(rect("w", 450, 0, 100, 25, "wall")), "w", "reaches outside", true},
+        {"overlap", main(wallA + rect("wall_b", 450, 25, 50, 50, "wall")), "wall_b", "overlaps wall 'wall_a'",
+         true},
+        {"door_on_wall", main(wallA + rect("d", 400, 25, 100, 25, "door")), "d",
+         "still blocks that part once the door is bought", false},
+        {"zero_size", main(rect("w", 400, 0, 0, 25, "wall")), "w", "has no area", true},
+        {"marker_size", main(rect("big", 100, 100, 100, 100, "zombie_spawn")), "big",
+         "at its top-left corner + 25, (125, 125), not at its centre (150, 150)", true},
+        {"off_grid", main(rect("w", 410, 10, 30, 30, "wall")), "w", "off the 25-px grid", true},
+        {"spawn_in_wall",
+         main(rect("w", 100, 100, 50, 50, "wall") + rect("s", 100, 100, 50, 50, "zombie_spawn")), "s",
+         "inside a wall", true},
+        {"round_gap", control(rules("zombie_spawn_rules: round 1 = 2 walker, round 3 = 2 walker")), "rules",
+         "round 2 below the highest, 3, has no rules", true},
+        {"round_twice",
+         control(rules("zombie_spawn_rules: round 1 = 2 walker") +
+                 rules("zombie_spawn_rules: round 1 = 4 runner", "r2")),
+         "r2", "round 1 is defined 2 times: the game keeps the last it reads, 'round 1 = 4 runner'", true},
+        {"not_a_round", control(rules("zombie_spawn_rules: round 1 = 2 walker, rounds 2 = 1 walker")),
+         "rules", "did you mean 'round 2'", true},
+        {"round_zero", control(rules("zombie_spawn_rules: round 1 = 2 walker, round 0 = 1 walker")), "rules",
+         "outside rounds 1 to 1000", true},
+        {"bad_piece", control(rules("zombie_spawn_rules: round 1 = 2 walker + many runner")), "rules",
+         "'many runner' is not 'COUNT KIND'", true},
+        {"trailing_words", control(rules("zombie_spawn_rules: round 1 = 2 walker zombies")), "rules",
+         "reads '2 walker' and ignores 'zombies'", true},
+        {"zero_count", control(rules("zombie_spawn_rules: round 1 = 2 walker + 0 runner")), "rules",
+         "asks for 0: no runner comes of it", true},
+        {"empty_round", control(rules("zombie_spawn_rules: round 1 = 0 walker, round 2 = 2 walker")), "rules",
+         "round 1 spawns no zombies", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto checked = checkDrawing(c.name, c.drawing);
+        EXPECT_TRUE(hasFinding(checked->report, Severity::WARNING, c.id, c.text));
+        if (c.playable)
+        {
+            EXPECT_EQ(checked->status, MapCheck::PLAYABLE) << listFindings(checked->report);
+        }
+    }
+}
+
+TEST(MapCheckDrawingTest, LayerOffsetWarningNamesWhereTheGamePutsTheElements)
+{
+    // The pattern misses the Main layer's transform, so the game keeps the offset of the layer before.
+    Drawing drawing;
+    drawing.mainAttributes = " transform=\"scale(2)\"";
+    const std::string floorLayer =
+        "<g inkscape:label=\"Floor\" id=\"floors\" transform=\"translate(100,50)\">" +
+        rect("ground", -100, -50, 500, 500, "floor: texture=grass.png") + "</g>\n";
+    drawing.main += rect("w", 100, 100, 50, 25, "wall");
+    std::string text = svg(drawing);
+    text.insert(text.find("<g inkscape:groupmode=\"layer\" id=\"main\""), floorLayer);
+    const auto checked = checkFile(GameHarness::writeFile("offset.svg", text));
+
+    EXPECT_TRUE(
+        hasFinding(checked->report, Severity::WARNING, "main", "moves this layer's elements by (100, 50)"));
+    EXPECT_EQ(listingWith(*checked->check, "wall"), std::vector<std::string>{"wall x=200 y=150 w=50 h=25"});
+    EXPECT_EQ(listingWith(*checked->check, "player"), std::vector<std::string>{"player x=350 y=300"});
+}
+
+TEST(MapCheckBrokenMapTest, TripsEveryCheckThatCanFailTogether)
+{
+    const auto checked = checkFile("tests/tools/fixtures/broken_map.svg");
+    EXPECT_EQ(checked->status, MapCheck::HAS_ERRORS);
+    const std::vector<std::pair<std::string, std::string>> errors = {
+        {"floor_missing_texture", "the game stops loading here with \"Could not load resource"},
+        {"wall_infinite", "this stops the game too, with \"Could not load level"},
+        {"pickup_capital", "\"Could not load weapon: Shotgun\""},
+        {"pickup_unnamed", "\"Could not load weapon: \""},
+        {"layer_control", "\"Could not load level"},
+        {"player_second", "2 player_spawn markers"},
+        {"round_rules", "\"Could not load zombie: ghoul\""},
+        {"round_rules", "the last round with rules, 6, spawns no zombies"},
+        {"spawn_sealed", "no path leads from this zombie spawn"},
+        {"window_sealed", "no zombie spawn has a path to this window"},
+        {"door_free", "separates nothing"},
+    };
+    for (const auto& [id, text] : errors)
+        EXPECT_TRUE(hasFinding(checked->report, Severity::ERROR, id, text));
+    const std::vector<std::pair<std::string, std::string>> warnings = {
+        {"svg_broken", "ignores units"},
+        {"layer_main", "ignoring any scale"},
+        {"layer_lower_main", "did you mean 'Main'"},
+        {"layer_notes", "is ignored"},
+        {"loose_wall", "outside any layer"},
+        {"floor_path", "only rect elements"},
+        {"main_note", "only rect elements"},
+        {"control_rect", "only text elements"},
+        {"group_walls", "ungroup"},
+        {"layer_extra", "top-level layers"},
+        {"floor_grounds", "given more than once"},
+        {"floor_misspelt_key", "did you mean 'texture'"},
+        {"floor_deep", "not a whole number"},
+        {"floor_untitled", "its Title 'floor' is not read"},
+        {"door_free", "has no '='"},
+        {"door_free", "unknown parameter 'price'"},
+        {"door_negative", "negative"},
+        {"wall_off_grid", "off the 25-px grid"},
+        {"wall_rotated", "does not apply"},
+        {"wall_flat", "has no area"},
+        {"wall_outside", "lies outside"},
+        {"wall_outside", "takes no parameters"},
+        {"wall_capital", "did you mean 'wall'"},
+        {"wall_plural", "did you mean 'wall'"},
+        {"door_spaced", "did you mean 'door'"},
+        {"pickup_big", "not 50 x 50"},
+        {"box_a_right", "overlaps wall 'box_a_top'"},
+        {"spawn_in_wall", "inside a wall"},
+        {"round_rules", "rounds 3, 5 below the highest"},
+        {"round_rules", "round 2 is defined 2 times"},
+        {"round_rules", "ignores 'zombies'"},
+        {"round_rules", "'six walker' is not 'COUNT KIND'"},
+        {"round_rules", "asks for 0"},
+        {"round_rules", "did you mean 'round 7'"},
+        {"round_rules", "outside rounds 1 to 1000"},
+    };
+    for (const auto& [id, text] : warnings)
+        EXPECT_TRUE(hasFinding(checked->report, Severity::WARNING, id, text));
+}
+
+TEST(MapCheckPreviewTest, DrawsTheLevelWithCellsPathsAndSpawns)
+{
+    Drawing drawing;
+    drawing.main = ROOM + ROOM_DOOR + PLAYER + SPAWN;
+    const auto checked = checkDrawing("preview", drawing);
+    const sf::View cameraBefore = *Camera::instance();
+    const std::string path = GameHarness::writeFile("preview.png", "");
+    std::string problem;
+    ASSERT_TRUE(checked->check->renderPreview(path, problem)) << problem;
+
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile(path));
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(HUD_FONT_FILE));
+    EXPECT_EQ(image.getSize(), sf::Vector2u(500, 500 + PreviewRenderer::legendHeight(500, &font)));
+    const auto near = [](sf::Color seen, sf::Color wanted)
+    {
+        return std::abs(seen.r - wanted.r) < 60 && std::abs(seen.g - wanted.g) < 60 &&
+               std::abs(seen.b - wanted.b) < 60;
+    };
+    // Markers are rings around the actors' places, their centres left to the paths ending there.
+    EXPECT_TRUE(near(image.getPixel(250, 267), PreviewRenderer::PLAYER_START)) << "player start";
+    EXPECT_TRUE(near(image.getPixel(25, 42), PreviewRenderer::ZOMBIE_SPAWN)) << "zombie spawn";
+    // Nothing but the door tint is orange: the closed door's cells.
+    const sf::Color door = image.getPixel(337, 250);
+    EXPECT_GT(door.r, 150);
+    EXPECT_GT(door.r, door.b + 80);
+    // The wall is tinted red over its stone, unlike the black ground around (no floor is drawn).
+    const sf::Color wall = image.getPixel(250, 162);
+    EXPECT_GT(wall.r, wall.g + 30);
+    EXPECT_EQ(image.getPixel(450, 300), sf::Color::Black);
+    // The bought path leaves the spawn diagonally toward the door; the yellow shows beside the spawn marker.
+    bool yellow = false;
+    for (unsigned x = 40; x < 140 && !yellow; ++x)
+        for (unsigned y = 40; y < 140 && !yellow; ++y)
+            yellow = near(image.getPixel(x, y), PreviewRenderer::PATH_BOUGHT);
+    EXPECT_TRUE(yellow);
+
+    EXPECT_EQ(Camera::instance()->getCenter(), cameraBefore.getCenter());
+    EXPECT_EQ(Camera::instance()->getSize(), cameraBefore.getSize());
+}
+
+TEST(MapCheckPreviewTest, LargeLevelsAreScaledToFit)
+{
+    Drawing drawing;
+    drawing.root = "width=\"8192\" height=\"500\"";
+    const auto checked = checkDrawing("large", drawing);
+    const std::string path = GameHarness::writeFile("large.png", "");
+    std::string problem;
+    ASSERT_TRUE(checked->check->renderPreview(path, problem)) << problem;
+    sf::Image image;
+    ASSERT_TRUE(image.loadFromFile(path));
+    EXPECT_EQ(image.getSize().x, PreviewRenderer::MAX_SIDE);
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(HUD_FONT_FILE));
+    EXPECT_EQ(image.getSize().y, 250 + PreviewRenderer::legendHeight(PreviewRenderer::MAX_SIDE, &font));
+
+    EXPECT_FALSE(checked->check->renderPreview("/no/such/folder/out.png", problem));
+    EXPECT_NE(problem.find("/no/such/folder/out.png"), std::string::npos);
+
+    // Every texture tile of a level is drawn, so absurd sizes are refused rather than drawn for hours.
+    drawing.root = "width=\"16400\" height=\"500\"";
+    EXPECT_FALSE(checkDrawing("huge", drawing)->check->renderPreview(path, problem));
+    EXPECT_NE(problem.find("previews stop at 16384 px a side"), std::string::npos) << problem;
+}
+
+TEST(MapCheckWordsTest, ParameterItemsSplitWhereTheGameSplits)
+{
+    for (const std::string description :
+         {"door: cost=5", "floor: Texture = a.png ,depth=-1", "door: cost 500, price=100", "wall",
+          "x: a=1,,b=2,", "zombie_spawn_rules: round 1 = 2 walker, Round 1 = 3 runner", "d: a=b=c, =v"})
+    {
+        ParameterMap folded;
+        for (const ParameterItem& item : LevelLoader::splitParameters(description))
+            if (item.hasEquals)
+                folded[item.key] = item.value;
+        EXPECT_EQ(folded, LevelLoader::parseParameters(description)) << description;
+    }
+}
+
+TEST(MapCheckWordsTest, NearMissesSuggestTheKnownWord)
+{
+    const std::vector<std::string> types = {"wall", "window", "door", "player_spawn", "zombie_spawn_rules"};
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Wall", "wall"},
+        {"walls", "wall"},
+        {" door ", "door"},
+        {"Player Spawn", "player_spawn"},
+        {"zombie_spawn_rule", "zombie_spawn_rules"},
+        {"wall", ""},
+        {"roof", ""},
+        {"", ""},
+    };
+    for (const auto& [word, expected] : cases)
+        EXPECT_EQ(NearMiss::closest(word, types), expected) << "'" << word << "'";
+}
+
+TEST(MapCheckGuideTest, TheAuthoringGuidesExampleLoadsAndPlaysCleanly)
+{
+    std::ifstream in("docs/level-authoring.md");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t marker = text.find("id=\"svg_example\"");
+    ASSERT_NE(marker, std::string::npos) << "no example level in docs/level-authoring.md";
+    const std::size_t start = text.rfind("```xml\n", marker);
+    const std::size_t end = text.find("```", marker);
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string example = text.substr(start + 7, end - start - 7);
+    const auto checked = checkFile(GameHarness::writeFile("guide_example.svg", example));
+    EXPECT_EQ(checked->status, MapCheck::PLAYABLE);
+    EXPECT_TRUE(checked->report.getFindings().empty()) << listFindings(checked->report);
+    EXPECT_TRUE(summaryHas(checked->report, "door_armoury"));
+    EXPECT_TRUE(summaryHas(checked->report, "pickup_smg"));
+}
+
 namespace
 {
 /// The items of each top-level list entry of the guide's "Checking a level" ("Errors", "Warnings", ...),

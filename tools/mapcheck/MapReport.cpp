@@ -30,7 +30,7 @@ void MapReport::add(Check check, const Place& place, const std::string& message)
     const Severity severity = CheckList::of(check).severity;
     if (heldChecks_.count(check))
     {
-        held_.push_back(severity);
+        held_.push_back(check);
         return;
     }
     findings_.push_back({check, severity, place, message});
@@ -43,7 +43,13 @@ void MapReport::addFirst(Check check, const Place& place, const std::string& mes
 
 int MapReport::heldBack(Severity severity) const
 {
-    return static_cast<int>(std::count(held_.begin(), held_.end(), severity));
+    return static_cast<int>(std::count_if(
+        held_.begin(), held_.end(), [&](Check check) { return CheckList::of(check).severity == severity; }));
+}
+
+int MapReport::heldBack(Check check) const
+{
+    return static_cast<int>(std::count(held_.begin(), held_.end(), check));
 }
 
 int MapReport::count(Severity severity) const

@@ -35,6 +35,7 @@ public:
     /// Findings of these checks would only repeat a cause already reported: they are counted, not kept.
     void holdBack(const std::set<Check>& checks) { heldChecks_ = checks; }
     int heldBack(Severity severity) const;
+    int heldBack(Check check) const;
 
     const std::vector<Finding>& getFindings() const { return findings_; }
     const std::vector<std::string>& getSummary() const { return summaryLines_; }
@@ -48,5 +49,5 @@ private:
     std::vector<Finding> findings_;
     std::vector<std::string> summaryLines_;
     std::set<Check> heldChecks_;
-    std::vector<Severity> held_;
+    std::vector<Check> held_;
 };

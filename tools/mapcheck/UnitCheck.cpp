@@ -20,6 +20,9 @@ const std::map<std::string, double> PX_PER_UNIT = {
     {"q", PX_PER_INCH / 101.6}, {"pt", PX_PER_INCH / 72.0}, {"pc", PX_PER_INCH / 6.0},
 };
 
+const std::map<Severity, const char*> LABELS = {
+    {Severity::ERROR, "error"}, {Severity::WARNING, "warning"}, {Severity::NOTE, "note"}};
+
 bool foreign(const std::string& unit)
 {
     return !unit.empty() && unit != "px";
@@ -87,25 +90,26 @@ void UnitCheck::report(const DrawnLevel& drawn, MapReport& report)
     else
         message += "not the size drawn: give the width and height in px";
     message +=
-        " (in Inkscape, File > Document Properties: display units px, scale 1 user unit per px, and the "
+        " (in Inkscape, File > Document Properties: set the document units and the scale to px, and the "
         "size in px)";
     const int errors = report.heldBack(Severity::ERROR);
-    const int warnings = report.heldBack(Severity::WARNING);
-    const int notes = report.heldBack(Severity::NOTE);
-    if (errors + warnings + notes == 0)
+    const int total = errors + report.heldBack(Severity::WARNING) + report.heldBack(Severity::NOTE);
+    if (total > 0)
     {
-        report.addFirst(Check::ROOT_UNITS, drawn.getRootPlace(), message);
-        return;
+        std::vector<std::string> parts;
+        for (const Severity severity : {Severity::ERROR, Severity::WARNING, Severity::NOTE})
+            if (report.heldBack(severity) > 0)
+                parts.push_back(counted(report.heldBack(severity), LABELS.at(severity)));
+        message += "; ";
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            message += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+        message += std::string(total == 1 ? " that follows" : " that follow") +
+                   " from the size (elements outside the level, paths, doors) held back until it is fixed";
     }
-    std::vector<std::string> parts;
-    for (const auto& [count, word] : {std::pair{errors, "error"}, {warnings, "warning"}, {notes, "note"}})
-        if (count > 0)
-            parts.push_back(counted(count, word));
-    std::string held;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        held += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    report.addFirst(Check::ROOT_SIZE_IN_UNITS, drawn.getRootPlace(),
-                    message + "; " + held +
-                        " that follow from the size (elements outside the level, paths, doors) are held back "
-                        "until it is fixed");
+    // The units break the level when its drawing lies outside what the game reads, or play breaks.
+    const bool breaks = errors > 0 || report.heldBack(Check::OUTSIDE_LEVEL) > 0;
+    if (breaks)
+        report.addFirst(Check::ROOT_SIZE_IN_UNITS, drawn.getRootPlace(), message);
+    else
+        report.addFirst(Check::ROOT_UNITS, drawn.getRootPlace(), message);
 }
