@@ -33,7 +33,9 @@ TEST(RoundCounterTest, RestartedGameCountsFromRoundOneAgain)
     ASSERT_EQ(SceneManager::instance()->size(), 1u);
     ASSERT_NE(RoundCounter::current, nullptr);
     EXPECT_EQ(RoundCounter::current->getScene(), second);
-    EXPECT_EQ(RoundCounter::current->getRound(), 1u);
+    // F5 restarts the same level, whose empty round 1 passes in the new game's first frame as it did in the
+    // first game: a fresh count stands at 2, one carried over at 3 or more.
+    EXPECT_EQ(RoundCounter::current->getRound(), 2u);
 
     SceneManager::instance()->popAll();
     EXPECT_EQ(RoundCounter::current, nullptr) << "the counter leaves with its scene";
