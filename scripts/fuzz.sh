@@ -41,7 +41,9 @@ cp -n data/xml/weapons.xml build-fuzz/ 2>/dev/null || true
 mkdir -p build-fuzz/corpus/FuzzWeaponFile build-fuzz/corpus/FuzzZombieFile build-fuzz/corpus/FuzzLevel
 cp data/xml/weapons.xml build-fuzz/corpus/FuzzWeaponFile/shipped.xml
 cp data/xml/zombies.xml build-fuzz/corpus/FuzzZombieFile/shipped.xml
-cp data/maps/test_map.svg build-fuzz/corpus/FuzzLevel/shipped.svg
+for level in data/maps/*.svg; do
+    cp "$level" "build-fuzz/corpus/FuzzLevel/shipped_$(basename "$level")"
+done
 
 run_target FuzzWeaponFile xml.dict weapons
 run_target FuzzZombieFile xml.dict zombies

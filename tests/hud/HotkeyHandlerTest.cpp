@@ -1,5 +1,7 @@
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "objects/PhysicalObject.hpp"
@@ -122,4 +124,26 @@ TEST(HotkeyHandlerTest, F5KeepsPlayingTheCurrentLevel)
     EXPECT_EQ(second->levelFile(), level);
     EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_WALL), 3);
     EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_DOOR), 0);
+// F5 is the level author's loop: edit, save, F5. Definitions deleted from the files must not linger.
+TEST(HotkeyHandlerTest, F5ReadsTheWeaponAndZombieFilesAgain)
+{
+    GameHarness harness;
+    harness.startGame();
+    harness.frame();
+    const std::string images = "<bulletImage>data/images/bullets/m9.png</bulletImage>"
+                               "<weaponImage>data/images/weapons/m9.png</weaponImage>";
+    WeaponRegistry::instance()->loadFile(GameHarness::writeFile(
+        "ghost-weapons.xml", "<weapons><weapon><name>ghost</name>" + images + "</weapon></weapons>"));
+    ZombieRegistry::instance()->loadFile(GameHarness::writeFile(
+        "ghost-zombies.xml", "<zombies><zombie><name>ghoul</name><image>data/images/zombies/walker.png</image>"
+                             "</zombie></zombies>"));
+    ASSERT_TRUE(WeaponRegistry::instance()->hasWeapon("ghost"));
+    ASSERT_TRUE(ZombieRegistry::instance()->hasZombie("ghoul"));
+
+    tap(harness, sf::Keyboard::F5);
+
+    EXPECT_FALSE(WeaponRegistry::instance()->hasWeapon("ghost"));
+    EXPECT_FALSE(ZombieRegistry::instance()->hasZombie("ghoul"));
+    EXPECT_TRUE(WeaponRegistry::instance()->hasWeapon(START_WEAPON));
+    EXPECT_TRUE(ZombieRegistry::instance()->hasZombie("walker"));
 }

@@ -9,8 +9,10 @@
 
 #include "art/Bullets.hpp"
 #include "art/Door.hpp"
+#include "art/FarmFloors.hpp"
 #include "art/FloorTextures.hpp"
 #include "art/Icon.hpp"
+#include "art/IndustrialFloors.hpp"
 #include "art/Player.hpp"
 #include "art/WallTextures.hpp"
 #include "art/Weapons.hpp"
@@ -48,6 +50,9 @@ const Output OUTPUTS[] = {
     {"weapons/lmg.png", assetgen::lmgSprite},         {"bullets/m9.png", assetgen::pistolBullet},
     {"bullets/smg.png", assetgen::smgBullet},         {"bullets/rifle.png", assetgen::rifleBullet},
     {"bullets/shotgun.png", assetgen::shotgunBullet}, {"bullets/lmg.png", assetgen::lmgBullet},
+    {"textures/asphalt.png", assetgen::asphaltFloor}, {"textures/steelplate.png", assetgen::steelPlateFloor},
+    {"textures/dirt.png", assetgen::dirtFloor},       {"textures/straw.png", assetgen::strawFloor},
+    {"textures/flagstone.png", assetgen::flagstoneFloor},
 };
 
 // The sizes of the hicolor theme the desktop picks from.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -75,4 +76,11 @@ WeaponInfo WeaponRegistry::getWeapon(const std::string& name) const
     if (found == weapons_.end())
         throw Exception("Could not load weapon: " + name);
     return found->second;
+}
+
+void WeaponRegistry::reloadFile(const std::string& path)
+{
+    WeaponRegistry fresh;
+    fresh.loadFile(path);
+    weapons_ = std::move(fresh.weapons_);
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 void ZombieRegistry::loadFile(const std::string& path)
 {
@@ -31,4 +32,11 @@ void ZombieRegistry::loadFile(const std::string& path)
             throw Exception("Could not load zombie data: " + path);
         zombies_[info.name] = info;
     }
+}
+
+void ZombieRegistry::reloadFile(const std::string& path)
+{
+    ZombieRegistry fresh;
+    fresh.loadFile(path);
+    zombies_ = std::move(fresh.zombies_);
 }

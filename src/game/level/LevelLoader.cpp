@@ -66,7 +66,7 @@ bool parsePiece(const std::string& piece, int& count, std::string& name)
 
 LevelLoader::LevelLoader()
 {
-    WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
+    WeaponRegistry::instance()->reloadFile(WEAPONS_FILE);
 }
 
 std::string LevelLoader::trim(const std::string& text)

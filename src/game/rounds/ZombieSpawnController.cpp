@@ -9,7 +9,7 @@
 
 ZombieSpawnController::ZombieSpawnController() : Object("")
 {
-    ZombieRegistry::instance()->loadFile(ZOMBIES_FILE);
+    ZombieRegistry::instance()->reloadFile(ZOMBIES_FILE);
     spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL);
 }
 
