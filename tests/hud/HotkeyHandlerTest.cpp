@@ -124,6 +124,8 @@ TEST(HotkeyHandlerTest, F5KeepsPlayingTheCurrentLevel)
     EXPECT_EQ(second->levelFile(), level);
     EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_WALL), 3);
     EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_DOOR), 0);
+}
+
 // F5 is the level author's loop: edit, save, F5. Definitions deleted from the files must not linger.
 TEST(HotkeyHandlerTest, F5ReadsTheWeaponAndZombieFilesAgain)
 {

@@ -258,10 +258,7 @@ TEST(SimOptionsTest, RefusesArgumentsItCannotUse)
         const std::string message = messageOf([&] { SimOptions::parse(c.arguments); });
         EXPECT_NE(message.find(c.error), std::string::npos) << message;
     }
-    EXPECT_EQ(SimOptions::parse({}).levelFile, LEVEL_FILE);
-    const SimOptions options =
-        SimOptions::parse({"--seed", "9", "--frames", "216000", "--restart-on-death", "--level", "farm.svg"});
-    EXPECT_EQ(options.levelFile, "farm.svg");
+    const SimOptions options = SimOptions::parse({"--seed", "9", "--frames", "216000", "--restart-on-death"});
     EXPECT_EQ(options.source, SimOptions::Source::BOT);
     EXPECT_EQ(options.seed, 9u);
     EXPECT_EQ(options.frames, 216000);
@@ -294,12 +291,6 @@ TEST(SimRunnerTest, UnreadableReplayIsAnErrorBeforeAnyFrame)
                       runSim({"--replay", "/nonexistent/run.replay"});
                   }),
               "Could not read input script: /nonexistent/run.replay");
-}
-
-TEST(SimRunnerTest, PlaysTheLevelItIsGiven)
-{
-    EXPECT_EQ(messageOf([] { runSim({"--bot", "--level", "/nonexistent/level.svg"}); }),
-              "Could not load level: /nonexistent/level.svg");
 }
 
 // Intact boards hide what is behind a window; broken ones do not. Walls always do.
