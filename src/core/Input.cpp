@@ -220,6 +220,12 @@ void Input::centreCursor()
     setCursorPixel({static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)});
 }
 
+void Input::forgetKey(int key)
+{
+    if (validKey(key))
+        keyDown_[key] = false;
+}
+
 void Input::clearLiveState()
 {
     keyDown_.fill(false);

@@ -69,6 +69,8 @@ public:
     sf::Vector2f getStickAim() const;
     /// Releases every key and button, as when the window loses focus.
     void clearLiveState();
+    /// Marks a key up without a release edge: its release went to a window that no longer exists.
+    void forgetKey(int key);
 
 private:
     friend class Singleton<Input>;

@@ -59,6 +59,12 @@ void DisplayController::toggleFullscreen()
     settings.fullscreen = !RenderWindowUser::isFullscreen();
     forcedFullscreen_.reset();
     SettingsStore::instance()->update(settings);
+    // The window is made again before these keys come up, and their releases go to the old one; Alt left
+    // down would make the next Enter toggle again. A key still held reports Alt in its own event.
+    Input* input = Input::instance();
+    for (const sf::Keyboard::Key key :
+         {sf::Keyboard::F11, sf::Keyboard::Return, sf::Keyboard::LAlt, sf::Keyboard::RAlt})
+        input->forgetKey(key);
 }
 
 void DisplayController::apply()

@@ -269,8 +269,9 @@ if wait_until "$DEADLINE" window_is "${SCREEN_W}x${SCREEN_H}"; then
     shot fullscreen
     check_picture "fullscreen" "$SCREEN_W" "$SCREEN_H"
 
-    # 2. The cursor maps into the scaled picture: resting on the health panel fades it out.
-    read -r x y <<<"$(to_window 100 560)"
+    # 2. The cursor maps into the scaled picture: resting on the health panel (x 0 to 270 of the screen)
+    # fades it out. At 250 it is inside; the same pixel read as a stretched screen would be at 287, outside.
+    read -r x y <<<"$(to_window 250 560)"
     xdotool mousemove "$x" "$y"
     full_now=$(round_text_white "$LAST_SHOT")
     # Scaled up and smoothed, the text has fewer pure white pixels than at 800x600, but not a handful.
