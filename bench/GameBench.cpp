@@ -103,6 +103,9 @@ bool frameUpdate(const Options& options, FaultInjection& faults)
 
 int main(int argc, char** argv)
 {
+    // The play load's sound goes to OpenAL's null device: it mixes like a sound card, on any machine,
+    // and nothing is heard. OpenAL reads the choice when the first device opens.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::GAME_CHILD) == 0)
         return StartupLoad::gameChild();
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)

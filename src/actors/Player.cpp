@@ -9,6 +9,7 @@
 #include "core/Input.hpp"
 #include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
+#include "core/SoundEvents.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "objects/Scene.hpp"
 // The one upward edge of the tree, by the game's design: the player itself puts the damage overlay,
@@ -131,8 +132,19 @@ void Player::tick()
     weapon_.stepFireTimer();
     if (weapon_.isReloading())
         weapon_.stepReload();
+    soundReload();
     interactionCooldown_.update(TIMER_STEP);
     followWithCamera();
+    SoundEvents::instance()->setListener(getPosition());
+}
+
+void Player::soundReload()
+{
+    // Reloads also start from purchases and the last shot, so the change is watched rather than the causes.
+    const bool reloading = weapon_.isReloading();
+    if (reloading != reloadHeard_)
+        SoundEvents::instance()->raise(reloading ? SoundCue::RELOAD_START : SoundCue::RELOAD_DONE, getPosition());
+    reloadHeard_ = reloading;
 }
 
 void Player::aim()
@@ -180,6 +192,9 @@ void Player::walk()
 void Player::fire()
 {
     const Input& input = *Input::instance();
+    // The click of an empty gun comes once per press, whatever the firing mode.
+    if (firePressed(input) && weapon_.clip <= 0 && !weapon_.isReloading())
+        SoundEvents::instance()->raise(SoundCue::DRY_FIRE, getPosition());
     if (weapon_.firingMode == FULL_AUTO && fireHeld(input))
         shoot();
     else if (weapon_.firingMode == SEMI_AUTO && firePressed(input))
@@ -196,6 +211,7 @@ void Player::shoot()
     const sf::Vector2f position = getPosition();
     bullet->setSpawnPosition(position.x, position.y);
     getScene()->addObject(std::move(bullet));
+    SoundEvents::instance()->raise(SoundCue::SHOT, weapon_.fireSound, position);
 }
 
 void Player::followWithCamera()
@@ -223,6 +239,9 @@ void Player::followWithCamera()
 void Player::damage(float amount)
 {
     health_ -= amount;
+    if (!isDead())
+        SoundEvents::instance()->raise(health_ <= 0.0f ? SoundCue::PLAYER_DEATH : SoundCue::PLAYER_HURT,
+                                       getPosition());
     if (health_ <= 0.0f)
     {
         getScene()->addObject(std::make_unique<GameOverNotice>());
@@ -267,6 +286,8 @@ void Player::useWindow(Window* window)
     if (actHeld(*Input::instance()) && interactionCooldown_.isExpired())
     {
         interactionCooldown_.reset();
+        if (window->needsRepair())
+            SoundEvents::instance()->raise(SoundCue::WINDOW_REPAIR, window->getPosition());
         window->repair(REPAIR_AMOUNT);
     }
 }
@@ -274,10 +295,16 @@ void Player::useWindow(Window* window)
 void Player::useDoor(Door* door)
 {
     showPrompt(composePrompt({"Press F to open door [Cost: ", std::to_string(door->getCost()), "]"}));
-    if (actHeld(*Input::instance()) && points_ >= door->getCost())
+    const Input& input = *Input::instance();
+    if (actHeld(input) && points_ >= door->getCost())
     {
         door->setDead(true);
         points_ -= door->getCost();
+        SoundEvents::instance()->raise(SoundCue::DOOR_OPEN, door->getPosition());
+    }
+    else if (actPressed(input) && points_ < door->getCost())
+    {
+        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
     }
 }
 
@@ -297,20 +324,40 @@ void Player::usePickup(WeaponPickup* pickup)
 void Player::buyFromPickup(const WeaponInfo& info)
 {
     if (info.name == weapon_.name)
-    {
-        if (points_ >= info.ammoCost && weapon_.reserve < weapon_.maxReserveBullets)
-        {
-            points_ -= info.ammoCost;
-            weapon_.addAmmo(info.reserve);
-        }
-    }
-    else if (points_ >= info.cost)
-    {
-        points_ -= info.cost;
-        weapon_ = info;
-    }
+        buyAmmo(info);
+    else
+        buyWeapon(info);
     if (weapon_.clip == 0)
         weapon_.reload();
+}
+
+void Player::buyAmmo(const WeaponInfo& info)
+{
+    // A full reserve buys nothing and says nothing: the points are not what is missing.
+    if (weapon_.reserve >= weapon_.maxReserveBullets)
+        return;
+    if (points_ < info.ammoCost)
+    {
+        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
+        return;
+    }
+    points_ -= info.ammoCost;
+    weapon_.addAmmo(info.reserve);
+    SoundEvents::instance()->raise(SoundCue::AMMO_BOUGHT, getPosition());
+}
+
+void Player::buyWeapon(const WeaponInfo& info)
+{
+    if (points_ < info.cost)
+    {
+        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
+        return;
+    }
+    points_ -= info.cost;
+    weapon_ = info;
+    // The bought weapon's reload is its own: the old one's end is not heard.
+    reloadHeard_ = weapon_.isReloading();
+    SoundEvents::instance()->raise(SoundCue::WEAPON_BOUGHT, getPosition());
 }
 
 const std::string& Player::composePrompt(std::initializer_list<std::string_view> parts)

@@ -75,9 +75,13 @@ private:
     void fire();
     void shoot();
     void followWithCamera();
+    /// The reload's start and end, heard when the weapon's state changes.
+    void soundReload();
     void useWindow(Window* window);
     void useDoor(Door* door);
     void usePickup(WeaponPickup* pickup);
+    void buyAmmo(const WeaponInfo& info);
+    void buyWeapon(const WeaponInfo& info);
     /// The parts joined in the player's own buffer: prompts are posted every frame while the player stays.
     const std::string& composePrompt(std::initializer_list<std::string_view> parts);
 
@@ -89,4 +93,5 @@ private:
     DamageOverlay* damageOverlay_ = nullptr;
     std::shared_ptr<Player*> self_;
     std::string prompt_;
+    bool reloadHeard_ = false;
 };

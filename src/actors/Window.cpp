@@ -4,6 +4,7 @@
 #include "actors/LevelPiece.hpp"
 #include "core/ImageManager.hpp"
 #include "core/MathUtil.hpp"
+#include "core/SoundEvents.hpp"
 #include "objects/DrawDepth.hpp"
 
 namespace
@@ -44,11 +45,14 @@ void Window::draw()
 
 void Window::damage(float amount)
 {
+    const bool wasBroken = isBroken();
     health_ -= amount;
     if (health_ < 0.0f)
         health_ = 0.0f;
     if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_BROKEN);
+    if (isBroken() && !wasBroken)
+        SoundEvents::instance()->raise(SoundCue::BOARD_BREAK, getPosition());
 }
 
 void Window::repair(float amount)

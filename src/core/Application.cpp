@@ -9,6 +9,7 @@
 #include "core/Input.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
+#include "core/SoundEvents.hpp"
 #include "core/StackedScene.hpp"
 
 Application::Application(int, char**) {}
@@ -64,6 +65,7 @@ void Application::runFrame(const std::vector<sf::Event>& injected)
     clock_->tick();
     windowUser_->clear();
     sceneManager_->update();
+    SoundEvents::instance()->endFrame();
     for (FrameHook* hook : frameHooks_)
         hook->beforeDisplay();
     windowUser_->display();

@@ -2,7 +2,7 @@
 
 #include "objects/Object.hpp"
 
-/// F9 toggles the physics shapes; F5 restarts with a fresh game scene.
+/// F9 toggles the physics shapes; F5 restarts with a fresh game scene on the current level.
 class HotkeyHandler : public Object
 {
 public:

@@ -1,5 +1,6 @@
 #include "scenes/TestScene.hpp"
 
+#include "core/SoundEvents.hpp"
 #include "hud/HUD.hpp"
 #include "scenes/HotkeyHandler.hpp"
 
@@ -15,13 +16,18 @@ void TestScene::onEnter()
     createWorld();
     levelLoader_.setOwner(this);
     levelLoader_.loadLevel(levelFile_);
+    SoundEvents::instance()->setAmbient(true);
     if (!withHud_)
         return;
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>());
 }
 
-void TestScene::onExit() { destroyWorld(); }
+void TestScene::onExit()
+{
+    SoundEvents::instance()->setAmbient(false);
+    destroyWorld();
+}
 
 void TestScene::onUpdate() { stepPhysics(); }
 

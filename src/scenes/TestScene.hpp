@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/CurrentLevel.hpp"
 #include "game/level/LevelLoader.hpp"
 #include "objects/PhysicalScene.hpp"
 
@@ -18,14 +19,16 @@ public:
     void onExit() override;
     void onUpdate() override;
 
-    /// The level to read at onEnter; tools and tests may point it elsewhere first.
+    /// The level to read at onEnter (the current level when the scene was made); tools and tests may point it
+    /// elsewhere first.
     void setLevelFile(const std::string& path) { levelFile_ = path; }
+    const std::string& levelFile() const { return levelFile_; }
     /// Leaves out the HUD and hotkeys, for headless runs that draw nothing.
     void setWithHud(bool on) { withHud_ = on; }
 
 private:
     LevelLoader levelLoader_;
-    std::string levelFile_ = LEVEL_FILE;
+    std::string levelFile_ = CurrentLevel::file();
     bool withHud_ = true;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 
 constexpr const char* WEAPONS_FILE = "data/xml/weapons.xml";
+/// The shot of a FULL_AUTO weapon that names none; a SEMI_AUTO one takes the shot cue's own.
+constexpr const char* AUTO_SHOT_SOUND = "data/sounds/shot_auto.wav";
 
 /// Every weapon definition by exact name; reloaded by each new game scene, never emptied.
 class WeaponRegistry : public Singleton<WeaponRegistry>
