@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end checks of the display: on a 1280x720 screen with a window manager, F11 and Alt+Enter switch the
-# real game to fullscreen and back, the 4:3 picture sits between black pillarbox bars with the HUD scaled
-# into it, the cursor maps into it (hovering a panel fades it), and a resized window is letterboxed, never
-# stretched.
+# real game to fullscreen and back and the settings file remembers it, the 4:3 picture sits between black
+# pillarbox bars with the HUD scaled into it, the cursor maps into it (hovering a panel fades it), a resized
+# window is letterboxed, never stretched; a settings file asking for fullscreen starts fullscreen (with the
+# frames-per-second counter when it asks for that too), and --windowed overrides it for one run.
 #
 # Usage, from the repository root (it holds data/):  bash tests/e2e/display.sh path/to/rotmarch
 # Screenshots of every step go to $E2E_SHOTS (a new temporary folder by default).
@@ -233,9 +234,48 @@ log "display $DISPLAY, screen ${SCREEN_W}x${SCREEN_H}"
 mkdir -p "$WORK/calm" "$WORK/config" "$WORK/share"
 cp -r "$REPO/data" "$WORK/calm/data"
 sed -i 's|<speed>[^<]*</speed>|<speed>0</speed>|' "$WORK/calm/data/xml/zombies.xml"
-(cd "$WORK/calm" && XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share" exec "$BINARY") \
-    >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
+SETTINGS="$WORK/config/rotmarch/settings.toml"
+start_game() {
+    (cd "$WORK/calm" && XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share" exec "$BINARY" "$@") \
+        >>"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+}
+# close_game WHAT: closes the window; the game must end with status 0.
+close_game() {
+    find_window
+    wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
+    local pid=$GAME_PID
+    GAME_PID=""
+    if wait_until "$DEADLINE" bash -c "! kill -0 $pid 2>/dev/null"; then
+        wait "$pid"
+        local status=$?
+        if [ "$status" -eq 0 ]; then
+            pass "$1: closing the window ends the game with status 0"
+        else
+            fail "$1: closing the window ends the game with status 0 (got $status)"
+        fi
+    else
+        fail "$1: closing the window ends the game (still running after ${DEADLINE}s)"
+        GAME_PID=$pid
+        stop_pid "$pid"
+        GAME_PID=""
+    fi
+}
+# stored_fullscreen: the settings file's fullscreen value.
+stored_fullscreen() { sed -n 's/^fullscreen *= *//p' "$SETTINGS" 2>/dev/null; }
+stored_fullscreen_is() { [ "$(stored_fullscreen)" = "$1" ]; }
+
+# The frames-per-second counter's white figures in the picture's top-right corner (x 700 to 800, y 0 to 30 of
+# the screen).
+fps_white() {
+    local x y x2 y2
+    read -r x y <<<"$(to_window 700 0)"
+    read -r x2 y2 <<<"$(to_window 800 30)"
+    "$CONVERT" "$1[$((x2 - x))x$((y2 - y))+$x+$y]" +repage -fuzz 4% -fill black +opaque white \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+start_game
 
 if ! wait_until "$DEADLINE" window_is 800x600; then
     fail "the game opens its 800x600 window"
@@ -268,6 +308,12 @@ if wait_until "$DEADLINE" window_is "${SCREEN_W}x${SCREEN_H}"; then
     wait_until 10 health_bar_shown || log "no health bar in fullscreen yet"
     shot fullscreen
     check_picture "fullscreen" "$SCREEN_W" "$SCREEN_H"
+    fps_without=$(fps_white "$LAST_SHOT")
+    if wait_until 10 stored_fullscreen_is true; then
+        pass "the settings file remembers fullscreen = true"
+    else
+        fail "the settings file remembers fullscreen = true (it says '$(stored_fullscreen)')"
+    fi
 
     # 2. The cursor maps into the scaled picture: resting on the health panel (x 0 to 270 of the screen)
     # fades it out. At 250 it is inside; the same pixel read as a stretched screen would be at 287, outside.
@@ -313,6 +359,11 @@ if wait_until "$DEADLINE" window_is 800x600; then
     else
         fail "F11 again: the HUD in place in the 800x600 window"
     fi
+    if wait_until 10 stored_fullscreen_is false; then
+        pass "the settings file remembers fullscreen = false"
+    else
+        fail "the settings file remembers fullscreen = false (it says '$(stored_fullscreen)')"
+    fi
 else
     fail "F11 again brings back the 800x600 window (window $(window_size))"
 fi
@@ -351,22 +402,45 @@ for size in 1000x500 600x700; do
     fi
 done
 
-# 6. Closing still ends the game with status 0.
-find_window
-wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
-pid=$GAME_PID
-GAME_PID=""
-if wait_until "$DEADLINE" bash -c "! kill -0 $pid 2>/dev/null"; then
-    wait "$pid"
-    status=$?
-    if [ "$status" -eq 0 ]; then
-        pass "closing the window ends the game with status 0"
+close_game "the first run"
+
+# 6. A settings file asking for fullscreen and the counter: the game starts fullscreen, the counter drawn in
+# the picture's top-right corner.
+sed -i -e 's/^fullscreen *=.*/fullscreen = true/' -e 's/^show_fps *=.*/show_fps = true/' "$SETTINGS"
+start_game
+if wait_until "$DEADLINE" window_is "${SCREEN_W}x${SCREEN_H}"; then
+    pass "with fullscreen = true in the settings file the game starts fullscreen"
+    focus_game || log "the fullscreen window did not become active"
+    picture_in "$SCREEN_W" "$SCREEN_H"
+    read -r x y <<<"$(to_window 400 300)"
+    xdotool mousemove "$x" "$y"
+    wait_until 10 health_bar_shown
+    sleep 1
+    shot started-fullscreen
+    check_picture "started fullscreen" "$SCREEN_W" "$SCREEN_H"
+    fps_with=$(fps_white "$LAST_SHOT")
+    if [ "$fps_with" -ge 20 ] && [ "$fps_with" -gt $((${fps_without:-0} * 4)) ]; then
+        pass "show_fps = true draws the counter in the corner ($fps_with white pixels there, ${fps_without:-?} without)"
     else
-        fail "closing the window ends the game with status 0 (got $status)"
+        fail "show_fps = true draws the counter in the corner ($fps_with white pixels there, ${fps_without:-?} without)"
     fi
 else
-    fail "closing the window ends the game (still running after ${DEADLINE}s)"
-    GAME_PID=$pid
+    fail "with fullscreen = true in the settings file the game starts fullscreen (window $(window_size))"
+fi
+close_game "started fullscreen"
+
+# 7. --windowed wins for this run and leaves the setting as it is.
+start_game --windowed
+if wait_until "$DEADLINE" window_is 800x600; then
+    pass "--windowed opens the 800x600 window over fullscreen = true"
+else
+    fail "--windowed opens the 800x600 window over fullscreen = true (window $(window_size))"
+fi
+close_game "windowed for one run"
+if stored_fullscreen_is true; then
+    pass "--windowed leaves fullscreen = true in the settings file"
+else
+    fail "--windowed leaves fullscreen = true in the settings file (it says '$(stored_fullscreen)')"
 fi
 
 if [ "$failed" -gt 0 ] && [ -s "$WORK/game.log" ]; then
