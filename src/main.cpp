@@ -8,6 +8,7 @@
 #include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "scenes/DisplayController.hpp"
 #include "scenes/GameData.hpp"
 #include "scenes/TestScene.hpp"
 
@@ -24,10 +25,11 @@ int main(int argc, char** argv)
             PlayerFiles::load();
             const Settings& settings = SettingsStore::instance()->settings();
             CurrentLevel::set(LevelChoice::choose(options, settings));
-            // This run's window mode: the command line's choice over the saved setting, which it leaves as it is.
-            // The window opens in it once it can switch modes.
-            [[maybe_unused]] const bool fullscreen = options.fullscreenFor(settings);
             Application application(argc, argv);
+            // Before init, so that the window opens in this run's mode: the command line's choice over the saved
+            // setting, which it leaves as it is. From then on the window follows the settings and F11.
+            DisplayController display(options.fullscreen);
+            application.addFrameHook(&display);
             AudioPlayer audio;
             SoundEvents::instance()->setSink(&audio);
             application.init(std::make_unique<Scenes::Test::TestScene>());

@@ -5,7 +5,9 @@
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "core/Camera.hpp"
+#include "core/Gamepad.hpp"
 #include "core/Input.hpp"
+#include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
 #include "core/SoundEvents.hpp"
 #include "game/data/WeaponRegistry.hpp"
@@ -28,6 +30,51 @@ constexpr float PLAYER_RADIUS = 25.0f;
 constexpr float CAMERA_FOLLOW = 0.3f;
 constexpr float LOOK_AHEAD_MIN = 0.9f;
 constexpr float LOOK_AHEAD_MAX = 2.0f;
+/// Screen units from the picture's centre where the right stick puts the point the camera leads towards, as
+/// the cursor would lie: a little over half the way to the top and bottom edges.
+constexpr float STICK_AIM_REACH = 200.0f;
+
+/// Facing of a sprite drawn pointing up, for a direction (y down); straight down for none.
+float rotationTowards(float dx, float dy)
+{
+    if (dx == 0.0f && dy == 0.0f)
+        return 180.0f;
+    // Not headingDegrees: the player's turn rounds the radians to float first, and recorded runs depend on
+    // that rounding.
+    const float radians = static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
+    float rotation = static_cast<float>(radians * DEGREES_PER_RADIAN);
+    if (dy >= 0.0f)
+        rotation += 180.0f;
+    return rotation;
+}
+
+bool reloadHeld(const Input& input)
+{
+    return input.isKeyDown(sf::Keyboard::R) || input.isJoystickButtonDown(Gamepad::BUTTON_Y);
+}
+
+bool actHeld(const Input& input)
+{
+    return input.isKeyDown(sf::Keyboard::F) || input.isJoystickButtonDown(Gamepad::BUTTON_X);
+}
+
+bool actPressed(const Input& input)
+{
+    return input.wasKeyPressed(sf::Keyboard::F) || input.wasJoystickButtonPressed(Gamepad::BUTTON_X);
+}
+
+bool fireHeld(const Input& input)
+{
+    return input.isMouseButtonDown(sf::Mouse::Left) || input.isJoystickButtonDown(Gamepad::BUTTON_RB) ||
+           input.getJoystickAxis(Gamepad::RIGHT_TRIGGER) > Gamepad::AXIS_PUSHED;
+}
+
+bool firePressed(const Input& input)
+{
+    return input.wasMouseButtonPressed(sf::Mouse::Left) ||
+           input.wasJoystickButtonPressed(Gamepad::BUTTON_RB) ||
+           input.wasJoystickAxisPushed(Gamepad::RIGHT_TRIGGER);
+}
 } // namespace
 
 Player::Player()
@@ -70,8 +117,7 @@ void Player::unload()
 void Player::tick()
 {
     aim();
-    Input* input = Input::instance();
-    if (input->isKeyDown(sf::Keyboard::R))
+    if (reloadHeld(*Input::instance()))
         weapon_.reload();
     walk();
     fire();
@@ -103,22 +149,16 @@ void Player::soundReload()
 
 void Player::aim()
 {
-    const sf::Vector2f position = getPosition();
-    const sf::Vector2f mouse = Input::instance()->getMouseWorldPosition();
-    const float dx = mouse.x - position.x;
-    const float dy = mouse.y - position.y;
-    float rotation = 180.0f;
-    if (dx != 0.0f || dy != 0.0f)
+    const Input* input = Input::instance();
+    if (input->getAimDevice() == AimDevice::Gamepad)
     {
-        // Not headingDegrees: the player's turn rounds the radians to float first, and recorded runs
-        // depend on that rounding.
-        const float radians =
-            static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
-        rotation = static_cast<float>(radians * DEGREES_PER_RADIAN);
-        if (dy >= 0.0f)
-            rotation += 180.0f;
+        const sf::Vector2f stick = input->getStickAim();
+        setRotation(rotationTowards(stick.x, stick.y));
+        return;
     }
-    setRotation(rotation);
+    const sf::Vector2f position = getPosition();
+    const sf::Vector2f mouse = input->getMouseWorldPosition();
+    setRotation(rotationTowards(mouse.x - position.x, mouse.y - position.y));
 }
 
 void Player::walk()
@@ -134,6 +174,14 @@ void Player::walk()
         vx /= length;
         vy /= length;
     }
+    else
+    {
+        // The keys win when both are used; the stick's push (0 to 1) scales the force, full push as a key.
+        const sf::Vector2f stick =
+            Gamepad::stick(input->getJoystickAxis(Gamepad::LEFT_X), input->getJoystickAxis(Gamepad::LEFT_Y));
+        vx = stick.x;
+        vy = stick.y;
+    }
     if (body_->GetType() == b2_dynamicBody)
     {
         body_->SetAwake(true);
@@ -143,13 +191,13 @@ void Player::walk()
 
 void Player::fire()
 {
-    Input* input = Input::instance();
+    const Input& input = *Input::instance();
     // The click of an empty gun comes once per press, whatever the firing mode.
-    if (input->wasMouseButtonPressed(sf::Mouse::Left) && weapon_.clip <= 0 && !weapon_.isReloading())
+    if (firePressed(input) && weapon_.clip <= 0 && !weapon_.isReloading())
         SoundEvents::instance()->raise(SoundCue::DRY_FIRE, getPosition());
-    if (weapon_.firingMode == FULL_AUTO && input->isMouseButtonDown(sf::Mouse::Left))
+    if (weapon_.firingMode == FULL_AUTO && fireHeld(input))
         shoot();
-    else if (weapon_.firingMode == SEMI_AUTO && input->wasMouseButtonPressed(sf::Mouse::Left))
+    else if (weapon_.firingMode == SEMI_AUTO && firePressed(input))
         shoot();
 }
 
@@ -168,12 +216,17 @@ void Player::shoot()
 
 void Player::followWithCamera()
 {
-    sf::Vector2f screen = Input::instance()->getMouseScreenPosition();
+    const Input* input = Input::instance();
+    // The stick leads the camera as a cursor at that place on the screen would.
+    sf::Vector2f screen =
+        input->getAimDevice() == AimDevice::Gamepad
+            ? sf::Vector2f(SCREEN_WIDTH / 2.0f, SCREEN_HEIGHT / 2.0f) + input->getStickAim() * STICK_AIM_REACH
+            : input->getMouseScreenPosition();
     screen.x = std::max(screen.x, 0.0f);
     screen.y = std::max(screen.y, 0.0f);
     Camera* camera = Camera::instance();
     const sf::Vector2f half = camera->getHalfSize();
-    if (Input::instance()->isMouseButtonDown(sf::Mouse::Right))
+    if (input->isMouseButtonDown(sf::Mouse::Right))
         lookAheadFactor = static_cast<float>(static_cast<double>(lookAheadFactor) + 0.1);
     else
         lookAheadFactor = LOOK_AHEAD_MIN;
@@ -230,7 +283,7 @@ void Player::useWindow(Window* window)
 {
     if (window->needsRepair())
         showPrompt(composePrompt({"Press F to repair window"}));
-    if (Input::instance()->isKeyDown(sf::Keyboard::F) && interactionCooldown_.isExpired())
+    if (actHeld(*Input::instance()) && interactionCooldown_.isExpired())
     {
         interactionCooldown_.reset();
         if (window->needsRepair())
@@ -242,14 +295,14 @@ void Player::useWindow(Window* window)
 void Player::useDoor(Door* door)
 {
     showPrompt(composePrompt({"Press F to open door [Cost: ", std::to_string(door->getCost()), "]"}));
-    Input* input = Input::instance();
-    if (input->isKeyDown(sf::Keyboard::F) && points_ >= door->getCost())
+    const Input& input = *Input::instance();
+    if (actHeld(input) && points_ >= door->getCost())
     {
         door->setDead(true);
         points_ -= door->getCost();
         SoundEvents::instance()->raise(SoundCue::DOOR_OPEN, door->getPosition());
     }
-    else if (input->wasKeyPressed(sf::Keyboard::F) && points_ < door->getCost())
+    else if (actPressed(input) && points_ < door->getCost())
     {
         SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
     }
@@ -264,7 +317,7 @@ void Player::usePickup(WeaponPickup* pickup)
     else
         showPrompt(
             composePrompt({"Press F to to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
-    if (Input::instance()->wasKeyPressed(sf::Keyboard::F))
+    if (actPressed(*Input::instance()))
         buyFromPickup(info);
 }
 

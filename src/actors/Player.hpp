@@ -23,8 +23,8 @@ constexpr float HEALTH_REGEN_PER_FRAME = 0.25f;
 constexpr float REPAIR_AMOUNT = 20.0f;
 constexpr float INTERACTION_COOLDOWN = 0.7f;
 
-/// The actor the user controls: walks, aims at the cursor, fires its one weapon, owns health
-/// and points, and spends points at windows, doors and wall weapons.
+/// The actor the user controls (keyboard and mouse or a gamepad): walks, aims, fires its one weapon, owns
+/// health and points, and spends points at windows, doors and wall weapons.
 class Player : public PhysicalObject
 {
 public:

@@ -4,6 +4,7 @@
 #include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
 #include "core/FontManager.hpp"
+#include "core/FrameHook.hpp"
 #include "core/ImageManager.hpp"
 #include "core/Input.hpp"
 #include "core/RenderWindowUser.hpp"
@@ -59,10 +60,14 @@ void Application::runFrame(const std::vector<sf::Event>& injected)
     eventHandler_->pumpEvents();
     for (const sf::Event& event : injected)
         eventHandler_->handleEvent(event);
+    for (FrameHook* hook : frameHooks_)
+        hook->afterEvents();
     clock_->tick();
     windowUser_->clear();
     sceneManager_->update();
     SoundEvents::instance()->endFrame();
+    for (FrameHook* hook : frameHooks_)
+        hook->beforeDisplay();
     windowUser_->display();
 }
 

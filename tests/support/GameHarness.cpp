@@ -15,9 +15,8 @@ GameHarness::GameHarness(unsigned seed) : application_(0, nullptr)
 {
     seedRandomForTests(seed);
     SceneManager::instance()->popAll();
-    Input* input = Input::instance();
-    input->resetEdges();
-    input->clearLiveState();
+    // Fresh: held keys, the cursor and the device that aims do not leak in from the test before.
+    Input::destroyInstance();
     Camera::instance()->setCenter(500.0f, 500.0f);
     Camera::instance()->setSize(1000.0f, 1000.0f);
     PhysicalObject::setDebugDrawAll(false);
@@ -94,6 +93,38 @@ void GameHarness::moveCursor(int x, int y)
     sf::Event event;
     event.type = sf::Event::MouseMoved;
     event.mouseMove = {x, y};
+    queued_.push_back(event);
+}
+
+void GameHarness::pressPadButton(int button)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickButtonPressed;
+    event.joystickButton = {0, static_cast<unsigned>(button)};
+    queued_.push_back(event);
+}
+
+void GameHarness::releasePadButton(int button)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickButtonReleased;
+    event.joystickButton = {0, static_cast<unsigned>(button)};
+    queued_.push_back(event);
+}
+
+void GameHarness::movePadAxis(sf::Joystick::Axis axis, float position)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickMoved;
+    event.joystickMove = {0, axis, position};
+    queued_.push_back(event);
+}
+
+void GameHarness::disconnectPad()
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickDisconnected;
+    event.joystickConnect = {0};
     queued_.push_back(event);
 }
 
