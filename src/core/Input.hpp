@@ -47,6 +47,9 @@ public:
     void centreCursor();
     /// Releases every key and button, as when the window loses focus.
     void clearLiveState();
+    /// Treats every key and button down now as up until it is released, key repeats included: what was
+    /// held into or through a pause does not act after it.
+    void holdOver();
 
 private:
     friend class Singleton<Input>;
@@ -67,6 +70,9 @@ private:
     std::array<bool, sf::Joystick::ButtonCount> joystickButtonReleased_{};
     std::array<bool, sf::Joystick::ButtonCount> joystickButtonDown_{};
     std::array<float, sf::Joystick::AxisCount> joystickAxis_{};
+    std::array<bool, sf::Keyboard::KeyCount> keyHeldOver_{};
+    std::array<bool, sf::Mouse::ButtonCount> mouseButtonHeldOver_{};
+    std::array<bool, sf::Joystick::ButtonCount> joystickButtonHeldOver_{};
     bool focusLost_ = false;
     sf::Vector2i cursor_{0, 0};
 };
