@@ -97,6 +97,41 @@ void GameHarness::moveCursor(int x, int y)
     queued_.push_back(event);
 }
 
+namespace
+{
+sf::Event padButtonEvent(sf::Event::EventType type, unsigned button)
+{
+    sf::Event event;
+    event.type = type;
+    event.joystickButton = {0, button};
+    return event;
+}
+} // namespace
+
+void GameHarness::pressPad(unsigned button)
+{
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonPressed, button));
+}
+void GameHarness::releasePad(unsigned button)
+{
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonReleased, button));
+}
+
+void GameHarness::movePadAxis(sf::Joystick::Axis axis, float position)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickMoved;
+    event.joystickMove = {0, axis, position};
+    queued_.push_back(event);
+}
+
+void GameHarness::loseFocus()
+{
+    sf::Event event;
+    event.type = sf::Event::LostFocus;
+    queued_.push_back(event);
+}
+
 void GameHarness::send(const std::vector<sf::Event>& events)
 {
     queued_.insert(queued_.end(), events.begin(), events.end());
