@@ -14,7 +14,9 @@ const sf::Color TEXT(225, 225, 225);
 const sf::Color SELECTED(255, 205, 70);
 const sf::Color QUIET(160, 160, 160);
 const sf::Color HIGHLIGHT(255, 255, 255, 36);
-const sf::Color DIM(0, 0, 0, 170);
+const sf::Color DIM(0, 0, 0, 150);
+const sf::Color PANEL(8, 8, 12, 185);
+const sf::Color PANEL_EDGE(255, 255, 255, 40);
 } // namespace MenuColour
 
 enum class TextAlign

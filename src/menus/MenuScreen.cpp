@@ -8,7 +8,10 @@ constexpr float SCREEN_MIDDLE = 400.0f;
 constexpr unsigned ROW_TEXT_SIZE = 26;
 } // namespace
 
-MenuScreen::MenuScreen(std::string title, MenuList list) : title_(std::move(title)), list_(std::move(list)) {}
+MenuScreen::MenuScreen(std::string title, MenuList list, sf::FloatRect panel)
+    : title_(std::move(title)), list_(std::move(list)), panel_(panel)
+{
+}
 
 MenuScreen::~MenuScreen() = default;
 
@@ -74,6 +77,7 @@ MenuAction MenuScreen::apply(MenuCommand command)
 
 void MenuScreen::draw(const MenuPainter& painter) const
 {
+    painter.box(panel_, MenuColour::PANEL, MenuColour::PANEL_EDGE);
     painter.text(title_, TITLE_SIZE, {SCREEN_MIDDLE, TITLE_Y}, MenuColour::TEXT, TextAlign::CENTRE);
     drawBody(painter);
     drawRows(painter);

@@ -8,12 +8,17 @@
 #include <optional>
 #include <string>
 
+/// Area of the pages whose tables span the screen.
+const sf::FloatRect WIDE_PANEL(20.0f, 20.0f, 760.0f, 572.0f);
+
 /// One page of the pause menu: a title, rows to choose from and whatever the page shows besides. The base
 /// moves the selection (arrows, D-pad, hovering) and hands choices, clicks and left/right to the page.
 class MenuScreen
 {
 public:
-    MenuScreen(std::string title, MenuList list);
+    /// The panel is darkened behind the page, over the veil, so that the world does not show through the
+    /// text.
+    MenuScreen(std::string title, MenuList list, sf::FloatRect panel = WIDE_PANEL);
     virtual ~MenuScreen();
     MenuScreen(const MenuScreen&) = delete;
     MenuScreen& operator=(const MenuScreen&) = delete;
@@ -54,6 +59,7 @@ private:
 
     std::string title_;
     MenuList list_;
+    sf::FloatRect panel_;
     /// The row the left button went down on, while it is held.
     std::optional<std::size_t> pressedRow_;
 };
