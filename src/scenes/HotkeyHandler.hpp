@@ -4,7 +4,8 @@
 
 #include <functional>
 
-/// F9 toggles the physics shapes; F5 restarts with a fresh game scene. Both work in the pause menu too.
+/// F9 toggles the physics shapes; F5 restarts with a fresh game scene on the current level. Both work in the
+/// pause menu too.
 class HotkeyHandler : public Object
 {
 public:

@@ -66,11 +66,8 @@ void TestScene::onUpdate()
 void TestScene::restart()
 {
     SceneManager* manager = getManager();
-    auto fresh = std::make_unique<TestScene>();
-    fresh->setLevelFile(levelFile_);
-    fresh->setWithHud(withHud_);
     manager->requestPop();
-    manager->push(std::move(fresh));
+    manager->push(std::make_unique<TestScene>());
 }
 
 void TestScene::showRecordOnNotices() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/CurrentLevel.hpp"
 #include "game/level/LevelLoader.hpp"
 #include "objects/PhysicalScene.hpp"
 #include "scenes/GameRecorder.hpp"
@@ -31,11 +32,13 @@ public:
     void onExit() override;
     void onUpdate() override;
 
-    /// A fresh game on the same level from the next frame, as F5 and the menu's Restart start it.
+    /// A fresh game on the current level from the next frame, as F5 and the menu's Restart start it.
     void restart();
 
-    /// The level to read at onEnter; tools and tests may point it elsewhere first.
+    /// The level to read at onEnter (the current level when the scene was made); tools and tests may point it
+    /// elsewhere first.
     void setLevelFile(const std::string& path) { levelFile_ = path; }
+    const std::string& levelFile() const { return levelFile_; }
     /// Leaves out the HUD, hotkeys, pause menu and records, for headless runs that draw nothing.
     void setWithHud(bool on) { withHud_ = on; }
     /// Null without the HUD.
@@ -47,7 +50,7 @@ private:
     void showRecordOnNotices() const;
 
     LevelLoader levelLoader_;
-    std::string levelFile_ = LEVEL_FILE;
+    std::string levelFile_ = CurrentLevel::file();
     bool withHud_ = true;
     std::unique_ptr<PauseMenu> pauseMenu_;
     GameRecorder recorder_;

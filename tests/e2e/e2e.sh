@@ -20,6 +20,8 @@ fi
 SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-e2e-shots-XXXXXX)}
 mkdir -p "$SHOTS"
 WORK=$(mktemp -d -t rotmarch-e2e-XXXXXX)
+# The game's settings and records stay in the scratch folder, whatever this machine's user has saved.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share"
 
 # Debian's ImageMagick by its full path when it is there.
 CONVERT=convert

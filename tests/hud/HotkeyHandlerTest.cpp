@@ -1,9 +1,11 @@
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
+#include "support/SvgLevel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +93,33 @@ TEST(HotkeyHandlerTest, F5WithF9InTheSameFrameStartsWithShapesHidden)
         EXPECT_NE(SceneManager::instance()->top(), old);
         EXPECT_FALSE(PhysicalObject::isDebugDrawAll());
     }
+}
+
+TEST(HotkeyHandlerTest, F5KeepsPlayingTheCurrentLevel)
+{
+    // Three walls and no door: nothing like the shipped level.
+    const std::string level = SvgLevel()
+                                  .layer("Main")
+                                  .rect(475.0f, 375.0f, 50.0f, 50.0f, "player_spawn")
+                                  .rect(0.0f, 0.0f, 50.0f, 50.0f, "wall")
+                                  .rect(100.0f, 0.0f, 50.0f, 50.0f, "wall")
+                                  .rect(200.0f, 0.0f, 50.0f, 50.0f, "wall")
+                                  .write("current-level.svg");
+    struct ResetLevel
+    {
+        ~ResetLevel() { CurrentLevel::reset(); }
+    } resetAfter;
+    CurrentLevel::set(level);
+    GameHarness harness;
+    Scene* first = harness.startGame(CurrentLevel::file());
+    harness.frame();
+    ASSERT_EQ(first->countObjectsOfType(OBJECT_TYPE_WALL), 3);
+
+    tap(harness, sf::Keyboard::F5);
+    auto* second = dynamic_cast<Scenes::Test::TestScene*>(harness.scene());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->levelFile(), level);
+    EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_WALL), 3);
+    EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_DOOR), 0);
 }

@@ -3,6 +3,7 @@
 #include "actors/Player.hpp"
 #include "core/EventHandler.hpp"
 #include "core/SceneManager.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "prefs/RecordsStore.hpp"
@@ -68,11 +69,14 @@ protected:
     {
         RecordsStore::destroyInstance();
         EventHandler::destroyInstance();
+        // Restarts stay on the room, as they stay on a level chosen on the command line.
+        CurrentLevel::set(level_);
     }
     void TearDown() override
     {
         RecordsStore::destroyInstance();
         EventHandler::destroyInstance();
+        CurrentLevel::reset();
     }
 
     /// Two seconds of a game in round 3 with 4 kills and 250 points earned (70 of them spent).

@@ -6,6 +6,7 @@
 #include "core/Camera.hpp"
 #include "core/EventHandler.hpp"
 #include "core/SceneManager.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "hud/GameOverNotice.hpp"
@@ -309,7 +310,7 @@ TEST(PauseTest, WhatIsHeldWhenTheGameResumesDoesNotActUntilPressedAgain)
     EXPECT_LT(player->getWeapon().clip, player->getWeapon().clipSize) << "pressed again, the button fires";
 }
 
-TEST(PauseTest, RestartInTheMenuAndF5InPlayOrInTheMenuEachStartOneFreshGameOnTheSameLevel)
+TEST(PauseTest, RestartInTheMenuAndF5InPlayOrInTheMenuEachStartOneFreshGameOnTheCurrentLevel)
 {
     struct Case
     {
@@ -337,6 +338,11 @@ TEST(PauseTest, RestartInTheMenuAndF5InPlayOrInTheMenuEachStartOneFreshGameOnThe
          }},
     };
     const std::string level = yardLevel();
+    struct ResetLevel
+    {
+        ~ResetLevel() { CurrentLevel::reset(); }
+    } resetLevel;
+    CurrentLevel::set(level);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -363,7 +369,8 @@ TEST(PauseTest, RestartInTheMenuAndF5InPlayOrInTheMenuEachStartOneFreshGameOnThe
         ASSERT_NE(Player::currentPlayer, nullptr);
         EXPECT_FLOAT_EQ(Player::currentPlayer->getHealthFraction(), 1.0f);
         EXPECT_EQ(RoundCounter::current->getRound(), 1u);
-        EXPECT_EQ(fresh->countObjectsOfType(OBJECT_TYPE_DOOR), 1) << "the same level, not the shipped one";
+        EXPECT_EQ(fresh->levelFile(), level);
+        EXPECT_EQ(fresh->countObjectsOfType(OBJECT_TYPE_DOOR), 1) << "the current level, not the shipped one";
     }
 }
 

@@ -1,8 +1,10 @@
+#include "RotmarchVersion.hpp"
 #include "actors/Player.hpp"
 #include "actors/Wall.hpp"
 #include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
 #include "core/Exception.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "sim/Bot.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/RunLog.hpp"
@@ -214,6 +216,10 @@ TEST(SimOptionsTest, RefusesArgumentsItCannotUse)
         {{"--bot", "--script", "a.txt"}, "choose one of"},
         {{"--replay", "a.txt", "--record", "a.txt"}, "overwrite"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"stray"}, "unknown option 'stray'"},
+        {{"--frames="}, "--frames needs a value"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "no/such/level.svg"}, "--level: no such level file: no/such/level.svg"},
     };
     for (const Case& c : cases)
     {
@@ -225,6 +231,25 @@ TEST(SimOptionsTest, RefusesArgumentsItCannotUse)
     EXPECT_EQ(options.seed, 9u);
     EXPECT_EQ(options.frames, 216000);
     EXPECT_TRUE(options.restartOnDeath);
+    EXPECT_EQ(options.levelFile, LEVEL_FILE);
+    EXPECT_FALSE(options.help || options.version);
+
+    const std::string level = GameHarness::writeFile("sim-options-level.svg", "<svg/>");
+    const SimOptions chosen = SimOptions::parse({"--replay", "a.txt", "--level", level, "--seed", "1", "--seed", "2"});
+    EXPECT_EQ(chosen.source, SimOptions::Source::REPLAY);
+    EXPECT_EQ(chosen.inputFile, "a.txt");
+    EXPECT_EQ(chosen.levelFile, level);
+    EXPECT_EQ(chosen.seed, 2u);
+    EXPECT_TRUE(SimOptions::parse({"-h"}).help);
+    EXPECT_TRUE(SimOptions::parse({"--version"}).version);
+    EXPECT_EQ(SimOptions::versionText(), std::string("rotmarch-sim ") + ROTMARCH_VERSION + "\n");
+}
+
+TEST(SimRunnerTest, PlaysTheLevelItIsGivenAndLeavesTheDefaultOneCurrent)
+{
+    const std::string broken = GameHarness::writeFile("sim-broken-level.svg", "not a level");
+    EXPECT_EQ(messageOf([&] { runSim({"--level", broken, "--frames", "5"}); }), "Could not load level: " + broken);
+    EXPECT_EQ(CurrentLevel::file(), LEVEL_FILE);
 }
 
 TEST(SimRunnerTest, UnreadableReplayIsAnErrorBeforeAnyFrame)

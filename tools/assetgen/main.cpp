@@ -4,11 +4,13 @@
 // art and a fresh checkout builds the same pictures byte for byte. Shapes are signed distance fields
 // (soft 1-px edges), lit as low domes from the upper left; textures are periodic value noise so they tile.
 //
-// Usage: rotmarch-assetgen <data-dir>   (writes <data-dir>/images/...)
+// Usage: rotmarch-assetgen <data-dir>          (writes <data-dir>/images/...)
+//        rotmarch-assetgen --icons <icon-dir>  (writes the desktop icons in <icon-dir>/<size>/apps/)
 
 #include "art/Bullets.hpp"
 #include "art/Door.hpp"
 #include "art/FloorTextures.hpp"
+#include "art/Icon.hpp"
 #include "art/Player.hpp"
 #include "art/WallTextures.hpp"
 #include "art/Weapons.hpp"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -47,6 +50,10 @@ const Output OUTPUTS[] = {
     {"bullets/shotgun.png", assetgen::shotgunBullet}, {"bullets/lmg.png", assetgen::lmgBullet},
 };
 
+// The sizes of the hicolor theme the desktop picks from.
+const int ICON_SIZES[] = {48, 128, 256};
+constexpr const char* ICON_NAME = "rotmarch";
+
 void save(const Canvas& canvas, const std::filesystem::path& file)
 {
     std::filesystem::create_directories(file.parent_path());
@@ -54,18 +61,41 @@ void save(const Canvas& canvas, const std::filesystem::path& file)
         throw std::runtime_error("cannot write " + file.string());
 }
 
+void writeIcons(const std::filesystem::path& root)
+{
+    for (int size : ICON_SIZES)
+    {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        save(assetgen::iconPicture(size), root / folder / "apps" / (std::string(ICON_NAME) + ".png"));
+    }
+    const std::filesystem::path svg = root / "scalable" / "apps" / (std::string(ICON_NAME) + ".svg");
+    std::filesystem::create_directories(svg.parent_path());
+    std::ofstream out(svg, std::ios::binary);
+    out << assetgen::iconSvg();
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + svg.string());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    if (argc != 2 && !icons)
     {
-        std::fprintf(stderr, "Error: usage: %s <data-dir>\n", argc > 0 ? argv[0] : "rotmarch-assetgen");
+        std::fprintf(stderr, "Error: usage: %s <data-dir> | --icons <icon-dir>\n",
+                     argc > 0 ? argv[0] : "rotmarch-assetgen");
         return 2;
     }
     const std::filesystem::path root = std::filesystem::path(argv[1]) / "images";
     try
     {
+        if (icons)
+        {
+            writeIcons(argv[2]);
+            std::printf("Wrote the icons to %s\n", argv[2]);
+            return 0;
+        }
         for (const Output& out : OUTPUTS)
             save(out.make(), root / out.path);
     }

@@ -4,6 +4,7 @@
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
 #include "sim/Bot.hpp"
@@ -35,6 +36,17 @@ void resetGameState()
     Input::instance()->clearLiveState();
     PhysicalObject::setDebugDrawAll(false);
 }
+
+/// The level new game scenes load (restarts too) while a run lasts; the default one again after it, however
+/// the run ends.
+class LevelInPlay
+{
+public:
+    explicit LevelInPlay(const std::string& levelFile) { CurrentLevel::set(levelFile); }
+    ~LevelInPlay() { CurrentLevel::reset(); }
+    LevelInPlay(const LevelInPlay&) = delete;
+    LevelInPlay& operator=(const LevelInPlay&) = delete;
+};
 } // namespace
 
 SimRunner::SimRunner(SimOptions chosen, std::ostream& stream) : options_(std::move(chosen)), out_(stream) {}
@@ -65,6 +77,7 @@ SimResult SimRunner::run()
 
     resetGameState();
     seedRandomForTests(seed);
+    const LevelInPlay level(options_.levelFile);
     Application application(0, nullptr);
     application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
 

@@ -1,5 +1,6 @@
 #include "game/data/WeaponRegistry.hpp"
 
+#include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
 #include "core/ImageManager.hpp"
 #include "game/data/XmlText.hpp"
@@ -25,9 +26,10 @@ float readFloat(const pugi::xml_node& node, const char* name)
 
 void WeaponRegistry::loadFile(const std::string& path)
 {
+    const std::string file = DataFolder::instance()->resolve(path);
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        throw Exception("Could not load weapon data: " + path);
+    if (!document.load_file(file.c_str()))
+        throw Exception("Could not load weapon data: " + file);
     ImageManager* images = ImageManager::instance();
     const pugi::xml_node root = document.child("weapons");
     for (pugi::xml_node node = root.child("weapon"); node; node = node.next_sibling("weapon"))

@@ -1,5 +1,6 @@
 #include "game/data/ZombieRegistry.hpp"
 
+#include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
 #include "game/data/XmlText.hpp"
 
@@ -8,9 +9,10 @@
 
 void ZombieRegistry::loadFile(const std::string& path)
 {
+    const std::string file = DataFolder::instance()->resolve(path);
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        throw Exception("Could not load zombie data: " + path);
+    if (!document.load_file(file.c_str()))
+        throw Exception("Could not load zombie data: " + file);
     const pugi::xml_node root = document.child("zombies");
     for (pugi::xml_node node = root.child("zombie"); node; node = node.next_sibling("zombie"))
     {
