@@ -549,6 +549,56 @@ else
     fail "the game opens its window again for the Quit check"
 fi
 
+# 12. A death: the game-over notice adds a fourth line once the other three are in, and the records file
+# holds the game. Zombies that run, and records of this run only.
+mkdir -p "$WORK/deadly"
+cp -r "$REPO/data" "$WORK/deadly/data"
+sed -i 's|<speed>[^<]*</speed>|<speed>40</speed>|' "$WORK/deadly/data/xml/zombies.xml"
+DEATH_RECORDS="$WORK/death-share/rotmarch/records.toml"
+GAME_OVER_TITLE=400x70+200+165
+RECORD_LINE=200x24+300+433
+white_in() { scratch && white_mask "$WORK/scratch.ppm" "$1" "$WORK/region.png" && white_pixels "$WORK/region.png"; }
+game_over_shown() { [ "$(white_in "$GAME_OVER_TITLE")" -ge 400 ]; }
+record_line_shown() { [ "$(white_in "$RECORD_LINE")" -ge 40 ]; }
+(cd "$WORK/deadly" && XDG_DATA_HOME="$WORK/death-share" exec "$BINARY") >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+GAME_EXPECTED=yes
+WID=""
+if wait_until "$DEADLINE" find_window; then
+    focus_game || log "the window did not become active"
+    xdotool mousemove --window "$WID" 400 300
+    if wait_until $((DEADLINE * 3)) game_over_shown; then
+        line_before=$(white_in "$RECORD_LINE")
+        shot died
+        if wait_until "$DEADLINE" record_line_shown; then
+            shot record-line
+            if [ "${line_before:-99}" -le 5 ]; then
+                pass "after the death the notice's fourth line fades in after the others ($line_before white pixels at first, then $(white_in "$RECORD_LINE"))"
+            else
+                fail "the notice's fourth line waits for the other three ($line_before white pixels as the title came)"
+            fi
+        else
+            shot record-line
+            fail "the game-over notice shows a fourth line"
+        fi
+    else
+        shot died
+        fail "the player dies among running zombies (no game-over notice)"
+    fi
+    GAME_EXPECTED=""
+    wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
+    wait_until "$DEADLINE" game_ended || stop_pid "$GAME_PID"
+    GAME_PID=""
+    if [ -f "$DEATH_RECORDS" ] && grep -A5 '^\[test_map\]' "$DEATH_RECORDS" | grep -qx 'best_round = 1' &&
+        grep -A5 '^\[test_map\]' "$DEATH_RECORDS" | grep -qx 'games_played = 1'; then
+        pass "the records file holds the one game: round 1"
+    else
+        fail "the records file holds the one game, round 1 ($(cat "$DEATH_RECORDS" 2>&1 | tr '\n' ' '))"
+    fi
+else
+    fail "the game opens its window again for the death check"
+fi
+
 if [ "$failed" -gt 0 ] && [ -s "$WORK/game.log" ]; then
     echo "-- last lines of the game's output"
     tail -n 20 "$WORK/game.log"
