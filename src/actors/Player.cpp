@@ -253,6 +253,8 @@ void Player::damage(float amount)
 
 void Player::addPoints(std::int32_t value)
 {
+    if (value > 0)
+        pointsEarned_ += value;
     // Saturate rather than wrap: absurd point values in the data must not turn into debts.
     const std::int64_t total = static_cast<std::int64_t>(points_) + value;
     points_ = static_cast<std::int32_t>(

@@ -42,6 +42,11 @@ public:
     void addPoints(std::int32_t points);
     std::int32_t getPoints() const { return points_; }
     void setPoints(std::int32_t value) { points_ = value; }
+    /// Points earned this game, whatever was spent: the score the records keep.
+    std::int64_t getPointsEarned() const { return pointsEarned_; }
+    /// Zombies this player's bullets killed.
+    std::int32_t getKills() const { return kills_; }
+    void countKill() { ++kills_; }
     float getHealth() const { return health_; }
     void setHealth(float value) { health_ = value; }
     float getHealthFraction() const { return health_ / maxHealth_; }
@@ -90,6 +95,8 @@ private:
     float health_ = 100.0f;
     float maxHealth_ = 100.0f;
     std::int32_t points_ = 0;
+    std::int64_t pointsEarned_ = 0;
+    std::int32_t kills_ = 0;
     DamageOverlay* damageOverlay_ = nullptr;
     std::shared_ptr<Player*> self_;
     std::string prompt_;

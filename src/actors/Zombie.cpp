@@ -192,6 +192,8 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         auto* bullet = static_cast<Bullet*>(other);
         health_ -= bullet->damage;
         std::int32_t points = pointsForHit_;
+        // Two bullets in one step may both finish the zombie off; it dies once.
+        const bool killed = health_ <= 0.0f && !isDead();
         if (health_ <= 0.0f)
         {
             if (!isDead())
@@ -205,7 +207,11 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         }
         // The shooter may already have left the scene; the zombie is hurt all the same.
         if (Player* owner = bullet->getOwner())
+        {
             owner->addPoints(points);
+            if (killed)
+                owner->countKill();
+        }
         bullet->setDead(true);
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)

@@ -32,7 +32,7 @@ void Input::handleEvent(const sf::Event& event)
     switch (event.type)
     {
     case sf::Event::KeyPressed:
-        if (validKey(event.key.code))
+        if (validKey(event.key.code) && !keyHeldOver_[event.key.code])
         {
             keyPressed_[event.key.code] = true;
             keyDown_[event.key.code] = true;
@@ -43,12 +43,13 @@ void Input::handleEvent(const sf::Event& event)
     case sf::Event::KeyReleased:
         if (validKey(event.key.code))
         {
+            keyHeldOver_[event.key.code] = false;
             keyReleased_[event.key.code] = true;
             keyDown_[event.key.code] = false;
         }
         break;
     case sf::Event::MouseButtonPressed:
-        if (validButton(event.mouseButton.button))
+        if (validButton(event.mouseButton.button) && !mouseButtonHeldOver_[event.mouseButton.button])
         {
             mouseButtonPressed_[event.mouseButton.button] = true;
             mouseButtonDown_[event.mouseButton.button] = true;
@@ -57,6 +58,7 @@ void Input::handleEvent(const sf::Event& event)
     case sf::Event::MouseButtonReleased:
         if (validButton(event.mouseButton.button))
         {
+            mouseButtonHeldOver_[event.mouseButton.button] = false;
             mouseButtonReleased_[event.mouseButton.button] = true;
             mouseButtonDown_[event.mouseButton.button] = false;
         }
@@ -90,7 +92,8 @@ void Input::handleJoystickEvent(const sf::Event& event)
     switch (event.type)
     {
     case sf::Event::JoystickButtonPressed:
-        if (validJoystickButton(static_cast<int>(event.joystickButton.button)))
+        if (validJoystickButton(static_cast<int>(event.joystickButton.button)) &&
+            !joystickButtonHeldOver_[event.joystickButton.button])
         {
             joystickButtonPressed_[event.joystickButton.button] = true;
             joystickButtonDown_[event.joystickButton.button] = true;
@@ -99,6 +102,7 @@ void Input::handleJoystickEvent(const sf::Event& event)
     case sf::Event::JoystickButtonReleased:
         if (validJoystickButton(static_cast<int>(event.joystickButton.button)))
         {
+            joystickButtonHeldOver_[event.joystickButton.button] = false;
             joystickButtonReleased_[event.joystickButton.button] = true;
             joystickButtonDown_[event.joystickButton.button] = false;
         }
@@ -113,6 +117,7 @@ void Input::handleJoystickEvent(const sf::Event& event)
     case sf::Event::JoystickDisconnected:
         // A pad pulled out mid-game must not leave the player walking or firing, nor aiming where it pointed.
         joystickButtonDown_.fill(false);
+        joystickButtonHeldOver_.fill(false);
         joystickAxis_.fill(0.0f);
         aimDevice_ = AimDevice::Mouse;
         break;
@@ -232,4 +237,28 @@ void Input::clearLiveState()
     mouseButtonDown_.fill(false);
     joystickButtonDown_.fill(false);
     joystickAxis_.fill(0.0f);
+    // Releases while unfocused never arrive: a key held over would otherwise stay dead for good.
+    keyHeldOver_.fill(false);
+    mouseButtonHeldOver_.fill(false);
+    joystickButtonHeldOver_.fill(false);
+}
+
+namespace
+{
+template <std::size_t N>
+void moveDownToHeldOver(std::array<bool, N>& down, std::array<bool, N>& heldOver)
+{
+    for (std::size_t i = 0; i < N; ++i)
+    {
+        heldOver[i] = heldOver[i] || down[i];
+        down[i] = false;
+    }
+}
+} // namespace
+
+void Input::holdOver()
+{
+    moveDownToHeldOver(keyDown_, keyHeldOver_);
+    moveDownToHeldOver(mouseButtonDown_, mouseButtonHeldOver_);
+    moveDownToHeldOver(joystickButtonDown_, joystickButtonHeldOver_);
 }

@@ -71,6 +71,9 @@ public:
     void clearLiveState();
     /// Marks a key up without a release edge: its release went to a window that no longer exists.
     void forgetKey(int key);
+    /// Treats every key and button down now as up until it is released, key repeats included: what was
+    /// held into or through a pause does not act after it.
+    void holdOver();
 
 private:
     friend class Singleton<Input>;
@@ -97,6 +100,9 @@ private:
     std::array<bool, sf::Joystick::AxisCount> joystickAxisPushed_{};
     AimDevice aimDevice_ = AimDevice::Mouse;
     sf::Vector2f stickAim_{0.0f, -1.0f};
+    std::array<bool, sf::Keyboard::KeyCount> keyHeldOver_{};
+    std::array<bool, sf::Mouse::ButtonCount> mouseButtonHeldOver_{};
+    std::array<bool, sf::Joystick::ButtonCount> joystickButtonHeldOver_{};
     bool focusLost_ = false;
     sf::Vector2i cursor_{0, 0};
 };

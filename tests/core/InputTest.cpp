@@ -251,6 +251,60 @@ TEST_F(InputTest, GamepadButtonsAndAxesComeFromEvents)
     EXPECT_FLOAT_EQ(input()->getJoystickAxis(sf::Joystick::X), 0.0f);
 }
 
+TEST_F(InputTest, HeldOverInputsStayUpThroughRepeatsUntilReleasedAndPressedAgain)
+{
+    // One device at a time: a key (with the system's repeat), a mouse button and a gamepad button.
+    struct Device
+    {
+        const char* name;
+        sf::Event press;
+        sf::Event release;
+        bool (*pressed)(const Input&);
+        bool (*down)(const Input&);
+    };
+    const Device devices[] = {
+        {"key", keyEvent(PRESS, sf::Keyboard::W), keyEvent(RELEASE, sf::Keyboard::W),
+         [](const Input& in) { return in.wasKeyPressed(sf::Keyboard::W); },
+         [](const Input& in) { return in.isKeyDown(sf::Keyboard::W); }},
+        {"mouse", buttonEvent(sf::Event::MouseButtonPressed, sf::Mouse::Left),
+         buttonEvent(sf::Event::MouseButtonReleased, sf::Mouse::Left),
+         [](const Input& in) { return in.wasMouseButtonPressed(sf::Mouse::Left); },
+         [](const Input& in) { return in.isMouseButtonDown(sf::Mouse::Left); }},
+        {"pad", padButtonEvent(sf::Event::JoystickButtonPressed, 5),
+         padButtonEvent(sf::Event::JoystickButtonReleased, 5),
+         [](const Input& in) { return in.wasJoystickButtonPressed(5); },
+         [](const Input& in) { return in.isJoystickButtonDown(5); }},
+    };
+    for (const Device& d : devices)
+    {
+        SCOPED_TRACE(d.name);
+        Input::destroyInstance();
+        frame({d.press});
+        input()->holdOver();
+        EXPECT_FALSE(d.down(*input()));
+
+        frame({d.press}); // a repeat of the held input
+        EXPECT_FALSE(d.pressed(*input()));
+        EXPECT_FALSE(d.down(*input()));
+
+        frame({d.release});
+        EXPECT_FALSE(d.down(*input()));
+        frame({d.press});
+        EXPECT_TRUE(d.pressed(*input())) << "a fresh press after the release counts";
+        EXPECT_TRUE(d.down(*input()));
+    }
+
+    // What was up at the time is not held over; losing the focus forgets what was.
+    Input::destroyInstance();
+    frame({keyEvent(PRESS, sf::Keyboard::A)});
+    input()->holdOver();
+    frame({keyEvent(PRESS, sf::Keyboard::D)});
+    EXPECT_TRUE(input()->isKeyDown(sf::Keyboard::D));
+    frame({plainEvent(sf::Event::LostFocus)});
+    frame({keyEvent(PRESS, sf::Keyboard::A)});
+    EXPECT_TRUE(input()->isKeyDown(sf::Keyboard::A)) << "its release was never seen";
+}
+
 TEST_F(InputTest, FocusLossIsAnEdgeOfOneFrame)
 {
     frame({plainEvent(sf::Event::LostFocus)});

@@ -96,20 +96,29 @@ void GameHarness::moveCursor(int x, int y)
     queued_.push_back(event);
 }
 
-void GameHarness::pressPadButton(int button)
+namespace
+{
+sf::Event padButtonEvent(sf::Event::EventType type, unsigned button)
 {
     sf::Event event;
-    event.type = sf::Event::JoystickButtonPressed;
-    event.joystickButton = {0, static_cast<unsigned>(button)};
-    queued_.push_back(event);
+    event.type = type;
+    event.joystickButton = {0, button};
+    return event;
 }
+} // namespace
 
-void GameHarness::releasePadButton(int button)
+void GameHarness::pressPadButton(int button) { pressPad(static_cast<unsigned>(button)); }
+
+void GameHarness::releasePadButton(int button) { releasePad(static_cast<unsigned>(button)); }
+
+
+void GameHarness::pressPad(unsigned button)
 {
-    sf::Event event;
-    event.type = sf::Event::JoystickButtonReleased;
-    event.joystickButton = {0, static_cast<unsigned>(button)};
-    queued_.push_back(event);
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonPressed, button));
+}
+void GameHarness::releasePad(unsigned button)
+{
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonReleased, button));
 }
 
 void GameHarness::movePadAxis(sf::Joystick::Axis axis, float position)
@@ -125,6 +134,13 @@ void GameHarness::disconnectPad()
     sf::Event event;
     event.type = sf::Event::JoystickDisconnected;
     event.joystickConnect = {0};
+    queued_.push_back(event);
+}
+
+void GameHarness::loseFocus()
+{
+    sf::Event event;
+    event.type = sf::Event::LostFocus;
     queued_.push_back(event);
 }
 
