@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -50,6 +51,15 @@ std::string AtomicFileWriter::temporaryPrefix(const std::string& path)
 }
 
 std::string AtomicFileWriter::write(const std::string& path, const std::string& content)
+{
+    // A file kept elsewhere behind a link (a dotfiles folder) is replaced there, and the link stays.
+    std::error_code error;
+    const fs::path linked = fs::canonical(path, error);
+    const bool followLink = !error && fs::is_symlink(fs::symlink_status(path, error));
+    return replace(followLink ? linked.string() : path, content);
+}
+
+std::string AtomicFileWriter::replace(const std::string& path, const std::string& content)
 {
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");

@@ -2,6 +2,7 @@
 
 #include "prefs/TomlFields.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 
@@ -14,6 +15,27 @@ constexpr const char* GAMES_PLAYED = "games_played";
 constexpr const char* PLAY_SECONDS = "play_seconds";
 
 constexpr const char* HEADER = "# Rotmarch records, one table per level, written by the game when a game ends.\n\n";
+
+bool isBareKey(const std::string& key)
+{
+    return !key.empty() && std::all_of(key.begin(), key.end(),
+                                       [](char c)
+                                       {
+                                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                                  (c >= '0' && c <= '9') || c == '_' || c == '-';
+                                       });
+}
+
+/// The level's table name: bare when TOML allows it, else a string toml++ quotes and escapes. (toml++ 3.3.0
+/// writes a key holding a single quote, a tab or a line break bare, which does not read back.)
+std::string tableName(const std::string& level)
+{
+    if (isBareKey(level))
+        return level;
+    std::ostringstream quoted;
+    quoted << toml::toml_formatter(toml::value<std::string>(level), TomlFields::WRITE_FLAGS);
+    return quoted.str();
+}
 
 LevelRecord readLevel(const toml::table& table, const std::string& level, std::vector<std::string>& badKeys)
 {
@@ -47,17 +69,19 @@ TomlReading<RecordsToml::Records> RecordsToml::read(std::string_view text)
 
 std::string RecordsToml::write(const Records& records)
 {
-    toml::table table;
-    for (const auto& [level, record] : records)
-        table.insert(level, toml::table{
-                                {BEST_ROUND, record.bestRound},
-                                {MOST_KILLS, record.mostKills},
-                                {MOST_POINTS, record.mostPoints},
-                                {GAMES_PLAYED, record.gamesPlayed},
-                                {PLAY_SECONDS, record.playSeconds},
-                            });
     std::ostringstream text;
-    // Full precision: the play time reads back to the same number.
-    text << HEADER << toml::toml_formatter(table, TomlFields::WRITE_FLAGS) << '\n';
+    text << HEADER;
+    for (const auto& [level, record] : records)
+    {
+        const toml::table values{
+            {BEST_ROUND, record.bestRound},
+            {MOST_KILLS, record.mostKills},
+            {MOST_POINTS, record.mostPoints},
+            {GAMES_PLAYED, record.gamesPlayed},
+            {PLAY_SECONDS, record.playSeconds},
+        };
+        // Full precision: the play time reads back to the same number.
+        text << '[' << tableName(level) << "]\n" << toml::toml_formatter(values, TomlFields::WRITE_FLAGS) << "\n\n";
+    }
     return text.str();
 }

@@ -147,6 +147,23 @@ TEST(AtomicFileWriterTest, TemporaryFilesOfLiveWritersAreLeftAlone)
     EXPECT_EQ(contentOf(target), "new");
 }
 
+TEST(AtomicFileWriterTest, ALinkedFileIsReplacedWhereItLives)
+{
+    ScopedPlayerFolders folders;
+    const fs::path kept = folders.root() / "dotfiles" / "settings.toml";
+    const fs::path link = folders.root() / "config" / "settings.toml";
+    fs::create_directories(kept.parent_path());
+    fs::create_directories(link.parent_path());
+    std::ofstream(kept) << "old";
+    fs::create_symlink(kept, link);
+
+    ASSERT_EQ(AtomicFileWriter::write(link.string(), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contentOf(kept), "new");
+    EXPECT_EQ(othersBeside(link), 0);
+    EXPECT_EQ(othersBeside(kept), 0);
+}
+
 TEST(AtomicFileWriterTest, AFailedWriteLeavesTheOldFileAndNoTemporaryOne)
 {
     ScopedPlayerFolders folders;

@@ -14,7 +14,10 @@ TEST(RecordsTomlTest, WhatIsWrittenReadsBackTheSame)
     records["dots.in.the.name"] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX, RecordsToml::MAX_PLAY_SECONDS};
     records["città"] = {};
     records[""] = {3, 4, 5, 6, 7.0};
+    // toml++ on its own would write these keys bare, which does not read back.
+    records["Bob's house"] = {2, 2, 2, 2, 2.0};
     records["two\nlines, the second with ''' in it"] = {1, 1, 1, 1, 1.0};
+    records["tab\there"] = {1, 2, 1, 2, 1.0};
     for (const RecordsToml::Records& written : {RecordsToml::Records(), records})
     {
         const std::string text = RecordsToml::write(written);
