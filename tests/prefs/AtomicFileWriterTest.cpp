@@ -87,13 +87,26 @@ TEST(AtomicFileWriterTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew)
     int seenSecond = 0;
     for (int kill = 0; kill < KILLS; ++kill)
     {
+        // The child says when its first write is done, so the kill's moment does not depend on how long a
+        // fork takes to get going (long under the sanitizers).
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0)
         {
-            for (unsigned i = 0;; ++i)
+            AtomicFileWriter::write(target.string(), second);
+            const char signal = 'w';
+            if (::write(ready[1], &signal, 1) != 1)
+                _exit(1);
+            for (unsigned i = 1;; ++i)
                 AtomicFileWriter::write(target.string(), i % 2 ? first : second);
         }
+        ::close(ready[1]);
+        char signal = 0;
+        const bool childReady = ::read(ready[0], &signal, 1) == 1;
+        ::close(ready[0]);
+        ASSERT_TRUE(childReady);
         std::this_thread::sleep_for(
             std::chrono::duration_cast<std::chrono::microseconds>(oneWrite * moment(random)));
         ::kill(writer, SIGKILL);
