@@ -333,8 +333,9 @@ def cases():
          runs_with("the level file data/maps/gone.svg chosen in the settings is not there", leaves=[SETTINGS])),
         ("settings level broken", SETTINGS, contents('level = "data/fonts/VeraBd.ttf"\n'),
          error("Could not load level: data/fonts/VeraBd.ttf")),
+        # The game closed counts as a game played: a fresh records file holds it beside the bad one.
         ("records corrupt", RECORDS, contents("[test_map\nbest_round = 3\n"),
-         runs_with(RECORDS + " is not valid TOML", leaves=[RECORDS + ".bad"], gone=[RECORDS])),
+         runs_with(RECORDS + " is not valid TOML", leaves=[RECORDS + ".bad", RECORDS])),
         # a file where the game's folder should be: no one, root included, can write there
         ("config folder unwritable", CONFIG_HOME, contents("not a folder"), RUNS),
         ("data folder unwritable", DATA_HOME, contents("not a folder"), RUNS),
