@@ -226,7 +226,12 @@ def main():
             f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = %d\n"
                     "hrtf = false\n[wave]\nfile = %s\n" % (RATE, wave))
         with Display() as display:
-            env = dict(display.env, ALSOFT_CONF=config)
+            # The player's files stay in the scratch folder. The recording must not stop for a focus change.
+            env = dict(display.env, ALSOFT_CONF=config, XDG_CONFIG_HOME=os.path.join(work, "config"),
+                       XDG_DATA_HOME=os.path.join(work, "share"))
+            os.makedirs(os.path.join(work, "config", "rotmarch"))
+            with open(os.path.join(work, "config", "rotmarch", "settings.toml"), "w") as f:
+                f.write("pause_on_focus_loss = false\n")
             env.pop("ALSOFT_DRIVERS", None)
             output = open(os.path.join(work, "game.log"), "w+")
             game = subprocess.Popen([binary], cwd=work, env=env, stdout=output, stderr=subprocess.STDOUT)
