@@ -8,6 +8,7 @@
 #include "core/Input.hpp"
 #include "core/MathUtil.hpp"
 #include "game/data/WeaponRegistry.hpp"
+#include "objects/EffectEvents.hpp"
 #include "objects/Scene.hpp"
 // The one upward edge of the tree, by the game's design: the player itself puts the damage overlay,
 // the game-over notice and its messages on screen. The build lets actors see these three headers only.
@@ -147,7 +148,8 @@ void Player::shoot()
     bullet->setHeading(getRotation());
     const sf::Vector2f position = getPosition();
     bullet->setSpawnPosition(position.x, position.y);
-    getScene()->addObject(std::move(bullet));
+    const Bullet* shot = getScene()->addObject(std::move(bullet));
+    EffectEvents::shotFired({shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle});
 }
 
 void Player::followWithCamera()
@@ -169,6 +171,7 @@ void Player::followWithCamera()
 
 void Player::damage(float amount)
 {
+    EffectEvents::playerHurt(amount);
     health_ -= amount;
     if (health_ <= 0.0f)
     {

@@ -5,6 +5,7 @@
 #include "core/ImageManager.hpp"
 #include "core/MathUtil.hpp"
 #include "objects/DrawDepth.hpp"
+#include "objects/EffectEvents.hpp"
 
 namespace
 {
@@ -44,20 +45,31 @@ void Window::draw()
 
 void Window::damage(float amount)
 {
+    const bool hadBoards = health_ > 0.0f;
     health_ -= amount;
     if (health_ < 0.0f)
         health_ = 0.0f;
     if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_BROKEN);
+    if (hadBoards)
+        EffectEvents::boardsHit(bounds(), isBroken());
 }
 
 void Window::repair(float amount)
 {
+    if (needsRepair())
+        EffectEvents::boardsRepaired(bounds());
     if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_INTACT);
     health_ += amount;
     if (health_ > maxHealth_)
         health_ = maxHealth_;
+}
+
+sf::FloatRect Window::bounds() const
+{
+    const sf::Vector2f position = getPosition();
+    return {position.x, position.y, width_, height_};
 }
 
 void Window::setBoardsFilter(std::uint16_t mask)

@@ -6,6 +6,7 @@
 #include "core/MathUtil.hpp"
 #include "core/Recycler.hpp"
 #include "game/nav/LevelGraph.hpp"
+#include "objects/EffectEvents.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -173,6 +174,7 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
     if (other->getType() == OBJECT_TYPE_BULLET && touching && !other->isDead())
     {
         auto* bullet = static_cast<Bullet*>(other);
+        const bool wasDead = isDead();
         health_ -= bullet->damage;
         std::int32_t points = pointsForHit_;
         if (health_ <= 0.0f)
@@ -184,6 +186,7 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         if (Player* owner = bullet->getOwner())
             owner->addPoints(points);
         bullet->setDead(true);
+        EffectEvents::zombieHit(*this, bullet->getVelocity(), !wasDead && isDead());
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {

@@ -1,5 +1,6 @@
 #include "scenes/TestScene.hpp"
 
+#include "effects/Effects.hpp"
 #include "hud/HUD.hpp"
 #include "scenes/HotkeyHandler.hpp"
 
@@ -15,6 +16,7 @@ void TestScene::onEnter()
     createWorld();
     levelLoader_.setOwner(this);
     levelLoader_.loadLevel(levelFile_);
+    Effects::addTo(*this);
     if (!withHud_)
         return;
     addObject(std::make_unique<HUD>());

@@ -8,6 +8,7 @@
 
 #include "art/Bullets.hpp"
 #include "art/Door.hpp"
+#include "art/Effects.hpp"
 #include "art/FloorTextures.hpp"
 #include "art/Player.hpp"
 #include "art/WallTextures.hpp"
@@ -45,6 +46,12 @@ const Output OUTPUTS[] = {
     {"weapons/lmg.png", assetgen::lmgSprite},         {"bullets/m9.png", assetgen::pistolBullet},
     {"bullets/smg.png", assetgen::smgBullet},         {"bullets/rifle.png", assetgen::rifleBullet},
     {"bullets/shotgun.png", assetgen::shotgunBullet}, {"bullets/lmg.png", assetgen::lmgBullet},
+    // Effects; the game's effects layer names the same files.
+    {"effects/blood_drop.png", assetgen::bloodDrop},      {"effects/blood_splat_1.png", assetgen::bloodSplat1},
+    {"effects/blood_splat_2.png", assetgen::bloodSplat2}, {"effects/blood_splat_3.png", assetgen::bloodSplat3},
+    {"effects/blood_pool.png", assetgen::bloodPool},      {"effects/splinter.png", assetgen::splinter},
+    {"effects/dust.png", assetgen::dust},                 {"effects/muzzle_flash.png", assetgen::muzzleFlash},
+    {"effects/tracer.png", assetgen::tracer},
 };
 
 void save(const Canvas& canvas, const std::filesystem::path& file)

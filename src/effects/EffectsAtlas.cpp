@@ -1,0 +1,131 @@
+#include "effects/EffectsAtlas.hpp"
+
+#include "core/Exception.hpp"
+#include "core/ImageManager.hpp"
+#include "game/data/ZombieRegistry.hpp"
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* ART_PATHS[] = {
+    "data/images/effects/blood_drop.png",   "data/images/effects/blood_splat_1.png",
+    "data/images/effects/blood_splat_2.png", "data/images/effects/blood_splat_3.png",
+    "data/images/effects/blood_pool.png",   "data/images/effects/splinter.png",
+    "data/images/effects/dust.png",         "data/images/effects/muzzle_flash.png",
+    "data/images/effects/tracer.png",
+};
+static_assert(std::size(ART_PATHS) == static_cast<std::size_t>(EffectArt::COUNT), "one path per picture");
+
+/// Larger zombie pictures leave no body: the atlas stays one small texture.
+constexpr unsigned MAX_BODY_SIDE = 256;
+
+/// White where the picture is, keeping its alpha: drawn over the zombie, it whitens exactly its shape.
+sf::Image silhouetteOf(const sf::Image& picture)
+{
+    sf::Image white;
+    const sf::Vector2u size = picture.getSize();
+    white.create(size.x, size.y, sf::Color::Transparent);
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x)
+            white.setPixel(x, y, sf::Color(255, 255, 255, picture.getPixel(x, y).a));
+    return white;
+}
+} // namespace
+
+const char* EffectsAtlas::pathOf(EffectArt art) { return ART_PATHS[static_cast<std::size_t>(art)]; }
+
+void EffectsAtlas::build()
+{
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < art_.size(); ++i)
+    {
+        Piece piece{sf::Image(), &art_[i]};
+        if (!piece.image.loadFromFile(ART_PATHS[i]))
+            throw Exception(std::string("Could not load resource: ") + ART_PATHS[i]);
+        pieces.push_back(std::move(piece));
+    }
+    addZombiePictures(pieces);
+    const unsigned height = pack(pieces);
+
+    sf::Image sheet;
+    sheet.create(WIDTH, height, sf::Color::Transparent);
+    for (const Piece& piece : pieces)
+        sheet.copy(piece.image, static_cast<unsigned>(piece.place->left), static_cast<unsigned>(piece.place->top));
+    auto texture = std::make_unique<sf::Texture>();
+    if (!texture->loadFromImage(sheet))
+        throw Exception("Could not load resource: the effects' atlas");
+    texture->setSmooth(true);
+    texture_ = std::move(texture);
+}
+
+void EffectsAtlas::addZombiePictures(std::vector<Piece>& pieces)
+{
+    const auto& kinds = ZombieRegistry::instance()->getZombies();
+    // Reserved first: the pieces point into the list.
+    bodies_.clear();
+    bodies_.reserve(kinds.size());
+    for (const auto& [name, info] : kinds)
+    {
+        const sf::Texture* source = nullptr;
+        sf::Image picture;
+        try
+        {
+            source = ImageManager::instance()->get(info.image)->getTexture();
+        }
+        catch (const Exception&)
+        {
+            // The game reports the picture when it makes such a zombie; its body is simply not left.
+            continue;
+        }
+        if (!source || !picture.loadFromFile(info.image) || picture.getSize().x > MAX_BODY_SIDE ||
+            picture.getSize().y > MAX_BODY_SIDE)
+            continue;
+        const bool known = std::any_of(bodies_.begin(), bodies_.end(),
+                                       [&](const AtlasBody& body) { return body.source == source; });
+        if (known)
+            continue;
+        bodies_.push_back({source, {}, {}});
+        AtlasBody& body = bodies_.back();
+        sf::Image white = silhouetteOf(picture);
+        pieces.push_back({std::move(picture), &body.picture});
+        pieces.push_back({std::move(white), &body.silhouette});
+    }
+}
+
+unsigned EffectsAtlas::pack(std::vector<Piece>& pieces)
+{
+    std::vector<Piece*> order;
+    for (Piece& piece : pieces)
+        order.push_back(&piece);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Piece* a, const Piece* b) { return a->image.getSize().y > b->image.getSize().y; });
+    unsigned x = PADDING;
+    unsigned y = PADDING;
+    unsigned shelf = 0;
+    for (Piece* piece : order)
+    {
+        const sf::Vector2u size = piece->image.getSize();
+        if (x + size.x + PADDING > WIDTH && x > PADDING)
+        {
+            y += shelf + PADDING;
+            x = PADDING;
+            shelf = 0;
+        }
+        *piece->place = sf::IntRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(size.x),
+                                    static_cast<int>(size.y));
+        x += size.x + PADDING;
+        shelf = std::max(shelf, size.y);
+    }
+    return y + shelf + PADDING;
+}
+
+const AtlasBody* EffectsAtlas::bodyOf(const sf::Texture* source) const
+{
+    if (!source)
+        return nullptr;
+    for (const AtlasBody& body : bodies_)
+        if (body.source == source)
+            return &body;
+    return nullptr;
+}
