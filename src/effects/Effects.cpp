@@ -176,7 +176,7 @@ void Effects::leaveBody(const Object& zombie)
     pool.art = EffectArt::BLOOD_POOL;
     pool.position = zombie.getPosition() + sf::Vector2f(random_.centred(4.0f), random_.centred(4.0f));
     pool.rotation = random_.uniform(0.0f, FULL_TURN);
-    pool.scale = random_.uniform(0.95f, 1.3f);
+    pool.scale = random_.uniform(0.85f, 1.15f);
     pool.startScale = POOL_START_SCALE;
     pool.colour = sf::Color(255, 255, 255, POOL_ALPHA);
     marks_.add(pool);
@@ -273,11 +273,11 @@ bool Effects::readyToDraw()
     return true;
 }
 
-void Effects::send(const QuadMesh& mesh)
+void Effects::send(const QuadMesh& mesh, const sf::Texture* texture)
 {
     if (mesh.empty())
         return;
-    RenderWindowUser::instance()->draw(&mesh, sf::RenderStates(atlas_.texture()));
+    RenderWindowUser::instance()->draw(&mesh, sf::RenderStates(texture));
 }
 
 void Effects::drawGround()
@@ -286,7 +286,7 @@ void Effects::drawGround()
         return;
     mesh_.clear();
     marks_.appendTo(mesh_, atlas_, viewRect());
-    send(mesh_);
+    send(mesh_, atlas_.sharpTexture());
 }
 
 void Effects::drawAir()
@@ -297,7 +297,7 @@ void Effects::drawAir()
     flashes_.appendTo(mesh_, atlas_);
     tracers_.appendTo(mesh_, atlas_);
     particles_.appendTo(mesh_, atlas_, viewRect());
-    send(mesh_);
+    send(mesh_, atlas_.smoothTexture());
 }
 
 void Effects::beginShake()

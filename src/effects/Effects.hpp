@@ -73,7 +73,7 @@ private:
     static sf::FloatRect viewRect();
     /// False when there is nowhere to draw; builds the atlas the first time there is.
     bool readyToDraw();
-    void send(const QuadMesh& mesh);
+    void send(const QuadMesh& mesh, const sf::Texture* texture);
 
     EffectRandom random_;
     EffectsAtlas atlas_;

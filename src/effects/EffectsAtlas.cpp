@@ -40,23 +40,29 @@ void EffectsAtlas::build()
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < art_.size(); ++i)
     {
-        Piece piece{sf::Image(), &art_[i]};
+        Piece piece{sf::Image(), &art_[i], {}};
         if (!piece.image.loadFromFile(ART_PATHS[i]))
             throw Exception(std::string("Could not load resource: ") + ART_PATHS[i]);
         pieces.push_back(std::move(piece));
     }
     addZombiePictures(pieces);
+    for (Piece& piece : pieces)
+        piece.kept = opaqueBounds(piece.image);
     const unsigned height = pack(pieces);
 
     sf::Image sheet;
     sheet.create(WIDTH, height, sf::Color::Transparent);
     for (const Piece& piece : pieces)
-        sheet.copy(piece.image, static_cast<unsigned>(piece.place->left), static_cast<unsigned>(piece.place->top));
-    auto texture = std::make_unique<sf::Texture>();
-    if (!texture->loadFromImage(sheet))
-        throw Exception("Could not load resource: the effects' atlas");
-    texture->setSmooth(true);
-    texture_ = std::move(texture);
+        sheet.copy(piece.image, static_cast<unsigned>(piece.place->rect.left),
+                   static_cast<unsigned>(piece.place->rect.top), piece.kept);
+    for (const bool smooth : {true, false})
+    {
+        auto texture = std::make_unique<sf::Texture>();
+        if (!texture->loadFromImage(sheet))
+            throw Exception("Could not load resource: the effects' atlas");
+        texture->setSmooth(smooth);
+        (smooth ? smooth_ : sharp_) = std::move(texture);
+    }
 }
 
 void EffectsAtlas::addZombiePictures(std::vector<Piece>& pieces)
@@ -88,8 +94,8 @@ void EffectsAtlas::addZombiePictures(std::vector<Piece>& pieces)
         bodies_.push_back({source, {}, {}});
         AtlasBody& body = bodies_.back();
         sf::Image white = silhouetteOf(picture);
-        pieces.push_back({std::move(picture), &body.picture});
-        pieces.push_back({std::move(white), &body.silhouette});
+        pieces.push_back({std::move(picture), &body.picture, {}});
+        pieces.push_back({std::move(white), &body.silhouette, {}});
     }
 }
 
@@ -99,25 +105,50 @@ unsigned EffectsAtlas::pack(std::vector<Piece>& pieces)
     for (Piece& piece : pieces)
         order.push_back(&piece);
     std::stable_sort(order.begin(), order.end(),
-                     [](const Piece* a, const Piece* b) { return a->image.getSize().y > b->image.getSize().y; });
+                     [](const Piece* a, const Piece* b) { return a->kept.height > b->kept.height; });
     unsigned x = PADDING;
     unsigned y = PADDING;
     unsigned shelf = 0;
     for (Piece* piece : order)
     {
-        const sf::Vector2u size = piece->image.getSize();
-        if (x + size.x + PADDING > WIDTH && x > PADDING)
+        const auto width = static_cast<unsigned>(piece->kept.width);
+        const auto height = static_cast<unsigned>(piece->kept.height);
+        if (x + width + PADDING > WIDTH && x > PADDING)
         {
             y += shelf + PADDING;
             x = PADDING;
             shelf = 0;
         }
-        *piece->place = sf::IntRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(size.x),
-                                    static_cast<int>(size.y));
-        x += size.x + PADDING;
-        shelf = std::max(shelf, size.y);
+        const sf::Vector2u size = piece->image.getSize();
+        piece->place->rect = sf::IntRect(static_cast<int>(x), static_cast<int>(y), piece->kept.width, piece->kept.height);
+        piece->place->trim = sf::Vector2f(static_cast<float>(piece->kept.left), static_cast<float>(piece->kept.top));
+        piece->place->size = sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y));
+        x += width + PADDING;
+        shelf = std::max(shelf, height);
     }
     return y + shelf + PADDING;
+}
+
+sf::IntRect EffectsAtlas::opaqueBounds(const sf::Image& image)
+{
+    const sf::Vector2u size = image.getSize();
+    unsigned left = size.x;
+    unsigned top = size.y;
+    unsigned right = 0;
+    unsigned bottom = 0;
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x)
+            if (image.getPixel(x, y).a > 0)
+            {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right == 0)
+        return {0, 0, 1, 1};
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
 }
 
 const AtlasBody* EffectsAtlas::bodyOf(const sf::Texture* source) const

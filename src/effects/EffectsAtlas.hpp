@@ -24,13 +24,25 @@ enum class EffectArt : std::uint8_t
     COUNT,
 };
 
+/// One picture in the atlas, its clear border cut away so that drawing it fills no more pixels than it
+/// shows. Quads are laid out in the whole picture's pixels.
+struct AtlasRegion
+{
+    /// What is kept of the picture, in the atlas.
+    sf::IntRect rect;
+    /// Where the kept part lies in the picture.
+    sf::Vector2f trim;
+    /// The whole picture's size.
+    sf::Vector2f size;
+};
+
 /// A zombie picture copied into the atlas: as it is, for a body, and as a white silhouette, for a hit flash.
 struct AtlasBody
 {
     /// The picture's own texture, by which a zombie's sprite is recognised.
     const sf::Texture* source = nullptr;
-    sf::IntRect picture;
-    sf::IntRect silhouette;
+    AtlasRegion picture;
+    AtlasRegion silhouette;
 };
 
 /// Every picture the effects draw in one texture, so that all the effects of a depth are one draw call.
@@ -47,10 +59,14 @@ public:
     /// Packs the effects' pictures and every zombie kind's picture and makes the texture; throws Exception
     /// naming an effects picture that cannot be read. A zombie picture that cannot be read has no body.
     void build();
-    bool isBuilt() const { return texture_ != nullptr; }
-    const sf::Texture* texture() const { return texture_.get(); }
+    bool isBuilt() const { return smooth_ != nullptr; }
+    /// The atlas filtered between texels, for what moves and turns over the world.
+    const sf::Texture* smoothTexture() const { return smooth_.get(); }
+    /// The same texels unfiltered, as the floor is drawn: what lies on it costs the software renderer a
+    /// quarter of the texel reads.
+    const sf::Texture* sharpTexture() const { return sharp_.get(); }
 
-    const sf::IntRect& region(EffectArt art) const { return art_[static_cast<std::size_t>(art)]; }
+    const AtlasRegion& region(EffectArt art) const { return art_[static_cast<std::size_t>(art)]; }
     /// The atlas copy of a zombie picture, or null for a texture the atlas does not hold.
     const AtlasBody* bodyOf(const sf::Texture* source) const;
 
@@ -58,14 +74,19 @@ private:
     struct Piece
     {
         sf::Image image;
-        sf::IntRect* place;
+        AtlasRegion* place;
+        /// The part of the image with anything in it.
+        sf::IntRect kept;
     };
 
     void addZombiePictures(std::vector<Piece>& pieces);
+    /// The smallest rectangle holding every pixel that is not fully clear; a clear picture keeps one pixel.
+    static sf::IntRect opaqueBounds(const sf::Image& image);
     /// Shelves of pictures, tallest first; returns the height used.
     static unsigned pack(std::vector<Piece>& pieces);
 
-    std::unique_ptr<sf::Texture> texture_;
-    std::array<sf::IntRect, static_cast<std::size_t>(EffectArt::COUNT)> art_{};
+    std::unique_ptr<sf::Texture> smooth_;
+    std::unique_ptr<sf::Texture> sharp_;
+    std::array<AtlasRegion, static_cast<std::size_t>(EffectArt::COUNT)> art_{};
     std::vector<AtlasBody> bodies_;
 };

@@ -7,12 +7,10 @@
 
 namespace
 {
-/// Half the diagonal of a region times the scale: no part of the quad lies farther from its position.
-float reach(const sf::IntRect& region, float scale)
+/// Half the diagonal of the picture times the scale: no part of the quad lies farther from its middle.
+float reach(const AtlasRegion& region, float scale)
 {
-    const auto w = static_cast<float>(region.width);
-    const auto h = static_cast<float>(region.height);
-    return 0.5f * std::sqrt(w * w + h * h) * scale;
+    return 0.5f * std::sqrt(region.size.x * region.size.x + region.size.y * region.size.y) * scale;
 }
 
 bool mayShow(sf::Vector2f position, float radius, const sf::FloatRect& view)
@@ -51,7 +49,7 @@ void GroundMarks::appendTo(QuadMesh& mesh, const EffectsAtlas& atlas, const sf::
     for (std::size_t i = 0; i < count_; ++i)
     {
         const GroundMark& mark = at(i);
-        const sf::IntRect* region = &atlas.region(mark.art);
+        const AtlasRegion* region = &atlas.region(mark.art);
         if (mark.body)
         {
             const AtlasBody* body = atlas.bodyOf(mark.body);
@@ -68,7 +66,6 @@ void GroundMarks::appendTo(QuadMesh& mesh, const EffectsAtlas& atlas, const sf::
         colour.a = static_cast<sf::Uint8>(static_cast<float>(colour.a) * fadeAt(mark.age));
         if (colour.a == 0)
             continue;
-        const sf::Vector2f origin(static_cast<float>(region->width) / 2.0f, static_cast<float>(region->height) / 2.0f);
-        mesh.add(*region, mark.position, origin, mark.rotation, scale, colour);
+        mesh.add(*region, mark.position, region->size / 2.0f, mark.rotation, scale, colour);
     }
 }

@@ -56,8 +56,9 @@ void HitFlashes::appendTo(QuadMesh& mesh, const EffectsAtlas& atlas) const
             continue;
         const AtlasBody* body = atlas.bodyOf(sprite->getTexture());
         // The silhouette covers the whole picture, as the zombie's sprite does.
-        if (!body || sprite->getTextureRect() !=
-                         sf::IntRect(0, 0, body->silhouette.width, body->silhouette.height))
+        const sf::Vector2f size = body ? body->silhouette.size : sf::Vector2f();
+        if (!body ||
+            sprite->getTextureRect() != sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)))
             continue;
         const float left = 1.0f - static_cast<float>(flashes_[i].age) / static_cast<float>(FRAMES);
         mesh.add(body->silhouette, sprite->getTransform(), sf::Color(255, 255, 255, static_cast<sf::Uint8>(ALPHA * left)));

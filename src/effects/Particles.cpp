@@ -68,14 +68,12 @@ void Particles::appendTo(QuadMesh& mesh, const EffectsAtlas& atlas, const sf::Fl
         if (p.position.x < view.left - VIEW_MARGIN || p.position.x > view.left + view.width + VIEW_MARGIN ||
             p.position.y < view.top - VIEW_MARGIN || p.position.y > view.top + view.height + VIEW_MARGIN)
             continue;
-        const sf::IntRect& region = atlas.region(p.art);
+        const AtlasRegion& region = atlas.region(p.art);
         const float life = static_cast<float>(p.age) / static_cast<float>(p.life);
         const float fade = life <= p.fadeFrom ? 1.0f : 1.0f - (life - p.fadeFrom) / (1.0f - p.fadeFrom);
         sf::Color colour = p.colour;
         colour.a = static_cast<sf::Uint8>(static_cast<float>(colour.a) * std::max(0.0f, fade));
-        const sf::Vector2f origin = p.origin.x < 0.0f ? sf::Vector2f(static_cast<float>(region.width) / 2.0f,
-                                                                     static_cast<float>(region.height) / 2.0f)
-                                                      : p.origin;
+        const sf::Vector2f origin = p.origin.x < 0.0f ? region.size / 2.0f : p.origin;
         mesh.add(region, p.position, origin, p.rotation, p.scale, colour);
     }
 }

@@ -9,8 +9,8 @@ namespace
 constexpr float RADIANS_PER_DEGREE = 3.14159265f / 180.0f;
 } // namespace
 
-void QuadMesh::add(const sf::IntRect& region, sf::Vector2f position, sf::Vector2f origin, float degrees, float scale,
-                   sf::Color colour)
+void QuadMesh::add(const AtlasRegion& region, sf::Vector2f position, sf::Vector2f origin, float degrees,
+                   float scale, sf::Color colour)
 {
     const float radians = degrees * RADIANS_PER_DEGREE;
     const float cosine = std::cos(radians) * scale;
@@ -21,22 +21,26 @@ void QuadMesh::add(const sf::IntRect& region, sf::Vector2f position, sf::Vector2
         const float dy = y - origin.y;
         return sf::Vector2f(position.x + dx * cosine - dy * sine, position.y + dx * sine + dy * cosine);
     };
-    const auto w = static_cast<float>(region.width);
-    const auto h = static_cast<float>(region.height);
-    const sf::Vector2f corners[4] = {place(0.0f, 0.0f), place(0.0f, h), place(w, 0.0f), place(w, h)};
-    addCorners(region, corners, colour);
+    const float left = region.trim.x;
+    const float top = region.trim.y;
+    const float right = left + static_cast<float>(region.rect.width);
+    const float bottom = top + static_cast<float>(region.rect.height);
+    const sf::Vector2f corners[4] = {place(left, top), place(left, bottom), place(right, top), place(right, bottom)};
+    addCorners(region.rect, corners, colour);
 }
 
-void QuadMesh::add(const sf::IntRect& region, const sf::Transform& transform, sf::Color colour)
+void QuadMesh::add(const AtlasRegion& region, const sf::Transform& transform, sf::Color colour)
 {
-    const auto w = static_cast<float>(region.width);
-    const auto h = static_cast<float>(region.height);
-    const sf::Vector2f corners[4] = {transform.transformPoint(0.0f, 0.0f), transform.transformPoint(0.0f, h),
-                                     transform.transformPoint(w, 0.0f), transform.transformPoint(w, h)};
-    addCorners(region, corners, colour);
+    const float left = region.trim.x;
+    const float top = region.trim.y;
+    const float right = left + static_cast<float>(region.rect.width);
+    const float bottom = top + static_cast<float>(region.rect.height);
+    const sf::Vector2f corners[4] = {transform.transformPoint(left, top), transform.transformPoint(left, bottom),
+                                     transform.transformPoint(right, top), transform.transformPoint(right, bottom)};
+    addCorners(region.rect, corners, colour);
 }
 
-void QuadMesh::addStreak(const sf::IntRect& region, sf::Vector2f tail, sf::Vector2f head, float width,
+void QuadMesh::addStreak(const AtlasRegion& region, sf::Vector2f tail, sf::Vector2f head, float width,
                          sf::Color colour)
 {
     const sf::Vector2f along = head - tail;
@@ -45,7 +49,7 @@ void QuadMesh::addStreak(const sf::IntRect& region, sf::Vector2f tail, sf::Vecto
         return;
     const sf::Vector2f side(-along.y / length * width / 2.0f, along.x / length * width / 2.0f);
     const sf::Vector2f corners[4] = {head - side, tail - side, head + side, tail + side};
-    addCorners(region, corners, colour);
+    addCorners(region.rect, corners, colour);
 }
 
 void QuadMesh::addCorners(const sf::IntRect& region, const sf::Vector2f (&corners)[4], sf::Color colour)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "effects/EffectsAtlas.hpp"
+
 #include <SFML/Graphics/Drawable.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Transform.hpp>
@@ -18,14 +20,14 @@ public:
     bool empty() const { return vertices_.empty(); }
     std::size_t quads() const { return vertices_.size() / VERTICES_PER_QUAD; }
 
-    /// The region drawn at its own size around origin (in its pixels), scaled, turned (degrees clockwise on
+    /// The picture drawn at its own size around origin (in its pixels), scaled, turned (degrees clockwise on
     /// screen, as SFML turns) and put at position.
-    void add(const sf::IntRect& region, sf::Vector2f position, sf::Vector2f origin, float degrees, float scale,
+    void add(const AtlasRegion& region, sf::Vector2f position, sf::Vector2f origin, float degrees, float scale,
              sf::Color colour);
-    /// The region drawn through a transform, as a sprite of it would be.
-    void add(const sf::IntRect& region, const sf::Transform& transform, sf::Color colour);
-    /// The region stretched from tail (its bottom edge) to head (its top edge), width pixels across.
-    void addStreak(const sf::IntRect& region, sf::Vector2f tail, sf::Vector2f head, float width, sf::Color colour);
+    /// The picture drawn through a transform, as a sprite of the whole picture would be.
+    void add(const AtlasRegion& region, const sf::Transform& transform, sf::Color colour);
+    /// The picture stretched from tail (its bottom edge) to head (its top edge), width pixels across.
+    void addStreak(const AtlasRegion& region, sf::Vector2f tail, sf::Vector2f head, float width, sf::Color colour);
 
 private:
     static constexpr std::size_t VERTICES_PER_QUAD = 6;
