@@ -39,6 +39,8 @@ if [ "${ROTMARCH_BENCH_FAULTS:-1}" != 0 ]; then
         ./build-release/GameBench --only=stress --stress-zombies=50 --frames=60 --inject-fault=alive
     expect_fault_caught '^FAIL play: fewer than the cap' \
         ./build-release/GameBench --only=play --play-frames=600 --inject-fault=alive
+    expect_fault_caught '^FAIL effects: [1-9][0-9]* heap calls' \
+        ./build-release/GameBench --only=effects --frames=60 --inject-fault=allocation
 fi
 
 run_with_display ./build-release/PathBench "$@"
