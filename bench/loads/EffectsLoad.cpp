@@ -92,8 +92,8 @@ bool EffectsLoad::run()
     const Settings saved = SettingsStore::instance()->settings();
     setUp();
     bool filled = true;
-    for (int index = 0; index < WARM_UP_FRAMES || effects_->getEffects().marks().count() < GroundMarks::CAPACITY;
-         ++index)
+    for (int index = 0;
+         index < WARM_UP_FRAMES || effects_->getEffects().marks().count() < GroundMarks::CAPACITY; ++index)
     {
         if (index >= FILL_LIMIT_FRAMES)
         {
@@ -264,9 +264,12 @@ bool EffectsLoad::verdict() const
     expect(on_.updateHeapCalls == 0, static_cast<long long>(on_.updateHeapCalls),
            "heap calls in frame updates with effects on, where none are claimed");
     expect(framesNotFull_ == 0, framesNotFull_, "frames with effects on and the floor not full");
-    expect(framesNotInView_ == 0, framesNotInView_, "frames with effects on and fewer than 50 zombies in view");
-    const long long moreCalls = static_cast<long long>(on_.drawCalls) - static_cast<long long>(off_.drawCalls);
-    expect(moreCalls <= 3, moreCalls, "more draw calls with effects on than off, where at most 3 are allowed");
+    expect(framesNotInView_ == 0, framesNotInView_,
+           "frames with effects on and fewer than 50 zombies in view");
+    const long long moreCalls =
+        static_cast<long long>(on_.drawCalls) - static_cast<long long>(off_.drawCalls);
+    expect(moreCalls <= 3, moreCalls,
+           "more draw calls with effects on than off, where at most 3 are allowed");
     return good;
 }
 
@@ -275,19 +278,21 @@ void EffectsLoad::print() const
     for (const auto& [label, side] : {std::pair<const char*, const Side*>{"off", &off_}, {"on ", &on_}})
     {
         const auto frames = static_cast<double>(side->drawMs.size());
-        std::printf("effects %s | draw %6.3f ms/frame p99 %6.3f, cpu %6.3f ms | %3u draw calls | update %6.3f ms "
-                    "p99 %6.3f | %5.1f particles | heap calls: update %llu in %d frames, draw %.1f/frame\n",
-                    label, FrameSamples::mean(side->drawMs), FrameSamples::percentile(side->drawMs, 0.99),
-                    FrameSamples::mean(side->drawCpuMs), side->drawCalls, FrameSamples::mean(side->updateMs),
-                    FrameSamples::percentile(side->updateMs, 0.99), side->particles / frames,
-                    static_cast<unsigned long long>(side->updateHeapCalls), side->framesWithUpdateHeapCalls,
-                    static_cast<double>(side->drawHeapCalls) / frames);
+        std::printf(
+            "effects %s | draw %6.3f ms/frame p99 %6.3f, cpu %6.3f ms | %3u draw calls | update %6.3f ms "
+            "p99 %6.3f | %5.1f particles | heap calls: update %llu in %d frames, draw %.1f/frame\n",
+            label, FrameSamples::mean(side->drawMs), FrameSamples::percentile(side->drawMs, 0.99),
+            FrameSamples::mean(side->drawCpuMs), side->drawCalls, FrameSamples::mean(side->updateMs),
+            FrameSamples::percentile(side->updateMs, 0.99), side->particles / frames,
+            static_cast<unsigned long long>(side->updateHeapCalls), side->framesWithUpdateHeapCalls,
+            static_cast<double>(side->drawHeapCalls) / frames);
     }
     const double wall = FrameSamples::mean(on_.drawMs) / FrameSamples::mean(off_.drawMs);
     const double cpu = FrameSamples::mean(on_.drawCpuMs) / FrameSamples::mean(off_.drawCpuMs);
-    std::printf("effects on/off: drawing %.2fx by the clock, %.2fx in cpu time (target at most 1.20x); %+d draw "
-                "calls (at most +3); %zu frames each in alternating blocks of %d, %d zombies and %zu marks on the "
-                "floor in view\n",
-                wall, cpu, static_cast<int>(on_.drawCalls) - static_cast<int>(off_.drawCalls), on_.drawMs.size(),
-                BLOCK_FRAMES, ZOMBIES, GroundMarks::CAPACITY);
+    std::printf(
+        "effects on/off: drawing %.2fx by the clock, %.2fx in cpu time (target at most 1.20x); %+d draw "
+        "calls (at most +3); %zu frames each in alternating blocks of %d, %d zombies and %zu marks on the "
+        "floor in view\n",
+        wall, cpu, static_cast<int>(on_.drawCalls) - static_cast<int>(off_.drawCalls), on_.drawMs.size(),
+        BLOCK_FRAMES, ZOMBIES, GroundMarks::CAPACITY);
 }

@@ -13,12 +13,12 @@ class Zombie;
 
 /// The game's effects at their busiest, drawn in a real window beside the same game with them off. 50 zombies
 /// stand in view; the player, who cannot die, fires the light machine gun into them (muzzle flashes, tracers,
-/// hit flashes, blood); kills, blows on boards, repairs and blows to the player are told to the effects as the
-/// actors tell them; the floor holds as many marks as the effects keep. The effects setting flips every block
-/// of frames, so both sides see the same machine. Checks what it claims: the floor full and 50 zombies in
-/// view in every frame with effects on, at most three more draw calls than with them off, and no heap call in
-/// the frame update (the events and the scene's update) with them on. Drawing's heap calls, which the graphics
-/// driver makes, are counted beside.
+/// hit flashes, blood); kills, blows on boards, repairs and blows to the player are told to the effects as
+/// the actors tell them; the floor holds as many marks as the effects keep. The effects setting flips every
+/// block of frames, so both sides see the same machine. Checks what it claims: the floor full and 50 zombies
+/// in view in every frame with effects on, at most three more draw calls than with them off, and no heap call
+/// in the frame update (the events and the scene's update) with them on. Drawing's heap calls, which the
+/// graphics driver makes, are counted beside.
 class EffectsLoad
 {
 public:

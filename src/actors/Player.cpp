@@ -149,7 +149,8 @@ void Player::shoot()
     const sf::Vector2f position = getPosition();
     bullet->setSpawnPosition(position.x, position.y);
     const Bullet* shot = getScene()->addObject(std::move(bullet));
-    EffectEvents::shotFired({shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle});
+    EffectEvents::shotFired(
+        {shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle});
 }
 
 void Player::followWithCamera()

@@ -23,33 +23,45 @@ const sf::Vector2f MUZZLE_OFFSET(3.0f, -27.0f);
 /// Where the flames start in the flash's picture.
 const sf::Vector2f FLASH_ROOT(12.0f, 27.0f);
 constexpr int FLASH_FRAMES = 3;
+constexpr float FLASH_FADE_FROM = 0.3f;
+// Harder-hitting and wider-spreading guns throw a bigger flame.
 constexpr float FLASH_SCALE_MIN = 0.7f;
 constexpr float FLASH_SCALE_MAX = 1.8f;
+constexpr float FLASH_SCALE_PER_DAMAGE = 1.0f / 150.0f;
+constexpr float FLASH_SCALE_PER_SPREAD_DEGREE = 1.0f / 60.0f;
+/// No two flashes alike: their size and turn vary this much.
+constexpr float FLASH_SIZE_JITTER = 0.15f;
+constexpr float FLASH_TURN_JITTER_DEGREES = 6.0f;
 
-// Blood: a few drops from every hit, more from a kill, thrown on along the bullet's way.
+// Blood: a few drops from every hit, more from a kill, thrown on along the bullet's way; each lands as a
+// splash.
+constexpr ParticleThrow DROP{
+    EffectArt::BLOOD_DROP, 80.0f, 280.0f, 3.0f, 0.0f, 0.6f, 1.2f, 0.0f, 8, 20, 1.0f, 255, true};
 constexpr int HIT_DROPS = 5;
 constexpr int KILL_DROPS = 12;
 constexpr float HIT_SPREAD_DEGREES = 35.0f;
 constexpr float KILL_SPREAD_DEGREES = 60.0f;
-constexpr float DROP_SPEED_MIN = 80.0f;
-constexpr float DROP_SPEED_MAX = 280.0f;
-constexpr float DROP_DRAG = 3.0f;
-constexpr int DROP_FRAMES_MIN = 8;
-constexpr int DROP_FRAMES_MAX = 20;
 /// Drops leave from the side of the zombie the bullet goes out of.
 constexpr float EXIT_DISTANCE = 8.0f;
+constexpr float DROP_JITTER = 3.0f;
 constexpr sf::Uint8 POOL_ALPHA = 225;
+constexpr float POOL_SCALE_MIN = 0.85f;
+constexpr float POOL_SCALE_MAX = 1.15f;
+/// A pool spreads from this share of its size.
 constexpr float POOL_START_SCALE = 0.25f;
+constexpr float POOL_JITTER = 4.0f;
 /// Bodies lie darker and greyer than the living, whatever tint their wounds gave them.
 const sf::Color BODY_TINT(165, 158, 148);
 constexpr float BODY_TWIST_DEGREES = 20.0f;
 
 // Boards: splinters from every blow, a burst when the last board goes; dust where a board is nailed back.
+constexpr ParticleThrow SPLINTER{
+    EffectArt::SPLINTER, 60.0f, 240.0f, 2.5f, 900.0f, 0.7f, 1.2f, 0.0f, 24, 48, 0.5f, 255, false};
 constexpr int SPLINTERS_PER_BLOW = 5;
 constexpr int SPLINTERS_WHEN_BROKEN = 14;
+constexpr ParticleThrow DUST{
+    EffectArt::DUST, 0.0f, 18.0f, 1.0f, 0.0f, 0.5f, 0.8f, 0.9f, 40, 60, 0.2f, 200, false};
 constexpr int DUST_PUFFS = 4;
-
-int randomFrames(EffectRandom& random, int min, int max) { return min + random.below(max - min + 1); }
 
 sf::Vector2f turned(sf::Vector2f v, float degrees)
 {
@@ -59,9 +71,9 @@ sf::Vector2f turned(sf::Vector2f v, float degrees)
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-sf::Vector2f pointIn(const sf::FloatRect& area, EffectRandom& random)
+float lengthOf(sf::Vector2f v)
 {
-    return {area.left + random.uniform(0.0f, area.width), area.top + random.uniform(0.0f, area.height)};
+    return std::sqrt(v.x * v.x + v.y * v.y);
 }
 } // namespace
 
@@ -86,7 +98,10 @@ std::shared_ptr<Effects> Effects::addTo(Scene& scene)
     return effects;
 }
 
-bool Effects::enabled() { return SettingsStore::instance()->settings().effects; }
+bool Effects::enabled()
+{
+    return SettingsStore::instance()->settings().effects;
+}
 
 bool Effects::shakeEnabled()
 {
@@ -115,26 +130,53 @@ void Effects::shotFired(const ShotEvent& shot)
     ++eventsShown_;
     const sf::Vector2f muzzle = shot.position + turned(MUZZLE_OFFSET, -shot.facing);
     muzzleFlash(shot, muzzle);
-    const sf::Vector2f v = shot.bulletVelocity;
-    const float speed = std::sqrt(v.x * v.x + v.y * v.y);
+    const float speed = lengthOf(shot.bulletVelocity);
     if (shot.bullet && speed >= TRACER_MIN_SPEED)
-        tracers_.add(*shot.bullet, muzzle, v / speed);
+        tracers_.add(*shot.bullet, muzzle, shot.bulletVelocity / speed);
 }
 
 void Effects::muzzleFlash(const ShotEvent& shot, sf::Vector2f muzzle)
 {
-    // Harder-hitting and wider-spreading guns throw a bigger flame.
-    const float size = std::clamp(FLASH_SCALE_MIN + shot.bulletDamage / 150.0f + shot.spreadAngle / 60.0f,
+    const float size = std::clamp(FLASH_SCALE_MIN + shot.bulletDamage * FLASH_SCALE_PER_DAMAGE +
+                                      shot.spreadAngle * FLASH_SCALE_PER_SPREAD_DEGREE,
                                   FLASH_SCALE_MIN, FLASH_SCALE_MAX);
     Particle flash;
     flash.art = EffectArt::MUZZLE_FLASH;
     flash.position = muzzle;
-    flash.rotation = -shot.facing + random_.centred(6.0f);
+    flash.rotation = -shot.facing + random_.centred(FLASH_TURN_JITTER_DEGREES);
     flash.origin = FLASH_ROOT;
-    flash.scale = size * random_.uniform(0.85f, 1.15f);
+    flash.scale = size * (1.0f + random_.centred(FLASH_SIZE_JITTER));
     flash.life = FLASH_FRAMES;
-    flash.fadeFrom = 0.3f;
+    flash.fadeFrom = FLASH_FADE_FROM;
     particles_.add(flash);
+}
+
+void Effects::thrown(const ParticleThrow& how, sf::Vector2f from, sf::Vector2f direction)
+{
+    Particle particle;
+    particle.art = how.art;
+    particle.position = from;
+    particle.velocity = direction * random_.uniform(how.speedMin, how.speedMax);
+    particle.drag = how.drag;
+    particle.rotation = random_.uniform(0.0f, FULL_TURN);
+    particle.spin = random_.centred(how.spin);
+    particle.scale = random_.uniform(how.scaleMin, how.scaleMax);
+    particle.growth = how.growth;
+    particle.life = how.framesMin + random_.below(how.framesMax - how.framesMin + 1);
+    particle.fadeFrom = how.fadeFrom;
+    particle.colour = sf::Color(255, 255, 255, how.alpha);
+    particle.settles = how.settles;
+    particles_.add(particle);
+}
+
+sf::Vector2f Effects::anyDirection()
+{
+    return turned({0.0f, -1.0f}, random_.uniform(0.0f, FULL_TURN));
+}
+
+sf::Vector2f Effects::anyPointIn(const sf::FloatRect& area)
+{
+    return {area.left + random_.uniform(0.0f, area.width), area.top + random_.uniform(0.0f, area.height)};
 }
 
 void Effects::zombieHit(const Object& zombie, sf::Vector2f bulletVelocity, bool killed)
@@ -143,11 +185,11 @@ void Effects::zombieHit(const Object& zombie, sf::Vector2f bulletVelocity, bool 
         return;
     ++eventsShown_;
     flashes_.add(zombie);
-    const float speed = std::sqrt(bulletVelocity.x * bulletVelocity.x + bulletVelocity.y * bulletVelocity.y);
-    const sf::Vector2f direction =
-        speed > 0.0f ? bulletVelocity / speed : turned({0.0f, -1.0f}, random_.uniform(0.0f, FULL_TURN));
+    const float speed = lengthOf(bulletVelocity);
+    const sf::Vector2f direction = speed > 0.0f ? bulletVelocity / speed : anyDirection();
     const sf::Vector2f exit = zombie.getPosition() + direction * EXIT_DISTANCE;
-    spray(exit, direction, killed ? KILL_DROPS : HIT_DROPS, killed ? KILL_SPREAD_DEGREES : HIT_SPREAD_DEGREES);
+    spray(exit, direction, killed ? KILL_DROPS : HIT_DROPS,
+          killed ? KILL_SPREAD_DEGREES : HIT_SPREAD_DEGREES);
     if (killed)
         leaveBody(zombie);
 }
@@ -156,17 +198,8 @@ void Effects::spray(sf::Vector2f from, sf::Vector2f direction, int drops, float 
 {
     for (int i = 0; i < drops; ++i)
     {
-        Particle drop;
-        drop.art = EffectArt::BLOOD_DROP;
-        drop.position = from + sf::Vector2f(random_.centred(3.0f), random_.centred(3.0f));
-        drop.velocity = turned(direction, random_.centred(spread)) * random_.uniform(DROP_SPEED_MIN, DROP_SPEED_MAX);
-        drop.drag = DROP_DRAG;
-        drop.rotation = random_.uniform(0.0f, FULL_TURN);
-        drop.scale = random_.uniform(0.6f, 1.2f);
-        drop.life = randomFrames(random_, DROP_FRAMES_MIN, DROP_FRAMES_MAX);
-        drop.fadeFrom = 1.0f;
-        drop.settles = true;
-        particles_.add(drop);
+        const sf::Vector2f jitter(random_.centred(DROP_JITTER), random_.centred(DROP_JITTER));
+        thrown(DROP, from + jitter, turned(direction, random_.centred(spread)));
     }
 }
 
@@ -174,9 +207,10 @@ void Effects::leaveBody(const Object& zombie)
 {
     GroundMark pool;
     pool.art = EffectArt::BLOOD_POOL;
-    pool.position = zombie.getPosition() + sf::Vector2f(random_.centred(4.0f), random_.centred(4.0f));
+    pool.position =
+        zombie.getPosition() + sf::Vector2f(random_.centred(POOL_JITTER), random_.centred(POOL_JITTER));
     pool.rotation = random_.uniform(0.0f, FULL_TURN);
-    pool.scale = random_.uniform(0.85f, 1.15f);
+    pool.scale = random_.uniform(POOL_SCALE_MIN, POOL_SCALE_MAX);
     pool.startScale = POOL_START_SCALE;
     pool.colour = sf::Color(255, 255, 255, POOL_ALPHA);
     marks_.add(pool);
@@ -197,25 +231,9 @@ void Effects::boardsHit(const sf::FloatRect& window, bool broken)
     if (!enabled())
         return;
     ++eventsShown_;
-    splinters(window, broken ? SPLINTERS_WHEN_BROKEN : SPLINTERS_PER_BLOW);
-}
-
-void Effects::splinters(const sf::FloatRect& window, int count)
-{
+    const int count = broken ? SPLINTERS_WHEN_BROKEN : SPLINTERS_PER_BLOW;
     for (int i = 0; i < count; ++i)
-    {
-        Particle splinter;
-        splinter.art = EffectArt::SPLINTER;
-        splinter.position = pointIn(window, random_);
-        splinter.velocity = turned({0.0f, -1.0f}, random_.uniform(0.0f, FULL_TURN)) * random_.uniform(60.0f, 240.0f);
-        splinter.drag = 2.5f;
-        splinter.rotation = random_.uniform(0.0f, FULL_TURN);
-        splinter.spin = random_.centred(900.0f);
-        splinter.scale = random_.uniform(0.7f, 1.2f);
-        splinter.life = randomFrames(random_, 24, 48);
-        splinter.fadeFrom = 0.5f;
-        particles_.add(splinter);
-    }
+        thrown(SPLINTER, anyPointIn(window), anyDirection());
 }
 
 void Effects::boardsRepaired(const sf::FloatRect& window)
@@ -224,20 +242,7 @@ void Effects::boardsRepaired(const sf::FloatRect& window)
         return;
     ++eventsShown_;
     for (int i = 0; i < DUST_PUFFS; ++i)
-    {
-        Particle puff;
-        puff.art = EffectArt::DUST;
-        puff.position = pointIn(window, random_);
-        puff.velocity = {random_.centred(25.0f), random_.centred(25.0f)};
-        puff.drag = 1.0f;
-        puff.rotation = random_.uniform(0.0f, FULL_TURN);
-        puff.scale = random_.uniform(0.5f, 0.8f);
-        puff.growth = 0.9f;
-        puff.life = randomFrames(random_, 40, 60);
-        puff.fadeFrom = 0.2f;
-        puff.colour = sf::Color(255, 255, 255, 200);
-        particles_.add(puff);
-    }
+        thrown(DUST, anyPointIn(window), anyDirection());
 }
 
 void Effects::playerHurt(float amount)

@@ -68,7 +68,10 @@ private:
     void spray(sf::Vector2f from, sf::Vector2f direction, int drops, float spread);
     void leaveBody(const Object& zombie);
     void muzzleFlash(const ShotEvent& shot, sf::Vector2f muzzle);
-    void splinters(const sf::FloatRect& window, int count);
+    /// A particle of that kind from the point, heading along direction (a unit vector).
+    void thrown(const ParticleThrow& how, sf::Vector2f from, sf::Vector2f direction);
+    sf::Vector2f anyDirection();
+    sf::Vector2f anyPointIn(const sf::FloatRect& area);
     /// The visible world with a margin, for leaving out what cannot show.
     static sf::FloatRect viewRect();
     /// False when there is nowhere to draw; builds the atlas the first time there is.

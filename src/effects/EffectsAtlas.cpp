@@ -9,10 +9,10 @@
 namespace
 {
 constexpr const char* ART_PATHS[] = {
-    "data/images/effects/blood_drop.png",   "data/images/effects/blood_splat_1.png",
+    "data/images/effects/blood_drop.png",    "data/images/effects/blood_splat_1.png",
     "data/images/effects/blood_splat_2.png", "data/images/effects/blood_splat_3.png",
-    "data/images/effects/blood_pool.png",   "data/images/effects/splinter.png",
-    "data/images/effects/dust.png",         "data/images/effects/muzzle_flash.png",
+    "data/images/effects/blood_pool.png",    "data/images/effects/splinter.png",
+    "data/images/effects/dust.png",          "data/images/effects/muzzle_flash.png",
     "data/images/effects/tracer.png",
 };
 static_assert(std::size(ART_PATHS) == static_cast<std::size_t>(EffectArt::COUNT), "one path per picture");
@@ -33,7 +33,10 @@ sf::Image silhouetteOf(const sf::Image& picture)
 }
 } // namespace
 
-const char* EffectsAtlas::pathOf(EffectArt art) { return ART_PATHS[static_cast<std::size_t>(art)]; }
+const char* EffectsAtlas::pathOf(EffectArt art)
+{
+    return ART_PATHS[static_cast<std::size_t>(art)];
+}
 
 void EffectsAtlas::build()
 {
@@ -120,8 +123,10 @@ unsigned EffectsAtlas::pack(std::vector<Piece>& pieces)
             shelf = 0;
         }
         const sf::Vector2u size = piece->image.getSize();
-        piece->place->rect = sf::IntRect(static_cast<int>(x), static_cast<int>(y), piece->kept.width, piece->kept.height);
-        piece->place->trim = sf::Vector2f(static_cast<float>(piece->kept.left), static_cast<float>(piece->kept.top));
+        piece->place->rect =
+            sf::IntRect(static_cast<int>(x), static_cast<int>(y), piece->kept.width, piece->kept.height);
+        piece->place->trim =
+            sf::Vector2f(static_cast<float>(piece->kept.left), static_cast<float>(piece->kept.top));
         piece->place->size = sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y));
         x += width + PADDING;
         shelf = std::max(shelf, height);

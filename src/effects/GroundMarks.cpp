@@ -59,7 +59,8 @@ void GroundMarks::appendTo(QuadMesh& mesh, const EffectsAtlas& atlas, const sf::
         }
         const float grown = std::min(1.0f, static_cast<float>(mark.age) / GROW_FRAMES);
         // Spreads fast at first, then slows.
-        const float scale = mark.startScale + (mark.scale - mark.startScale) * (1.0f - (1.0f - grown) * (1.0f - grown));
+        const float scale =
+            mark.startScale + (mark.scale - mark.startScale) * (1.0f - (1.0f - grown) * (1.0f - grown));
         if (!mayShow(mark.position, reach(*region, scale), view))
             continue;
         sf::Color colour = mark.colour;

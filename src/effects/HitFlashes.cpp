@@ -61,6 +61,7 @@ void HitFlashes::appendTo(QuadMesh& mesh, const EffectsAtlas& atlas) const
             sprite->getTextureRect() != sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)))
             continue;
         const float left = 1.0f - static_cast<float>(flashes_[i].age) / static_cast<float>(FRAMES);
-        mesh.add(body->silhouette, sprite->getTransform(), sf::Color(255, 255, 255, static_cast<sf::Uint8>(ALPHA * left)));
+        mesh.add(body->silhouette, sprite->getTransform(),
+                 sf::Color(255, 255, 255, static_cast<sf::Uint8>(ALPHA * left)));
     }
 }

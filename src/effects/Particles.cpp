@@ -16,7 +16,8 @@ constexpr float VIEW_MARGIN = 64.0f;
 
 EffectArt anySplash(EffectRandom& random)
 {
-    constexpr EffectArt SPLASHES[] = {EffectArt::BLOOD_SPLAT_1, EffectArt::BLOOD_SPLAT_2, EffectArt::BLOOD_SPLAT_3};
+    constexpr EffectArt SPLASHES[] = {EffectArt::BLOOD_SPLAT_1, EffectArt::BLOOD_SPLAT_2,
+                                      EffectArt::BLOOD_SPLAT_3};
     return SPLASHES[random.below(3)];
 }
 } // namespace

@@ -39,6 +39,26 @@ struct Particle
     bool settles = false;
 };
 
+/// How a kind of particle sets off: each takes its values from these ranges.
+struct ParticleThrow
+{
+    EffectArt art;
+    /// Pixels per second.
+    float speedMin;
+    float speedMax;
+    float drag;
+    /// Degrees per second, either way.
+    float spin;
+    float scaleMin;
+    float scaleMax;
+    float growth;
+    int framesMin;
+    int framesMax;
+    float fadeFrom;
+    sf::Uint8 alpha;
+    bool settles;
+};
+
 /// A fixed pool of particles: when it is full, a new particle is not made.
 class Particles
 {

@@ -25,7 +25,8 @@ void QuadMesh::add(const AtlasRegion& region, sf::Vector2f position, sf::Vector2
     const float top = region.trim.y;
     const float right = left + static_cast<float>(region.rect.width);
     const float bottom = top + static_cast<float>(region.rect.height);
-    const sf::Vector2f corners[4] = {place(left, top), place(left, bottom), place(right, top), place(right, bottom)};
+    const sf::Vector2f corners[4] = {place(left, top), place(left, bottom), place(right, top),
+                                     place(right, bottom)};
     addCorners(region.rect, corners, colour);
 }
 
@@ -35,8 +36,9 @@ void QuadMesh::add(const AtlasRegion& region, const sf::Transform& transform, sf
     const float top = region.trim.y;
     const float right = left + static_cast<float>(region.rect.width);
     const float bottom = top + static_cast<float>(region.rect.height);
-    const sf::Vector2f corners[4] = {transform.transformPoint(left, top), transform.transformPoint(left, bottom),
-                                     transform.transformPoint(right, top), transform.transformPoint(right, bottom)};
+    const sf::Vector2f corners[4] = {
+        transform.transformPoint(left, top), transform.transformPoint(left, bottom),
+        transform.transformPoint(right, top), transform.transformPoint(right, bottom)};
     addCorners(region.rect, corners, colour);
 }
 

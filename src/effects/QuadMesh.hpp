@@ -22,12 +22,13 @@ public:
 
     /// The picture drawn at its own size around origin (in its pixels), scaled, turned (degrees clockwise on
     /// screen, as SFML turns) and put at position.
-    void add(const AtlasRegion& region, sf::Vector2f position, sf::Vector2f origin, float degrees, float scale,
-             sf::Color colour);
+    void add(const AtlasRegion& region, sf::Vector2f position, sf::Vector2f origin, float degrees,
+             float scale, sf::Color colour);
     /// The picture drawn through a transform, as a sprite of the whole picture would be.
     void add(const AtlasRegion& region, const sf::Transform& transform, sf::Color colour);
     /// The picture stretched from tail (its bottom edge) to head (its top edge), width pixels across.
-    void addStreak(const AtlasRegion& region, sf::Vector2f tail, sf::Vector2f head, float width, sf::Color colour);
+    void addStreak(const AtlasRegion& region, sf::Vector2f tail, sf::Vector2f head, float width,
+                   sf::Color colour);
 
 private:
     static constexpr std::size_t VERTICES_PER_QUAD = 6;

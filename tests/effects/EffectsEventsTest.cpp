@@ -47,10 +47,7 @@ protected:
         building_.harness.frame();
     }
 
-    void equip(const char* weapon)
-    {
-        player_->getWeapon() = WeaponRegistry::instance()->getWeapon(weapon);
-    }
+    void equip(const char* weapon) { player_->getWeapon() = WeaponRegistry::instance()->getWeapon(weapon); }
 
     /// One shot of the carried weapon.
     void fire()

@@ -134,7 +134,10 @@ protected:
     std::vector<EffectsLayer*> layers_;
 };
 
-bool isEffectsLayer(const Object& object) { return dynamic_cast<const EffectsLayer*>(&object) != nullptr; }
+bool isEffectsLayer(const Object& object)
+{
+    return dynamic_cast<const EffectsLayer*>(&object) != nullptr;
+}
 } // namespace
 
 TEST_F(EffectsPixelsTest, OffTheGameDrawsExactlyWhatItDrawsWithoutThem)
@@ -166,13 +169,14 @@ TEST_F(EffectsPixelsTest, TheShakeMovesTheWorldButNeitherTheAimNorTheHud)
     EXPECT_GT(differing(shaken.image, still.image), 10000u) << "the world moved";
 
     // What is drawn in screen space stays put.
-    showOnly([](const Object& object)
-             {
-                 const auto* layer = dynamic_cast<const EffectsLayer*>(&object);
-                 return object.getDepth() >= DrawDepth::DAMAGE_OVERLAY ||
-                        (layer && (layer->getPart() == EffectsLayer::Part::SHAKE ||
-                                   layer->getPart() == EffectsLayer::Part::SHAKE_END));
-             });
+    showOnly(
+        [](const Object& object)
+        {
+            const auto* layer = dynamic_cast<const EffectsLayer*>(&object);
+            return object.getDepth() >= DrawDepth::DAMAGE_OVERLAY ||
+                   (layer && (layer->getPart() == EffectsLayer::Part::SHAKE ||
+                              layer->getPart() == EffectsLayer::Part::SHAKE_END));
+        });
     const Frame hudStill = capture();
     settings_.setEffects(true, true);
     const Frame hudShaken = capture();

@@ -13,8 +13,13 @@
 
 namespace
 {
+#if defined(__SANITIZE_ADDRESS__)
+/// A minute a seed, rotmarch-sim's default: under the sanitizers the run looks for memory faults.
+constexpr int FRAMES = 60 * 60;
+#else
 /// Two minutes of game time a seed: rounds, kills, boards broken and mended, the player hurt.
 constexpr int FRAMES = 2 * 60 * 60;
+#endif
 /// Every kind of event is shown many times over in such a run.
 constexpr std::uint64_t EVENTS_AT_LEAST = 200;
 
@@ -58,10 +63,11 @@ BotGame playBot(std::uint32_t seed)
     const std::uint64_t before = Effects::eventsShown();
     std::ostringstream out;
     BotGame run;
-    run.result = SimRunner(SimOptions::parse({"--bot", "--seed", std::to_string(seed), "--frames",
-                                              std::to_string(FRAMES), "--restart-on-death", "--record", file}),
-                           out)
-                     .run();
+    run.result =
+        SimRunner(SimOptions::parse({"--bot", "--seed", std::to_string(seed), "--frames",
+                                     std::to_string(FRAMES), "--restart-on-death", "--record", file}),
+                  out)
+            .run();
     run.eventsShown = Effects::eventsShown() - before;
     run.recording = contentsOf(file);
     return run;

@@ -11,7 +11,10 @@ GroundMark numbered(std::size_t number)
     return mark;
 }
 
-float numberOf(const GroundMark& mark) { return mark.position.x; }
+float numberOf(const GroundMark& mark)
+{
+    return mark.position.x;
+}
 } // namespace
 
 TEST(GroundMarksTest, HoldAtMostTheCapacityAndRecycleTheOldestFirst)
@@ -42,8 +45,8 @@ TEST(GroundMarksTest, FadeOverTheirLifeAndThenGoOldestFirst)
         int age;
         float fade;
     };
-    for (const Case& c : {Case{0, 1.0f}, Case{fadeStart, 1.0f}, Case{(fadeStart + LIFE) / 2, 0.5f}, Case{LIFE, 0.0f},
-                          Case{LIFE + 10, 0.0f}})
+    for (const Case& c : {Case{0, 1.0f}, Case{fadeStart, 1.0f}, Case{(fadeStart + LIFE) / 2, 0.5f},
+                          Case{LIFE, 0.0f}, Case{LIFE + 10, 0.0f}})
         EXPECT_NEAR(GroundMarks::fadeAt(c.age), c.fade, 1e-3f) << "age " << c.age;
     EXPECT_LT(GroundMarks::fadeAt(fadeStart + 100), GroundMarks::fadeAt(fadeStart + 50));
 
