@@ -19,7 +19,8 @@ const Rgba TRACER_HEAD = rgb(255, 246, 210), TRACER_TAIL = rgb(255, 170, 70);
 
 Material bloodSurface(std::uint32_t seed)
 {
-    const Albedo albedo = [seed](Vec p) { return mix(BLOOD_DARK, BLOOD, 0.55f + 0.45f * fbmFree(p, 5, 2, seed)); };
+    const Albedo albedo = [seed](Vec p)
+    { return mix(BLOOD_DARK, BLOOD, 0.55f + 0.45f * fbmFree(p, 5, 2, seed)); };
     return {albedo, 3, 0.35f, 18};
 }
 
@@ -70,17 +71,19 @@ Canvas bloodPool()
 {
     constexpr int SIZE = 72;
     Canvas c(SIZE, SIZE);
-    const Sdf pool = roughen(unite(ellipse({36, 37}, {22, 18}, 0.4f), ellipse({30, 31}, {14, 16}, -0.3f)), 3.5f,
-                             9, 341);
+    const Sdf pool =
+        roughen(unite(ellipse({36, 37}, {22, 18}, 0.4f), ellipse({30, 31}, {14, 16}, -0.3f)), 3.5f, 9, 341);
     const Albedo albedo = [](Vec p)
     {
         // Deeper towards the middle, where the pool is thickest.
         const float fromMiddle = length(p - Vec{34, 35}) / 26.0f;
-        return mix(BLOOD_DARK, BLOOD, clamp01(0.35f + 0.65f * fromMiddle) * (0.8f + 0.2f * fbmFree(p, 6, 2, 342)));
+        return mix(BLOOD_DARK, BLOOD,
+                   clamp01(0.35f + 0.65f * fromMiddle) * (0.8f + 0.2f * fbmFree(p, 6, 2, 342)));
     };
     paint(c, pool, {albedo, 8, 0.3f, 22});
     // A thin, see-through rim where the pool runs out.
-    forEachPixel(c, [&](int x, int y, Rgba px)
+    forEachPixel(c,
+                 [&](int x, int y, Rgba px)
                  {
                      const float d = pool({x + 0.5f, y + 0.5f});
                      px.a *= 0.85f + 0.15f * smoothstep(-1, -5, d);
@@ -106,11 +109,13 @@ Canvas dust()
 {
     constexpr int SIZE = 32;
     Canvas c(SIZE, SIZE);
-    forEachPixel(c, [](int x, int y, Rgba)
+    forEachPixel(c,
+                 [](int x, int y, Rgba)
                  {
                      const Vec p{x + 0.5f, y + 0.5f};
                      const float fromMiddle = length(p - Vec{16, 16}) / 15.0f;
-                     const float puff = (1 - smoothstep(0.2f, 1.0f, fromMiddle)) * (0.55f + 0.45f * fbmFree(p, 7, 3, 361));
+                     const float puff =
+                         (1 - smoothstep(0.2f, 1.0f, fromMiddle)) * (0.55f + 0.45f * fbmFree(p, 7, 3, 361));
                      return withAlpha(DUST, 0.8f * puff);
                  });
     return c;
@@ -122,9 +127,11 @@ Canvas muzzleFlash()
     Canvas c(W, H);
     const Vec root{W / 2.0f, H - 5.0f};
     // Three tongues of flame: a long one ahead, two short ones thrown sideways.
-    const Sdf flame = unite(capsule(root, {W / 2.0f, 3}, 5.5f, 1.2f),
-                            unite(capsule(root, {4, H - 13.0f}, 3.5f, 0.8f), capsule(root, {W - 4.0f, H - 13.0f}, 3.5f, 0.8f)));
-    forEachPixel(c, [&](int x, int y, Rgba)
+    const Sdf flame = unite(
+        capsule(root, {W / 2.0f, 3}, 5.5f, 1.2f),
+        unite(capsule(root, {4, H - 13.0f}, 3.5f, 0.8f), capsule(root, {W - 4.0f, H - 13.0f}, 3.5f, 0.8f)));
+    forEachPixel(c,
+                 [&](int x, int y, Rgba)
                  {
                      const Vec p{x + 0.5f, y + 0.5f};
                      const float d = flame(p);
@@ -142,7 +149,8 @@ Canvas tracer()
 {
     constexpr int W = 6, H = 64;
     Canvas c(W, H);
-    forEachPixel(c, [](int x, int y, Rgba)
+    forEachPixel(c,
+                 [](int x, int y, Rgba)
                  {
                      const float along = (y + 0.5f) / H; // 0 at the head, 1 at the tail
                      const float across = std::fabs(x + 0.5f - W / 2.0f) / (W / 2.0f);
