@@ -17,8 +17,13 @@ constexpr const char* ART_PATHS[] = {
 };
 static_assert(std::size(ART_PATHS) == static_cast<std::size_t>(EffectArt::COUNT), "one path per picture");
 
-/// Larger zombie pictures leave no body: the atlas stays one small texture.
-constexpr unsigned MAX_BODY_SIDE = 256;
+/// The atlas stays one small texture: a larger effects picture is refused, a larger zombie picture leaves no body.
+constexpr unsigned MAX_PICTURE_SIDE = 256;
+
+bool fits(const sf::Image& picture)
+{
+    return picture.getSize().x <= MAX_PICTURE_SIDE && picture.getSize().y <= MAX_PICTURE_SIDE;
+}
 
 /// White where the picture is, keeping its alpha: drawn over the zombie, it whitens exactly its shape.
 sf::Image silhouetteOf(const sf::Image& picture)
@@ -44,7 +49,7 @@ void EffectsAtlas::build()
     for (std::size_t i = 0; i < art_.size(); ++i)
     {
         Piece piece{sf::Image(), &art_[i], {}};
-        if (!piece.image.loadFromFile(ART_PATHS[i]))
+        if (!piece.image.loadFromFile(ART_PATHS[i]) || !fits(piece.image))
             throw Exception(std::string("Could not load resource: ") + ART_PATHS[i]);
         pieces.push_back(std::move(piece));
     }
@@ -87,8 +92,7 @@ void EffectsAtlas::addZombiePictures(std::vector<Piece>& pieces)
             // The game reports the picture when it makes such a zombie; its body is simply not left.
             continue;
         }
-        if (!source || !picture.loadFromFile(info.image) || picture.getSize().x > MAX_BODY_SIDE ||
-            picture.getSize().y > MAX_BODY_SIDE)
+        if (!source || !picture.loadFromFile(info.image) || !fits(picture))
             continue;
         const bool known = std::any_of(bodies_.begin(), bodies_.end(),
                                        [&](const AtlasBody& body) { return body.source == source; });

@@ -232,6 +232,7 @@ def cases():
         "data/images/bullets/m9.png",
         "data/images/weapons/lmg.png",
         "data/images/zombies/walker.png",
+        "data/images/effects/blood_pool.png",
     ]
     for image in images:
         name = os.path.relpath(image, "data/images")
@@ -243,6 +244,8 @@ def cases():
         ]
     table.append(("granite.png wider than the GPU limit", "data/images/textures/granite.png",
                   image_bytes(png(40000, 2)), resource_error("data/images/textures/granite.png")))
+    table.append(("blood_pool.png wider than the effects take", "data/images/effects/blood_pool.png",
+                  image_bytes(png(4000, 2)), resource_error("data/images/effects/blood_pool.png")))
     return table
 
 
