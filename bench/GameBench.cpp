@@ -5,13 +5,17 @@
 //                 physics step of the same frames, the rest of the update (absolute, per zombie, p99) and
 //                 heap calls;
 //   drawing:      the level drawn in a real window from several camera positions;
+//   effects:      the game's effects at their busiest beside the same game with them off: drawing time,
+//                 draw calls and heap calls;
 //   start-up:     process start to the first presented frame, beside a bare window's.
 //
-//   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--only=update|stress|play|draw|startup]
+//   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N]
+//             [--only=update|stress|play|draw|effects|startup]
 //             [--inject-fault=KIND]
 // `GameBench --startup` measures start-up only. Run under a display (xvfb-run) from the repository root.
 
 #include "loads/DrawLoad.hpp"
+#include "loads/EffectsLoad.hpp"
 #include "loads/PlayLoad.hpp"
 #include "loads/StartupLoad.hpp"
 #include "loads/StressLoad.hpp"
@@ -63,7 +67,8 @@ bool parseOptions(int argc, char** argv, Options& options)
     }
     return options.frames > 0 && options.playFrames > 0 && options.stressZombies.front() > 0 &&
            (options.only.empty() || options.only == "update" || options.only == "stress" ||
-            options.only == "play" || options.only == "draw" || options.only == "startup");
+            options.only == "play" || options.only == "draw" || options.only == "effects" ||
+            options.only == "startup");
 }
 
 bool frameUpdate(const Options& options, FaultInjection& faults)
@@ -116,7 +121,7 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N]\n"
-                     "                 [--only=update|stress|play|draw|startup] [%s]\n",
+                     "                 [--only=update|stress|play|draw|effects|startup] [%s]\n",
                      FaultInjection::usage());
         return 2;
     }
@@ -129,6 +134,14 @@ int main(int argc, char** argv)
         std::printf("== drawing\n");
         for (const int zombies : DRAWN_ZOMBIES)
             DrawLoad(zombies).run();
+    }
+    if (options.only.empty() || options.only == "effects")
+    {
+        std::printf("== effects\n");
+        std::fflush(stdout);
+        EffectsLoad effects(options.frames, faults);
+        good = effects.run() && good;
+        effects.print();
     }
     if (options.only.empty() || options.only == "startup")
     {

@@ -41,6 +41,8 @@ if [ "${ROTMARCH_BENCH_FAULTS:-1}" != 0 ]; then
         ./build-release/GameBench --only=play --play-frames=600 --inject-fault=alive
     expect_fault_caught '^FAIL play: [1-9][0-9]* heap calls in the audio layer' \
         ./build-release/GameBench --only=play --play-frames=600 --inject-fault=allocation
+    expect_fault_caught '^FAIL effects: [1-9][0-9]* heap calls' \
+        ./build-release/GameBench --only=effects --frames=60 --inject-fault=allocation
 fi
 
 run_with_display ./build-release/PathBench "$@"

@@ -11,6 +11,7 @@
 #include "core/MathUtil.hpp"
 #include "core/SoundEvents.hpp"
 #include "game/data/WeaponRegistry.hpp"
+#include "objects/EffectEvents.hpp"
 #include "objects/Scene.hpp"
 // The one upward edge of the tree, by the game's design: the player itself puts the damage overlay,
 // the game-over notice and its messages on screen. The build lets actors see these three headers only.
@@ -210,8 +211,10 @@ void Player::shoot()
     bullet->setHeading(getRotation());
     const sf::Vector2f position = getPosition();
     bullet->setSpawnPosition(position.x, position.y);
-    getScene()->addObject(std::move(bullet));
+    const Bullet* shot = getScene()->addObject(std::move(bullet));
     SoundEvents::instance()->raise(SoundCue::SHOT, weapon_.fireSound, position);
+    EffectEvents::shotFired(
+        {shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle});
 }
 
 void Player::followWithCamera()
@@ -238,6 +241,7 @@ void Player::followWithCamera()
 
 void Player::damage(float amount)
 {
+    EffectEvents::playerHurt(amount);
     health_ -= amount;
     if (!isDead())
         SoundEvents::instance()->raise(health_ <= 0.0f ? SoundCue::PLAYER_DEATH : SoundCue::PLAYER_HURT,

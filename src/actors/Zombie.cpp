@@ -8,6 +8,7 @@
 #include "core/SoundEvents.hpp"
 #include "core/SoundRandom.hpp"
 #include "game/nav/LevelGraph.hpp"
+#include "objects/EffectEvents.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -190,6 +191,7 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
     if (other->getType() == OBJECT_TYPE_BULLET && touching && !other->isDead())
     {
         auto* bullet = static_cast<Bullet*>(other);
+        const bool wasDead = isDead();
         health_ -= bullet->damage;
         std::int32_t points = pointsForHit_;
         // Two bullets in one step may both finish the zombie off; it dies once.
@@ -213,6 +215,7 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
                 owner->countKill();
         }
         bullet->setDead(true);
+        EffectEvents::zombieHit(*this, bullet->getVelocity(), !wasDead && isDead());
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {

@@ -4,6 +4,7 @@
 #include "core/EventHandler.hpp"
 #include "core/SceneManager.hpp"
 #include "core/SoundEvents.hpp"
+#include "effects/Effects.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
@@ -24,6 +25,7 @@ void TestScene::onEnter()
     levelLoader_.setOwner(this);
     levelLoader_.loadLevel(levelFile_);
     SoundEvents::instance()->setAmbient(true);
+    Effects::addTo(*this);
     if (!withHud_)
         return;
     recorder_ = GameRecorder(RecordsStore::levelKey(levelFile_));

@@ -365,6 +365,7 @@ def cases():
         "data/images/bullets/m9.png",
         "data/images/weapons/lmg.png",
         "data/images/zombies/walker.png",
+        "data/images/effects/blood_pool.png",
     ]
     for image in images:
         name = os.path.relpath(image, "data/images")
@@ -396,6 +397,8 @@ def cases():
          folder_copied("elsewhere", in_copy=("xml/zombies.xml", not_xml)),
          error("Could not load zombie data: {work}/elsewhere/xml/zombies.xml"), [], elsewhere),
     ]
+    table.append(("blood_pool.png wider than the effects take", "data/images/effects/blood_pool.png",
+                  image_bytes(png(4000, 2)), resource_error("data/images/effects/blood_pool.png")))
     return table
 
 

@@ -9,6 +9,7 @@
 
 #include "art/Bullets.hpp"
 #include "art/Door.hpp"
+#include "art/Effects.hpp"
 #include "art/FarmFloors.hpp"
 #include "art/FloorTextures.hpp"
 #include "art/Icon.hpp"
@@ -53,6 +54,12 @@ const Output OUTPUTS[] = {
     {"textures/asphalt.png", assetgen::asphaltFloor}, {"textures/steelplate.png", assetgen::steelPlateFloor},
     {"textures/dirt.png", assetgen::dirtFloor},       {"textures/straw.png", assetgen::strawFloor},
     {"textures/flagstone.png", assetgen::flagstoneFloor},
+    // Effects; the game's effects layer names the same files.
+    {"effects/blood_drop.png", assetgen::bloodDrop},      {"effects/blood_splat_1.png", assetgen::bloodSplat1},
+    {"effects/blood_splat_2.png", assetgen::bloodSplat2}, {"effects/blood_splat_3.png", assetgen::bloodSplat3},
+    {"effects/blood_pool.png", assetgen::bloodPool},      {"effects/splinter.png", assetgen::splinter},
+    {"effects/dust.png", assetgen::dust},                 {"effects/muzzle_flash.png", assetgen::muzzleFlash},
+    {"effects/tracer.png", assetgen::tracer},
 };
 
 // The sizes of the hicolor theme the desktop picks from.
