@@ -22,91 +22,14 @@ fi
 SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-display-shots-XXXXXX)}
 mkdir -p "$SHOTS"
 WORK=$(mktemp -d -t rotmarch-display-XXXXXX)
-
-CONVERT=convert
-[ -x /usr/bin/convert ] && CONVERT=/usr/bin/convert
+# shellcheck source=lib/x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
+trap x11_cleanup EXIT
 
 # Generous: the machine may be busy compiling while this runs.
 DEADLINE=60
 SCREEN_W=1280
 SCREEN_H=720
-
-XVFB_PID=""
-WM_PID=""
-GAME_PID=""
-WID=""
-LAST_SHOT=""
-passed=0
-failed=0
-started=$(date +%s)
-
-log() { echo "  .. $*"; }
-pass() {
-    echo "PASS: $*"
-    passed=$((passed + 1))
-}
-fail() {
-    echo "FAIL: $*"
-    failed=$((failed + 1))
-}
-
-stop_pid() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-}
-
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_pid "$WM_PID"
-    stop_pid "$XVFB_PID"
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# wait_until SECONDS COMMAND...: polls the command until it succeeds; fails after the deadline or when the
-# game has gone away.
-wait_until() {
-    local seconds=$1
-    shift
-    local end=$(($(date +%s) + seconds))
-    until "$@"; do
-        [ "$(date +%s)" -ge "$end" ] && return 1
-        if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
-            log "the game is no longer running"
-            return 1
-        fi
-        sleep 0.2
-    done
-}
-
-start_x() {
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset 3>"$WORK/display" \
-        2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    wait_until 30 test -s "$WORK/display" || return 1
-    DISPLAY=":$(head -n 1 "$WORK/display")"
-    export DISPLAY
-    unset XAUTHORITY
-    wait_until 30 xdpyinfo >/dev/null 2>&1 || return 1
-    local attempt
-    for attempt in 1 2 3; do
-        openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        if wait_until 20 wmctrl -m >/dev/null 2>&1; then
-            return 0
-        fi
-        log "window manager did not come up (attempt $attempt)"
-        stop_pid "$WM_PID"
-    done
-    return 1
-}
 
 # --- the window and its pictures ----------------------------------------------------------------------
 
@@ -121,15 +44,6 @@ window_size() { xwininfo -id "$WID" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/
 # window_is WxH: the game's (possibly new) window is shown at that size.
 window_is() { find_window && [ "$(window_size)" = "$1" ]; }
 
-capture() { xwd -id "$WID" -silent 2>/dev/null | "$CONVERT" xwd:- "$1" 2>/dev/null; }
-
-shot() {
-    shot_count=$((shot_count + 1))
-    LAST_SHOT="$SHOTS/$(printf '%02d' "$shot_count")-$1.png"
-    capture "$LAST_SHOT"
-}
-shot_count=0
-
 # brightest FILE GEOMETRY: the brightest value (0-255) of any channel in the region; 0 means all black.
 brightest() {
     "$CONVERT" "$1[$2]" +repage -separate -append -format "%[fx:int(255*maxima+0.5)]" info:
@@ -141,10 +55,6 @@ dark_rows() { [ "$(brightest "$1" "$3x$4+0+$2")" -le 8 ]; }
 # lit_columns FILE X HEIGHT: something is drawn in column X.
 lit_column() { [ "$(brightest "$1" "1x$3+$2+0")" -gt 8 ]; }
 lit_row() { [ "$(brightest "$1" "$3x1+0+$2")" -gt 8 ]; }
-
-rgb() {
-    "$CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
 
 # The picture's place in a window of W by H, as the game computes it: scale = min(W/800, H/600), the
 # picture rounded to whole pixels and centred. Sets PX PY PW PH.
@@ -187,12 +97,6 @@ round_text_at_least() {
 }
 health_bar_shown() { capture "$WORK/scratch.png" && health_bar_at "$WORK/scratch.png"; }
 
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]; }
-focus_game() {
-    wmctrl -i -a "$WID" 2>/dev/null || xdotool windowactivate "$WID" 2>/dev/null
-    wait_until 20 is_active
-}
-
 # check_picture NAME W H: in a window of W by H, the bars beside or above and below the picture are black
 # to the pixel, the picture is drawn right up to them, and the health bar sits where the HUD puts it.
 check_picture() {
@@ -223,7 +127,7 @@ check_picture() {
 # --- the run -----------------------------------------------------------------------------------------
 
 echo "== display end-to-end: $BINARY (screenshots in $SHOTS)"
-if ! start_x; then
+if ! start_x "${SCREEN_W}x${SCREEN_H}"; then
     fail "X server and window manager start"
     echo "display: $passed passed, $failed failed"
     exit 1
@@ -239,6 +143,7 @@ start_game() {
     (cd "$WORK/calm" && XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share" exec "$BINARY" "$@") \
         >>"$WORK/game.log" 2>&1 &
     GAME_PID=$!
+    GAME_EXPECTED=yes
 }
 # close_game WHAT: closes the window; the game must end with status 0.
 close_game() {
@@ -246,6 +151,7 @@ close_game() {
     wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
     local pid=$GAME_PID
     GAME_PID=""
+    GAME_EXPECTED=""
     if wait_until "$DEADLINE" bash -c "! kill -0 $pid 2>/dev/null"; then
         wait "$pid"
         local status=$?

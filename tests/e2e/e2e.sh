@@ -22,12 +22,9 @@ mkdir -p "$SHOTS"
 WORK=$(mktemp -d -t rotmarch-e2e-XXXXXX)
 # The game's settings and records stay in the scratch folder, whatever this machine's user has saved.
 export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share"
-
-# Debian's ImageMagick by its full path when it is there.
-CONVERT=convert
-COMPARE=compare
-[ -x /usr/bin/convert ] && CONVERT=/usr/bin/convert
-[ -x /usr/bin/compare ] && COMPARE=/usr/bin/compare
+# shellcheck source=lib/x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
+trap x11_cleanup EXIT
 
 # Generous: the machine may be busy compiling while this runs.
 DEADLINE=60
@@ -43,111 +40,12 @@ AMMO_MISSING=2
 AMMO_EXTRA=4
 ROUND_TEXT=110x20+15+495
 
-XVFB_PID=""
-WM_PID=""
-GAME_PID=""
-# While set, waits give up at once when the game has gone away.
-GAME_EXPECTED=""
-LAST_SHOT=""
 LAST_DIFFERENCE=0
-passed=0
-failed=0
-started=$(date +%s)
-
-log() { echo "  .. $*"; }
-pass() {
-    echo "PASS: $*"
-    passed=$((passed + 1))
-}
-fail() {
-    echo "FAIL: $*"
-    failed=$((failed + 1))
-}
-
-stop_pid() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-}
-
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_pid "$WM_PID"
-    stop_pid "$XVFB_PID"
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# wait_until SECONDS COMMAND...: polls the command until it succeeds; fails after the deadline.
-wait_until() {
-    local seconds=$1
-    shift
-    local end=$(($(date +%s) + seconds))
-    until "$@"; do
-        [ "$(date +%s)" -ge "$end" ] && return 1
-        if [ -n "$GAME_EXPECTED" ] && ! game_alive; then
-            log "the game is no longer running"
-            return 1
-        fi
-        sleep 0.2
-    done
-}
-
-game_alive() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
-game_ended() { ! game_alive; }
-
-# --- X server and window manager -------------------------------------------------------------
-
-start_x() {
-    # -displayfd: the server picks a free display itself, so parallel runs cannot collide.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    wait_until 30 test -s "$WORK/display" || return 1
-    DISPLAY=":$(head -n 1 "$WORK/display")"
-    export DISPLAY
-    unset XAUTHORITY
-    wait_until 30 xdpyinfo >/dev/null 2>&1 || return 1
-    local attempt
-    for attempt in 1 2 3; do
-        openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        if wait_until 20 wmctrl -m >/dev/null 2>&1; then
-            return 0
-        fi
-        log "window manager did not come up (attempt $attempt)"
-        stop_pid "$WM_PID"
-    done
-    return 1
-}
 
 # --- pictures ----------------------------------------------------------------------------------
 
-# capture FILE: the window's own pixels (PNG or PPM by the name), as the player sees them.
-capture() {
-    xwd -id "$WID" -silent 2>/dev/null | "$CONVERT" xwd:- "$1" 2>/dev/null
-}
-
-# shot NAME: a numbered picture kept in $SHOTS for looking at afterwards.
-shot_count=0
-shot() {
-    shot_count=$((shot_count + 1))
-    LAST_SHOT="$SHOTS/$(printf '%02d' "$shot_count")-$1.png"
-    capture "$LAST_SHOT"
-}
-
 # The picture that polling loops look at.
 scratch() { capture "$WORK/scratch.ppm"; }
-
-# rgb FILE X Y: "r g b" of one pixel.
-rgb() {
-    "$CONVERT" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
 
 # pixel_count COMPARE_OUTPUT STATUS: the count compare printed, or a failure when compare could not
 # compare (status 2: a missing or unreadable picture), so that an error never reads as "no difference".
@@ -281,17 +179,10 @@ MENU_YELLOW="rgb(255,205,70)"
 menu_shown() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -ge 100 ]; }
 menu_gone() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -le 5 ]; }
 
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]; }
-
-focus_game() {
-    wmctrl -i -a "$WID" 2>/dev/null || xdotool windowactivate "$WID" 2>/dev/null
-    wait_until 20 is_active
-}
-
 # --- the run -----------------------------------------------------------------------------------
 
 echo "== end-to-end: $BINARY (screenshots in $SHOTS)"
-if ! start_x; then
+if ! start_x 1280x1024; then
     fail "X server and window manager start"
     echo "e2e: $passed passed, $failed failed"
     exit 1

@@ -21,8 +21,8 @@ fi
 SHOTS=${INSTALL_SHOTS:-$(mktemp -d -t rotmarch-install-shots-XXXXXX)}
 mkdir -p "$SHOTS"
 WORK=$(mktemp -d -t rotmarch-install-XXXXXX)
-CONVERT=convert
-[ -x /usr/bin/convert ] && CONVERT=/usr/bin/convert
+# shellcheck source=../e2e/lib/x11.sh
+source "$REPO/tests/e2e/lib/x11.sh"
 # Generous: the machine may be busy compiling while this runs.
 DEADLINE=60
 # A player's PATH on Debian: games live in /usr/games, which root's PATH lacks.
@@ -31,73 +31,17 @@ PACKAGE=rotmarch
 # The world part of the window, away from the HUD panels.
 WORLD=800x400+0+20
 
-passed=0
-failed=0
-XVFB_PID=""
-WM_PID=""
-GAME_PID=""
 INSTALLED_PACKAGE=""
 SUDO=""
 
-pass() {
-    echo "PASS: $*"
-    passed=$((passed + 1))
-}
-fail() {
-    echo "FAIL: $*"
-    failed=$((failed + 1))
-}
-
-stop_pid() {
-    local pid=$1
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-}
-
 cleanup() {
-    stop_pid "$GAME_PID"
-    stop_pid "$WM_PID"
-    stop_pid "$XVFB_PID"
     # Never leave the package on the machine, whatever failed.
     if [ -n "$INSTALLED_PACKAGE" ]; then
         $SUDO apt-get purge -y -q "$PACKAGE" >/dev/null 2>&1
     fi
-    rm -rf "$WORK"
+    x11_cleanup
 }
 trap cleanup EXIT
-
-wait_until() {
-    local seconds=$1
-    shift
-    local end=$(($(date +%s) + seconds))
-    until "$@"; do
-        [ "$(date +%s)" -ge "$end" ] && return 1
-        sleep 0.3
-    done
-}
-
-start_x() {
-    # -displayfd: the server picks a free display itself, so parallel runs cannot collide.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    wait_until 30 test -s "$WORK/display" || return 1
-    DISPLAY=":$(head -n 1 "$WORK/display")"
-    export DISPLAY
-    unset XAUTHORITY
-    wait_until 30 xdpyinfo >/dev/null 2>&1 || return 1
-    # The window manager lets the test close the window as a player does.
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    wait_until 20 wmctrl -m >/dev/null 2>&1
-}
-
-game_alive() { kill -0 "$GAME_PID" 2>/dev/null; }
-game_ended() { ! game_alive; }
 
 find_window() {
     game_alive || return 0
@@ -115,8 +59,7 @@ level_drawn() {
     LAST_LOOK="lit $lit, $colours colours"
     awk -v l="$lit" 'BEGIN {exit !(l >= 0.5)}' && [ "$colours" -ge 500 ] || return 1
     for point in 78,563 150,570 222,577; do
-        read -r r g b <<<"$("$CONVERT" "$file" -format \
-            "%[fx:int(255*p{${point%,*},${point#*,}}.r+0.5)] %[fx:int(255*p{${point%,*},${point#*,}}.g+0.5)] %[fx:int(255*p{${point%,*},${point#*,}}.b+0.5)]" info:)"
+        read -r r g b <<<"$(rgb "$file" "${point%,*}" "${point#*,}")"
         [ "$g" -ge 140 ] && [ "$r" -le 110 ] && [ "$b" -le 110 ] || {
             LAST_LOOK="$LAST_LOOK, no green health bar at $point"
             return 1
@@ -127,7 +70,7 @@ level_drawn() {
 SHOT=""
 window_shows_level() {
     game_alive || return 0
-    xwd -id "$WID" -silent 2>/dev/null | "$CONVERT" xwd:- "$SHOT" 2>/dev/null && level_drawn "$SHOT"
+    capture "$SHOT" && level_drawn "$SHOT"
 }
 
 # run_game NAME DIR COMMAND...: starts the game from DIR, and checks that its window opens, draws the
@@ -204,13 +147,12 @@ INSTALLED_FILES=(
 )
 
 echo "== install: $BUILD (screenshots in $SHOTS)"
-started=$(date +%s)
 # The install rules are written when the build is configured: bring them up to date.
 cmake --build "$BUILD" >"$WORK/build.log" 2>&1 || {
     cat "$WORK/build.log"
     exit 1
 }
-if ! start_x; then
+if ! start_x 1280x1024; then
     fail "X server and window manager start"
     echo "install: $passed passed, $failed failed"
     exit 1

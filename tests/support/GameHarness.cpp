@@ -107,18 +107,14 @@ sf::Event padButtonEvent(sf::Event::EventType type, unsigned button)
 }
 } // namespace
 
-void GameHarness::pressPadButton(int button) { pressPad(static_cast<unsigned>(button)); }
-
-void GameHarness::releasePadButton(int button) { releasePad(static_cast<unsigned>(button)); }
-
-
-void GameHarness::pressPad(unsigned button)
+void GameHarness::pressPadButton(int button)
 {
-    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonPressed, button));
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonPressed, static_cast<unsigned>(button)));
 }
-void GameHarness::releasePad(unsigned button)
+
+void GameHarness::releasePadButton(int button)
 {
-    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonReleased, button));
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonReleased, static_cast<unsigned>(button)));
 }
 
 void GameHarness::movePadAxis(sf::Joystick::Axis axis, float position)

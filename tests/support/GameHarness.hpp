@@ -53,9 +53,6 @@ public:
     /// A gamepad's axis, -100 to 100.
     void movePadAxis(sf::Joystick::Axis axis, float position);
     void disconnectPad();
-    /// A gamepad's button by SFML's number, and an axis's position (-100 to 100).
-    void pressPad(unsigned button);
-    void releasePad(unsigned button);
     void loseFocus();
     /// Events as a player made of code (the sim's bot) sends them.
     void send(const std::vector<sf::Event>& events);

@@ -3,6 +3,8 @@
 #include "kit/Noise.hpp"
 #include "kit/Painting.hpp"
 
+#include <initializer_list>
+
 namespace assetgen
 {
 
@@ -237,55 +239,26 @@ void paintLmgBipod(Canvas& c)
     paint(c, rectXY(104, 9.5f, 107, 13, 0.6f), gunSteel()); // front sight
 }
 
+using Painter = void (*)(Canvas&);
+
+Canvas gunSprite(int width, int height, std::initializer_list<Painter> parts)
+{
+    Canvas c(width, height);
+    for (const Painter part : parts)
+        part(c);
+    outline(c, GUN_OUTLINE);
+    return c;
+}
 } // namespace
 
-Canvas pistolSprite()
-{
-    Canvas c(100, 50);
-    paintPistolGrip(c);
-    paintPistolSlide(c);
-    outline(c, GUN_OUTLINE);
-    return c;
-}
+Canvas pistolSprite() { return gunSprite(100, 50, {paintPistolGrip, paintPistolSlide}); }
 
-Canvas smgSprite()
-{
-    Canvas c(120, 44);
-    paintSmgLower(c);
-    paintSmgUpper(c);
-    outline(c, GUN_OUTLINE);
-    return c;
-}
+Canvas smgSprite() { return gunSprite(120, 44, {paintSmgLower, paintSmgUpper}); }
 
-Canvas rifleSprite()
-{
-    Canvas c(130, 40);
-    paintRifleStock(c);
-    paintRifleAction(c);
-    paintRifleScope(c);
-    outline(c, GUN_OUTLINE);
-    return c;
-}
+Canvas rifleSprite() { return gunSprite(130, 40, {paintRifleStock, paintRifleAction, paintRifleScope}); }
 
-Canvas shotgunSprite()
-{
-    Canvas c(130, 36);
-    paintShotgunStock(c);
-    paintShotgunBarrel(c);
-    paintShotgunPump(c);
-    outline(c, GUN_OUTLINE);
-    return c;
-}
+Canvas shotgunSprite() { return gunSprite(130, 36, {paintShotgunStock, paintShotgunBarrel, paintShotgunPump}); }
 
-Canvas lmgSprite()
-{
-    Canvas c(130, 50);
-    paintLmgLower(c);
-    paintLmgReceiver(c);
-    paintLmgBarrel(c);
-    paintLmgBipod(c);
-    outline(c, GUN_OUTLINE);
-    return c;
-}
+Canvas lmgSprite() { return gunSprite(130, 50, {paintLmgLower, paintLmgReceiver, paintLmgBarrel, paintLmgBipod}); }
 
 } // namespace assetgen
