@@ -2,6 +2,7 @@
 
 #include "audio/SoundPlacement.hpp"
 #include "audio/StderrSilencer.hpp"
+#include "core/DataFolder.hpp"
 #include "core/Log.hpp"
 #include "core/SoundEvents.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -204,10 +205,11 @@ bool AudioPlayer::openAmbient()
     std::error_code error;
     auto music = std::make_unique<sf::Music>();
     bool opened = false;
-    if (std::filesystem::is_regular_file(AMBIENT_FILE, error))
+    const std::string file = DataFolder::instance()->resolve(AMBIENT_FILE);
+    if (std::filesystem::is_regular_file(file, error))
     {
         const StderrSilencer quiet;
-        opened = music->openFromFile(AMBIENT_FILE);
+        opened = music->openFromFile(file);
     }
     if (!opened)
     {

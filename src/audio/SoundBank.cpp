@@ -2,6 +2,7 @@
 
 #include "audio/StderrSilencer.hpp"
 #include "audio/VoicePool.hpp"
+#include "core/DataFolder.hpp"
 #include "core/Log.hpp"
 
 #include <filesystem>
@@ -30,13 +31,14 @@ void SoundBank::loadNew(const SoundCatalogue& catalogue, VoicePool& voices)
 std::unique_ptr<sf::SoundBuffer> SoundBank::load(const std::string& path) const
 {
     // Paths come from data files: a device or pipe would block or never end.
+    const std::string file = DataFolder::instance()->resolve(path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(file, error))
         return nullptr;
     auto buffer = std::make_unique<sf::SoundBuffer>();
     // SFML explains a bad file in lines of its own; ours names the file once.
     const StderrSilencer quiet;
-    if (!buffer->loadFromFile(path) || buffer->getSampleCount() == 0)
+    if (!buffer->loadFromFile(file) || buffer->getSampleCount() == 0)
         return nullptr;
     return buffer;
 }

@@ -1,10 +1,12 @@
 #include "effects/EffectsAtlas.hpp"
 
+#include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
 #include "core/ImageManager.hpp"
 #include "game/data/ZombieRegistry.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -23,6 +25,14 @@ constexpr unsigned MAX_PICTURE_SIDE = 256;
 bool fits(const sf::Image& picture)
 {
     return picture.getSize().x <= MAX_PICTURE_SIDE && picture.getSize().y <= MAX_PICTURE_SIDE;
+}
+
+/// Read from wherever the game's data was found; a device or pipe in its place would block.
+bool loadPicture(sf::Image& picture, const std::string& path)
+{
+    const std::string file = DataFolder::instance()->resolve(path);
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) && picture.loadFromFile(file);
 }
 
 /// White where the picture is, keeping its alpha: drawn over the zombie, it whitens exactly its shape.
@@ -49,7 +59,7 @@ void EffectsAtlas::build()
     for (std::size_t i = 0; i < art_.size(); ++i)
     {
         Piece piece{sf::Image(), &art_[i], {}};
-        if (!piece.image.loadFromFile(ART_PATHS[i]) || !fits(piece.image))
+        if (!loadPicture(piece.image, ART_PATHS[i]) || !fits(piece.image))
             throw Exception(std::string("Could not load resource: ") + ART_PATHS[i]);
         pieces.push_back(std::move(piece));
     }
@@ -92,7 +102,7 @@ void EffectsAtlas::addZombiePictures(std::vector<Piece>& pieces)
             // The game reports the picture when it makes such a zombie; its body is simply not left.
             continue;
         }
-        if (!source || !picture.loadFromFile(info.image) || !fits(picture))
+        if (!source || !loadPicture(picture, info.image) || !fits(picture))
             continue;
         const bool known = std::any_of(bodies_.begin(), bodies_.end(),
                                        [&](const AtlasBody& body) { return body.source == source; });

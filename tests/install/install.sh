@@ -74,11 +74,14 @@ window_shows_level() {
 }
 
 # run_game NAME DIR COMMAND...: starts the game from DIR, and checks that its window opens, draws the
-# level, and that closing it ends the game with status 0.
+# level, that closing it ends the game with status 0, and that it warned of nothing: on OpenAL's null
+# device every sound is loaded as on a machine with a sound card, so a sound not found warns. The
+# player's files go to this run's scratch folder.
 run_game() {
     local name=$1 dir=$2
     shift 2
-    (cd "$dir" && exec env -u ROTMARCH_DATA "$@") >"$WORK/$name.log" 2>&1 &
+    (cd "$dir" && exec env -u ROTMARCH_DATA ALSOFT_DRIVERS=null XDG_CONFIG_HOME="$WORK/config-$name" \
+        XDG_DATA_HOME="$WORK/share-$name" "$@") >"$WORK/$name.log" 2>&1 &
     GAME_PID=$!
     WID=""
     if ! wait_until "$DEADLINE" find_window || ! game_alive; then
@@ -108,6 +111,12 @@ run_game() {
     fi
     stop_pid "$GAME_PID"
     GAME_PID=""
+    if grep -q '^Warning' "$WORK/$name.log"; then
+        fail "$name: the game warns of nothing"
+        grep '^Warning' "$WORK/$name.log" | sed 's/^/    | /'
+    else
+        pass "$name: the game warns of nothing (every sound found)"
+    fi
 }
 
 # expect_files LABEL ROOT PATH...: every path (a pattern) is there under ROOT; a link must lead to a file.
