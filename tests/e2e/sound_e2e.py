@@ -41,6 +41,9 @@ EARLIEST_ONSET = -0.030
 QUIET_RATIO = 4.0
 # And the groans from the west this much louder on the left.
 SIDE_RATIO = 1.5
+# The share of the recording's quietest windows whose loudness is taken for the floor of the channels'
+# difference: under the seconds the recording surely holds nothing from the side.
+FLOOR_SHARE = 0.02
 # Where the zombies enter: outside the west window of the starting room, 450 px left of the player.
 WEST_SPAWN = (-200, 725)
 
@@ -191,16 +194,22 @@ def check_shots(checks, level, clicks):
 def check_groans(checks, left, right, since):
     """Compares the channels where sounds come from one side: in the difference of the channels, whatever
     plays from the middle (the ambient loop, the player's own sounds) cancels and the groans remain."""
-    start = int(since * RATE)
-    side = [l - r for l, r in zip(left[start:], right[start:])]
+    side = [l - r for l, r in zip(left, right)]
     windows = range(0, len(side) - WINDOW, WINDOW)
     difference = [loudness(side, i, i + WINDOW) for i in windows]
-    if not difference:
+    start = int(since * RATE)
+    after = [(i, value) for i, value in zip(windows, difference) if i >= start]
+    if not after:
         checks.check(False, "sound recorded after the shots")
         return
-    floor = max(sorted(difference)[len(difference) // 2], 1e-4)
-    loud = [start + i for i, value in zip(windows, difference) if value > 4.0 * floor]
-    log("%d windows of %.1f s after the shots come from one side" % (len(loud), len(side) / RATE))
+    # The floor is what the difference holds when nothing plays off the middle (the writer's dither). Six
+    # zombies groaning at one window overlap for most of the seconds after the shots, so the floor is read
+    # from the quietest windows of the whole recording, whose first seconds (the sting, before any zombie
+    # is in) are heard from the middle only.
+    floor = max(sorted(difference)[int(len(difference) * FLOOR_SHARE)], 1e-4)
+    loud = [i for i, value in after if value > 4.0 * floor]
+    log("%d windows of %.1f s after the shots come from one side (above %.5f)" %
+        (len(loud), (len(side) - start) / RATE, 4.0 * floor))
     if not checks.check(len(loud) * WINDOW >= 0.3 * RATE, "the zombies at the west window are heard off the middle"):
         return
     left_energy = sum(loudness(left, i, i + WINDOW) ** 2 for i in loud)
