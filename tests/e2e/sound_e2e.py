@@ -15,6 +15,7 @@ all enter at one place and stand there, and is closed with a real close request:
     groan there; those groans are louder in the left channel than in the right.
 Exit status 0 when every check passes; the WAV files are kept in the folder $SOUND_E2E_OUT when that is set.
 """
+import ctypes
 import os
 import re
 import shutil
@@ -35,8 +36,9 @@ GROAN_SECONDS = 12.0
 # Loudness is measured over windows this long.
 WINDOW = RATE // 200
 LATEST_ONSET = 0.100
-# The click's time is taken from the wall clock against the moment the wave file appeared: a few
-# milliseconds either way.
+# The click's time is taken from the wall clock, as the X server has it, against the moment the wave
+# file appeared. The writer mixes each period once its time has passed, so a sound started within it
+# lands at the period's start, up to a period (and the writer's late wake-ups) before the click.
 EARLIEST_ONSET = -0.030
 # A shot's burst must stand this far above everything in the idle seconds before the first shot.
 QUIET_RATIO = 4.0
@@ -115,6 +117,37 @@ class Display:
                 process.kill()
 
 
+class Clicker:
+    """Presses the left mouse button through XTEST from this process: a click's time is then known to the
+    millisecond, where a run of xdotool takes from 10 to 100 ms on a busy machine to send its click."""
+
+    LEFT = 1
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.connection = self.x11.XOpenDisplay(display.env["DISPLAY"].encode())
+        if not self.connection:
+            raise RuntimeError("cannot connect to the X server")
+
+    def click(self):
+        """Returns the wall-clock time at which the X server had taken the press."""
+        self.xtst.XTestFakeButtonEvent(self.connection, self.LEFT, 1, 0)
+        self.x11.XSync(self.connection, 0)
+        pressed = time.time()
+        self.xtst.XTestFakeButtonEvent(self.connection, self.LEFT, 0, 0)
+        self.x11.XSync(self.connection, 0)
+        return pressed
+
+    def close(self):
+        self.x11.XCloseDisplay(self.connection)
+
+
 def zombies_entering_at(work, spawn):
     """data/ copied into work with zombies that stand still and all enter at one place of the level."""
     data = os.path.join(work, "data")
@@ -181,7 +214,7 @@ def check_shots(checks, level, clicks):
         threshold = QUIET_RATIO * idle_peak
         start, end = window_at(click + EARLIEST_ONSET), window_at(click + 0.3)
         onset = next((i for i in range(start, min(end, len(level))) if level[i] > threshold), None)
-        peak = max(level[window_at(click):end]) if end <= len(level) else 0.0
+        peak = max(level[start:end]) if end <= len(level) else 0.0
         peaks.append(peak)
         if onset is None:
             checks.check(False, "shot %d: a burst above %.4f (four times the idle's loudest) within %d ms of the "
@@ -234,8 +267,10 @@ def play(checks, display, binary, folder, name, spawn, act):
     wave = os.path.join(folder, "out.wav")
     config = os.path.join(folder, "alsoft.conf")
     with open(config, "w") as f:
+        # A short period, as a sound card's: the writer's default of 1,024 samples (23 ms) would place
+        # bursts that far before their clicks.
         f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = %d\n"
-                "hrtf = false\n[wave]\nfile = %s\n" % (RATE, wave))
+                "period_size = 256\nhrtf = false\n[wave]\nfile = %s\n" % (RATE, wave))
     # The player's files stay in the scratch folder. The recording must not stop for a focus change.
     env = dict(display.env, ALSOFT_CONF=config, XDG_CONFIG_HOME=os.path.join(folder, "config"),
                XDG_DATA_HOME=os.path.join(folder, "share"))
@@ -288,13 +323,16 @@ def play(checks, display, binary, folder, name, spawn, act):
 
 def idle_then_shoot(display, opened):
     """Five clicks after the idle seconds; their times on the writer's clock."""
-    time.sleep(IDLE_SECONDS)
-    clicks = []
-    for _ in range(SHOTS):
-        clicks.append(time.time() - opened)
-        display.run("xdotool", "click", "1")
-        time.sleep(SHOT_SPACING)
-    return clicks
+    clicker = Clicker(display)
+    try:
+        time.sleep(IDLE_SECONDS)
+        clicks = []
+        for _ in range(SHOTS):
+            clicks.append(clicker.click() - opened)
+            time.sleep(SHOT_SPACING)
+        return clicks
+    finally:
+        clicker.close()
 
 
 def listen(display, opened):
