@@ -30,8 +30,8 @@ if [ -d tests/e2e ]; then
     for script in tests/e2e/*.sh; do
         bash "$script" ./build/rotmarch
     done
-    # The sound check (python3 tests/e2e/sound_e2e.py ./build/rotmarch) is run by hand until the groans from
-    # the west window are heard again as long as they were before the menus and levels came in.
+    echo "== end-to-end sound through OpenAL Soft's wave writer"
+    python3 tests/e2e/sound_e2e.py ./build/rotmarch
 fi
 echo "== install: into a prefix and as the Debian package, started away from the source tree"
 bash tests/install/install.sh ./build

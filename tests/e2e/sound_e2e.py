@@ -5,15 +5,17 @@ Usage, from the repository root (it holds data/): sound_e2e.py path/to/rotmarch
 
 OpenAL Soft's wave writer stands in for a sound card: ALSOFT_CONF points at a configuration whose only
 driver is "wave", so everything the game mixes lands in a WAV file, sample by sample in real time. The
-game runs in its own X server with a window manager on a copy of data/ in which every zombie enters at
-the west window of the starting room and stands there. The script waits for the round's sting to end,
-lets the game idle for two seconds, fires five shots with real clicks (XTEST), then listens to the zombie
-groan at the window for a while, closes the game and reads the file:
-  - before the first shot the output is quiet: nothing in it comes near the loudness of a shot;
-  - each shot starts a burst of sound within 100 ms of its click;
-  - the groans at the west window, left of the player, are louder in the left channel than in the right.
-Exit status 0 when every check passes; the WAV file is kept in $SOUND_E2E_OUT when that is set.
+game runs twice in its own X server with a window manager, each time on a copy of data/ whose zombies
+all enter at one place and stand there, and is closed with a real close request:
+  - shots: the zombies enter in the far corner of the grounds, out of earshot. After the round's sting
+    the game idles for two seconds, then five real clicks (XTEST) fire five shots. Before the first shot
+    the output is quiet (nothing in it comes near the loudness of a shot), and each shot starts a burst
+    of sound within 100 ms of its click;
+  - groans: the zombies enter at the west window of the starting room, 450 px left of the player, and
+    groan there; those groans are louder in the left channel than in the right.
+Exit status 0 when every check passes; the WAV files are kept in the folder $SOUND_E2E_OUT when that is set.
 """
+import ctypes
 import os
 import re
 import shutil
@@ -34,15 +36,22 @@ GROAN_SECONDS = 12.0
 # Loudness is measured over windows this long.
 WINDOW = RATE // 200
 LATEST_ONSET = 0.100
-# The click's time is taken from the wall clock against the moment the wave file appeared: a few
-# milliseconds either way.
+# The click's time is taken from the wall clock, as the X server has it, against the moment the wave
+# file appeared. The writer mixes each period once its time has passed, so a sound started within it
+# lands at the period's start, up to a period (and the writer's late wake-ups) before the click.
 EARLIEST_ONSET = -0.030
 # A shot's burst must stand this far above everything in the idle seconds before the first shot.
 QUIET_RATIO = 4.0
 # And the groans from the west this much louder on the left.
 SIDE_RATIO = 1.5
-# Where the zombies enter: outside the west window of the starting room, 450 px left of the player.
+# The share of the recording's quietest windows whose loudness is taken for the floor of the channels'
+# difference: under the seconds the recording surely holds nothing from the side.
+FLOOR_SHARE = 0.02
+# Where the zombies enter, in the level's Main layer: outside the west window of the starting room, 450 px
+# left of the player; and the grounds' far corner, 1,664 px away, beyond hearing (1,600 px), as the
+# zombies at the window groan often enough to be as loud as a shot in the idle seconds.
 WEST_SPAWN = (-200, 725)
+OUT_OF_EARSHOT = (1650, -200)
 
 
 def log(text):
@@ -108,8 +117,39 @@ class Display:
                 process.kill()
 
 
-def all_zombies_at_the_west_window(work):
-    """data/ copied with zombies that stand still and enter only at the west window of the start room."""
+class Clicker:
+    """Presses the left mouse button through XTEST from this process: a click's time is then known to the
+    millisecond, where a run of xdotool takes from 10 to 100 ms on a busy machine to send its click."""
+
+    LEFT = 1
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtst = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.connection = self.x11.XOpenDisplay(display.env["DISPLAY"].encode())
+        if not self.connection:
+            raise RuntimeError("cannot connect to the X server")
+
+    def click(self):
+        """Returns the wall-clock time at which the X server had taken the press."""
+        self.xtst.XTestFakeButtonEvent(self.connection, self.LEFT, 1, 0)
+        self.x11.XSync(self.connection, 0)
+        pressed = time.time()
+        self.xtst.XTestFakeButtonEvent(self.connection, self.LEFT, 0, 0)
+        self.x11.XSync(self.connection, 0)
+        return pressed
+
+    def close(self):
+        self.x11.XCloseDisplay(self.connection)
+
+
+def zombies_entering_at(work, spawn):
+    """data/ copied into work with zombies that stand still and all enter at one place of the level."""
     data = os.path.join(work, "data")
     shutil.copytree("data", data)
     zombies = os.path.join(data, "xml", "zombies.xml")
@@ -123,8 +163,8 @@ def all_zombies_at_the_west_window(work):
 
     def move(match):
         rect = match.group(0)
-        rect = re.sub(r'\bx="[^"]*"', 'x="%d"' % WEST_SPAWN[0], rect, count=1)
-        return re.sub(r'\by="[^"]*"', 'y="%d"' % WEST_SPAWN[1], rect, count=1)
+        rect = re.sub(r'\bx="[^"]*"', 'x="%d"' % spawn[0], rect, count=1)
+        return re.sub(r'\by="[^"]*"', 'y="%d"' % spawn[1], rect, count=1)
 
     text, moved = re.subn(r'<rect\s+id="zombie_spawn_[^"]*"[^>]*>', move, text)
     with open(level, "w") as f:
@@ -174,7 +214,7 @@ def check_shots(checks, level, clicks):
         threshold = QUIET_RATIO * idle_peak
         start, end = window_at(click + EARLIEST_ONSET), window_at(click + 0.3)
         onset = next((i for i in range(start, min(end, len(level))) if level[i] > threshold), None)
-        peak = max(level[window_at(click):end]) if end <= len(level) else 0.0
+        peak = max(level[start:end]) if end <= len(level) else 0.0
         peaks.append(peak)
         if onset is None:
             checks.check(False, "shot %d: a burst above %.4f (four times the idle's loudest) within %d ms of the "
@@ -190,17 +230,23 @@ def check_shots(checks, level, clicks):
 
 def check_groans(checks, left, right, since):
     """Compares the channels where sounds come from one side: in the difference of the channels, whatever
-    plays from the middle (the ambient loop, the player's own sounds) cancels and the groans remain."""
-    start = int(since * RATE)
-    side = [l - r for l, r in zip(left[start:], right[start:])]
+    plays from the middle (the ambient loop, the round's sting) cancels and the groans remain."""
+    side = [l - r for l, r in zip(left, right)]
     windows = range(0, len(side) - WINDOW, WINDOW)
     difference = [loudness(side, i, i + WINDOW) for i in windows]
-    if not difference:
-        checks.check(False, "sound recorded after the shots")
+    start = int(since * RATE)
+    after = [(i, value) for i, value in zip(windows, difference) if i >= start]
+    if not after:
+        checks.check(False, "sound recorded after the sting")
         return
-    floor = max(sorted(difference)[len(difference) // 2], 1e-4)
-    loud = [start + i for i, value in zip(windows, difference) if value > 4.0 * floor]
-    log("%d windows of %.1f s after the shots come from one side" % (len(loud), len(side) / RATE))
+    # The floor is what the difference holds when nothing plays off the middle (the writer's dither). Six
+    # zombies groaning at one window overlap for most of the listening, so the floor is read from the
+    # quietest windows of the whole recording, whose first seconds (the sting, before any zombie is in)
+    # are heard from the middle only.
+    floor = max(sorted(difference)[int(len(difference) * FLOOR_SHARE)], 1e-4)
+    loud = [i for i, value in after if value > 4.0 * floor]
+    log("%d windows of %.1f s after the sting come from one side (above %.5f)" %
+        (len(loud), (len(side) - start) / RATE, 4.0 * floor))
     if not checks.check(len(loud) * WINDOW >= 0.3 * RATE, "the zombies at the west window are heard off the middle"):
         return
     left_energy = sum(loudness(left, i, i + WINDOW) ** 2 for i in loud)
@@ -210,6 +256,92 @@ def check_groans(checks, left, right, since):
                                       "(at least %.1f)" % (ratio, SIDE_RATIO))
 
 
+def play(checks, display, binary, folder, name, spawn, act):
+    """Runs the game on a copy of data/ in folder whose zombies enter at spawn, calls act(display, opened)
+    once the round's sting is over, closes the game and returns its output's (left, right) samples and what
+    act returned; None when the game did not come up."""
+    os.makedirs(folder)
+    moved = zombies_entering_at(folder, spawn)
+    checks.check(moved >= 1, "%s: every zombie of the copy of data/ enters at %s (%d spawns moved)" %
+                 (name, spawn, moved))
+    wave = os.path.join(folder, "out.wav")
+    config = os.path.join(folder, "alsoft.conf")
+    with open(config, "w") as f:
+        # A short period, as a sound card's: the writer's default of 1,024 samples (23 ms) would place
+        # bursts that far before their clicks.
+        f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = %d\n"
+                "period_size = 256\nhrtf = false\n[wave]\nfile = %s\n" % (RATE, wave))
+    # The player's files stay in the scratch folder. The recording must not stop for a focus change.
+    env = dict(display.env, ALSOFT_CONF=config, XDG_CONFIG_HOME=os.path.join(folder, "config"),
+               XDG_DATA_HOME=os.path.join(folder, "share"))
+    os.makedirs(os.path.join(folder, "config", "rotmarch"))
+    with open(os.path.join(folder, "config", "rotmarch", "settings.toml"), "w") as f:
+        f.write("pause_on_focus_loss = false\n")
+    env.pop("ALSOFT_DRIVERS", None)
+    output = open(os.path.join(folder, "game.log"), "w+")
+    game = subprocess.Popen([binary], cwd=folder, env=env, stdout=output, stderr=subprocess.STDOUT)
+    # The writer's sample 0 is the moment it opened the file.
+    wait_until(DEADLINE, lambda: os.path.exists(wave) or game.poll() is not None, interval=0.002)
+    opened = time.time()
+
+    def window():
+        found = display.run("xdotool", "search", "--onlyvisible", "--name", "^Rotmarch$").stdout.split()
+        return found[0] if found else None
+
+    if not checks.check(os.path.exists(wave), "%s: the game opens the audio device (the wave writer's file)" % name) \
+            or not checks.check(wait_until(DEADLINE, lambda: window() is not None), "%s: the game opens its window" % name):
+        game.kill()
+        game.wait()
+        return None
+    wid = window()
+    display.run("xdotool", "windowmove", "--sync", wid, "0", "0")
+    display.run("wmctrl", "-i", "-a", wid)
+    checks.check(wait_until(20, lambda: display.run("xdotool", "getactivewindow").stdout.strip() == wid),
+                 "%s: the game's window is active" % name)
+    display.run("xdotool", "mousemove", "--window", wid, "400", "300")
+    time.sleep(STING_SECONDS)
+    acted = act(display, opened)
+    display.run("wmctrl", "-i", "-c", wid)
+    try:
+        status = game.wait(DEADLINE)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        game.wait()
+        status = "hung after the close request"
+    output.seek(0)
+    printed = output.read()
+    checks.check(status == 0, "%s: the game ends with status 0 when closed (got %s)" % (name, status))
+    checks.check("Warning:" not in printed and "Error:" not in printed,
+                 "%s: no warning or error from the game: %r" % (name, printed.strip()[-300:]))
+    if os.environ.get("SOUND_E2E_OUT"):
+        os.makedirs(os.environ["SOUND_E2E_OUT"], exist_ok=True)
+        shutil.copy(wave, os.path.join(os.environ["SOUND_E2E_OUT"], name + ".wav"))
+    left, right = read_wave(wave)
+    log("%s: %.1f s recorded" % (name, len(left) / RATE))
+    return left, right, acted
+
+
+def idle_then_shoot(display, opened):
+    """Five clicks after the idle seconds; their times on the writer's clock."""
+    clicker = Clicker(display)
+    try:
+        time.sleep(IDLE_SECONDS)
+        clicks = []
+        for _ in range(SHOTS):
+            clicks.append(clicker.click() - opened)
+            time.sleep(SHOT_SPACING)
+        return clicks
+    finally:
+        clicker.close()
+
+
+def listen(display, opened):
+    """Waits while the zombies groan; when the listening began, on the writer's clock."""
+    began = time.time() - opened
+    time.sleep(GROAN_SECONDS)
+    return began
+
+
 def main():
     if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK) or not os.path.isdir("data"):
         print("usage: sound_e2e.py path/to/rotmarch (run from the repository root)", file=sys.stderr)
@@ -217,70 +349,18 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     checks = Checks()
     work = tempfile.mkdtemp(prefix="rotmarch-sound-e2e-")
-    wave = os.path.join(work, "out.wav")
     try:
-        moved = all_zombies_at_the_west_window(work)
-        checks.check(moved >= 1, "the copy of data/ lets zombies in only at the west window (%d spawns moved)" % moved)
-        config = os.path.join(work, "alsoft.conf")
-        with open(config, "w") as f:
-            f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = %d\n"
-                    "hrtf = false\n[wave]\nfile = %s\n" % (RATE, wave))
         with Display() as display:
-            # The player's files stay in the scratch folder. The recording must not stop for a focus change.
-            env = dict(display.env, ALSOFT_CONF=config, XDG_CONFIG_HOME=os.path.join(work, "config"),
-                       XDG_DATA_HOME=os.path.join(work, "share"))
-            os.makedirs(os.path.join(work, "config", "rotmarch"))
-            with open(os.path.join(work, "config", "rotmarch", "settings.toml"), "w") as f:
-                f.write("pause_on_focus_loss = false\n")
-            env.pop("ALSOFT_DRIVERS", None)
-            output = open(os.path.join(work, "game.log"), "w+")
-            game = subprocess.Popen([binary], cwd=work, env=env, stdout=output, stderr=subprocess.STDOUT)
-            # The writer's sample 0 is the moment it opened the file.
-            wait_until(DEADLINE, lambda: os.path.exists(wave) or game.poll() is not None, interval=0.002)
-            opened = time.time()
-            if not checks.check(os.path.exists(wave), "the game opens the audio device (the wave writer's file)"):
-                game.kill()
-                return 1
-
-            def window():
-                found = display.run("xdotool", "search", "--onlyvisible", "--name", "^Rotmarch$").stdout.split()
-                return found[0] if found else None
-
-            if not checks.check(wait_until(DEADLINE, lambda: window() is not None), "the game opens its window"):
-                game.kill()
-                return 1
-            wid = window()
-            display.run("xdotool", "windowmove", "--sync", wid, "0", "0")
-            display.run("wmctrl", "-i", "-a", wid)
-            checks.check(wait_until(20, lambda: display.run("xdotool", "getactivewindow").stdout.strip() == wid),
-                         "the game's window is active")
-            display.run("xdotool", "mousemove", "--window", wid, "400", "300")
-            time.sleep(STING_SECONDS + IDLE_SECONDS)
-            clicks = []
-            for _ in range(SHOTS):
-                clicks.append(time.time() - opened)
-                display.run("xdotool", "click", "1")
-                time.sleep(SHOT_SPACING)
-            time.sleep(GROAN_SECONDS)
-            display.run("wmctrl", "-i", "-c", wid)
-            try:
-                status = game.wait(DEADLINE)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                status = "hung after the close request"
-            output.seek(0)
-            printed = output.read()
-            checks.check(status == 0, "the game ends with status 0 when closed (got %s)" % status)
-            checks.check("Warning:" not in printed and "Error:" not in printed,
-                         "no warning or error from the game: %r" % printed.strip()[-300:])
-        if os.environ.get("SOUND_E2E_OUT"):
-            shutil.copy(wave, os.environ["SOUND_E2E_OUT"])
-        left, right = read_wave(wave)
-        level = envelope(left, right)
-        log("%.1f s recorded; clicks at %s s" % (len(left) / RATE, ", ".join("%.2f" % c for c in clicks)))
-        check_shots(checks, level, clicks)
-        # Past the last bullets' hits on the walls.
-        check_groans(checks, left, right, clicks[-1] + 1.5)
+            shots = play(checks, display, binary, os.path.join(work, "shots"), "shots", OUT_OF_EARSHOT,
+                         idle_then_shoot)
+            groans = play(checks, display, binary, os.path.join(work, "groans"), "groans", WEST_SPAWN, listen)
+        if shots:
+            left, right, clicks = shots
+            log("clicks at %s s" % ", ".join("%.2f" % c for c in clicks))
+            check_shots(checks, envelope(left, right), clicks)
+        if groans:
+            left, right, began = groans
+            check_groans(checks, left, right, began)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("sound e2e: %d passed, %d failed" % (checks.passed, checks.failed))
