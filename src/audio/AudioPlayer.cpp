@@ -22,10 +22,16 @@ namespace
 constexpr float LOUDNESS_STEP = 0.05f;
 constexpr float PAN_STEP = 0.03f;
 
-float volumeSetting(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; }
+float volumeSetting(float value)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+}
 
 /// A direction at unit distance in front of the listener, as far to the side as the pan says.
-sf::Vector3f panDirection(float pan) { return {pan, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - pan * pan))}; }
+sf::Vector3f panDirection(float pan)
+{
+    return {pan, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - pan * pan))};
+}
 
 SoundPlacement placementOf(const Voice& voice, sf::Vector2f listener)
 {
@@ -124,7 +130,8 @@ void AudioPlayer::placeVoices(sf::Vector2f listener)
         Voice& voice = *voices_.playing(i);
         const SoundPlacement placement = placementOf(voice, listener);
         const float loudness = voice.gain * placement.gain * effectsVolume_;
-        if (std::abs(loudness - voice.loudness) > LOUDNESS_STEP * voice.loudness || (loudness == 0.0f) != (voice.loudness == 0.0f))
+        if (std::abs(loudness - voice.loudness) > LOUDNESS_STEP * voice.loudness ||
+            (loudness == 0.0f) != (voice.loudness == 0.0f))
         {
             voice.loudness = loudness;
             voice.sound.setVolume(100.0f * loudness);
@@ -146,7 +153,8 @@ void AudioPlayer::startPending(sf::Vector2f listener)
 void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener)
 {
     const SoundCueInfo& cue = soundCueInfo(pending.event.cue);
-    const float boost = std::min(1.0f + REPEAT_BOOST * static_cast<float>(pending.repeats - 1), MAX_REPEAT_BOOST);
+    const float boost =
+        std::min(1.0f + REPEAT_BOOST * static_cast<float>(pending.repeats - 1), MAX_REPEAT_BOOST);
     const SoundPlacement placement =
         cue.placed ? SoundPlacement::of(listener, pending.event.position) : SoundPlacement::everywhere();
     const float loudness = cue.gain * boost * placement.gain * effectsVolume_;

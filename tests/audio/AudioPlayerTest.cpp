@@ -23,7 +23,10 @@ namespace
 {
 const sf::Vector2f LISTENER{1000.0f, 1000.0f};
 
-SoundEvent eventAt(SoundCue cue, sf::Vector2f at) { return {cue, SoundCatalogue::defaultFor(cue), at}; }
+SoundEvent eventAt(SoundCue cue, sf::Vector2f at)
+{
+    return {cue, SoundCatalogue::defaultFor(cue), at};
+}
 
 /// The voice of the sound started last, when that was after the given start; else null.
 const Voice* startedAfter(const AudioPlayer& player, SoundId id, std::uint64_t start)
@@ -224,7 +227,8 @@ TEST_F(AudioPlayerTest, AnUnreadableSoundWarnsOnceNamingItAndStaysSilent)
 
 TEST(AudioPlayerGameTest, TheBotPlaysTheSameGameWithTheSoundOn)
 {
-    const std::vector<std::string> arguments = {"--bot", "--seed", "5", "--frames", "2400", "--restart-on-death"};
+    const std::vector<std::string> arguments = {"--bot",    "--seed", "5",
+                                                "--frames", "2400",   "--restart-on-death"};
     std::ostringstream silentOut;
     const SimResult silent = SimRunner(SimOptions::parse(arguments), silentOut).run();
 
@@ -237,5 +241,6 @@ TEST(AudioPlayerGameTest, TheBotPlaysTheSameGameWithTheSoundOn)
 
     EXPECT_EQ(heard.log, silent.log);
     EXPECT_EQ(heard.totals.points, silent.totals.points);
-    EXPECT_GT(player.bank().loadedCount(), static_cast<std::size_t>(SoundCue::COUNT)) << "the sounds were played";
+    EXPECT_GT(player.bank().loadedCount(), static_cast<std::size_t>(SoundCue::COUNT))
+        << "the sounds were played";
 }
