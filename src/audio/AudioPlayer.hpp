@@ -13,7 +13,7 @@
 
 constexpr const char* AMBIENT_FILE = "data/sounds/ambient_loop.wav";
 /// The ambient loop under play, before the ambient volume: a bed, not a tune.
-constexpr float AMBIENT_GAIN = 0.3f;
+constexpr float AMBIENT_GAIN = 0.2f;
 /// The ambient loop's share of its loudness while the game is paused.
 constexpr float PAUSED_AMBIENT = 0.3f;
 /// Each repeat of a sound in one frame adds this much to the one start that plays, up to MAX_REPEAT_BOOST.

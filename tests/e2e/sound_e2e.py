@@ -5,14 +5,15 @@ Usage, from the repository root (it holds data/): sound_e2e.py path/to/rotmarch
 
 OpenAL Soft's wave writer stands in for a sound card: ALSOFT_CONF points at a configuration whose only
 driver is "wave", so everything the game mixes lands in a WAV file, sample by sample in real time. The
-game runs in its own X server with a window manager on a copy of data/ in which every zombie enters at
-the west window of the starting room and stands there. The script waits for the round's sting to end,
-lets the game idle for two seconds, fires five shots with real clicks (XTEST), then listens to the zombie
-groan at the window for a while, closes the game and reads the file:
-  - before the first shot the output is quiet: nothing in it comes near the loudness of a shot;
-  - each shot starts a burst of sound within 100 ms of its click;
-  - the groans at the west window, left of the player, are louder in the left channel than in the right.
-Exit status 0 when every check passes; the WAV file is kept in $SOUND_E2E_OUT when that is set.
+game runs twice in its own X server with a window manager, each time on a copy of data/ whose zombies
+stand where they enter, and is closed with a real close request:
+  - shots: the zombies enter in the far corner of the grounds, out of earshot. After the round's sting
+    the game idles for two seconds, then five real clicks (XTEST) fire five shots. Before the first shot
+    the output is quiet (nothing in it comes near the loudness of a shot), and each shot starts a burst
+    of sound within 100 ms of its click;
+  - groans: every zombie enters at the west window of the starting room, 450 px left of the player, and
+    groans there; those groans are louder in the left channel than in the right.
+Exit status 0 when every check passes; the WAV files are kept in $SOUND_E2E_OUT (a folder) when that is set.
 """
 import os
 import re
@@ -25,24 +26,29 @@ import time
 
 DEADLINE = 60
 RATE = 44100
-# The round's sting at the start of the game lasts under 2.5 s.
-STING_SECONDS = 3.0
+# The round's sting at the start of the game lasts under 2.5 s; its first windows are far louder than the
+# ambient loop under it.
+STING_SECONDS = 2.6
+STING_LOUDNESS = 0.08
 IDLE_SECONDS = 2.0
 SHOTS = 5
 SHOT_SPACING = 0.7
-GROAN_SECONDS = 12.0
+GROAN_SECONDS = 15.0
 # Loudness is measured over windows this long.
 WINDOW = RATE // 200
 LATEST_ONSET = 0.100
-# The click's time is taken from the wall clock against the moment the wave file appeared: a few
-# milliseconds either way.
-EARLIEST_ONSET = -0.030
+# The click's time is taken from the wall clock against the moment the wave file appeared, and the
+# writer, when the machine keeps it waiting, mixes a late start into the samples it owes from before:
+# a burst may seem to lead its click by a few tens of milliseconds, never by more.
+EARLIEST_ONSET = -0.050
 # A shot's burst must stand this far above everything in the idle seconds before the first shot.
 QUIET_RATIO = 4.0
 # And the groans from the west this much louder on the left.
 SIDE_RATIO = 1.5
-# Where the zombies enter: outside the west window of the starting room, 450 px left of the player.
+# Where the zombies enter, in the level's Main layer: outside the west window of the starting room, 450 px
+# left of the player; and the grounds' far corner, 1,700 px away, beyond hearing.
 WEST_SPAWN = (-200, 725)
+OUT_OF_EARSHOT = (1650, -200)
 
 
 def log(text):
@@ -108,8 +114,8 @@ class Display:
                 process.kill()
 
 
-def all_zombies_at_the_west_window(work):
-    """data/ copied with zombies that stand still and enter only at the west window of the start room."""
+def zombies_entering_at(work, spawn):
+    """data/ copied into work with zombies that stand still and all enter at one place of the level."""
     data = os.path.join(work, "data")
     shutil.copytree("data", data)
     zombies = os.path.join(data, "xml", "zombies.xml")
@@ -123,8 +129,8 @@ def all_zombies_at_the_west_window(work):
 
     def move(match):
         rect = match.group(0)
-        rect = re.sub(r'\bx="[^"]*"', 'x="%d"' % WEST_SPAWN[0], rect, count=1)
-        return re.sub(r'\by="[^"]*"', 'y="%d"' % WEST_SPAWN[1], rect, count=1)
+        rect = re.sub(r'\bx="[^"]*"', 'x="%d"' % spawn[0], rect, count=1)
+        return re.sub(r'\by="[^"]*"', 'y="%d"' % spawn[1], rect, count=1)
 
     text, moved = re.subn(r'<rect\s+id="zombie_spawn_[^"]*"[^>]*>', move, text)
     with open(level, "w") as f:
@@ -190,17 +196,17 @@ def check_shots(checks, level, clicks):
 
 def check_groans(checks, left, right, since):
     """Compares the channels where sounds come from one side: in the difference of the channels, whatever
-    plays from the middle (the ambient loop, the player's own sounds) cancels and the groans remain."""
+    plays from the middle (the ambient loop, the round's sting) cancels and the groans remain."""
     start = int(since * RATE)
     side = [l - r for l, r in zip(left[start:], right[start:])]
     windows = range(0, len(side) - WINDOW, WINDOW)
     difference = [loudness(side, i, i + WINDOW) for i in windows]
     if not difference:
-        checks.check(False, "sound recorded after the shots")
+        checks.check(False, "sound recorded after the sting")
         return
     floor = max(sorted(difference)[len(difference) // 2], 1e-4)
     loud = [start + i for i, value in zip(windows, difference) if value > 4.0 * floor]
-    log("%d windows of %.1f s after the shots come from one side" % (len(loud), len(side) / RATE))
+    log("%d windows of %.1f s after the sting come from one side" % (len(loud), len(side) / RATE))
     if not checks.check(len(loud) * WINDOW >= 0.3 * RATE, "the zombies at the west window are heard off the middle"):
         return
     left_energy = sum(loudness(left, i, i + WINDOW) ** 2 for i in loud)
@@ -210,72 +216,119 @@ def check_groans(checks, left, right, since):
                                       "(at least %.1f)" % (ratio, SIDE_RATIO))
 
 
+def play(checks, display, work, name, spawn, act):
+    """Runs the game on a copy of data/ whose zombies enter at spawn, does act(display, window, opened) once
+    its window is up, closes it and returns its output's (left, right) samples and what act returned."""
+    folder = os.path.join(work, name)
+    moved = zombies_entering_at(folder, spawn)
+    checks.check(moved >= 1, "%s: the copy of data/ has every zombie enter at %s (%d spawns moved)" % (name, spawn, moved))
+    wave = os.path.join(folder, "out.wav")
+    config = os.path.join(folder, "alsoft.conf")
+    with open(config, "w") as f:
+        # A short mixing period, as a sound card's: the writer adds no delay of its own to what is measured.
+        f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = %d\n"
+                "period_size = 256\nhrtf = false\n[wave]\nfile = %s\n" % (RATE, wave))
+    env = dict(display.env, ALSOFT_CONF=config)
+    env.pop("ALSOFT_DRIVERS", None)
+    output = open(os.path.join(folder, "game.log"), "w+")
+    game = subprocess.Popen([binary_path], cwd=folder, env=env, stdout=output, stderr=subprocess.STDOUT)
+    # The writer's sample 0 is the moment it opened the file.
+    wait_until(DEADLINE, lambda: os.path.exists(wave) or game.poll() is not None, interval=0.002)
+    opened = time.time()
+
+    def window():
+        found = display.run("xdotool", "search", "--onlyvisible", "--name", "^Rotmarch$").stdout.split()
+        return found[0] if found else None
+
+    if not checks.check(os.path.exists(wave), "%s: the game opens the audio device (the wave writer's file)" % name) or \
+            not checks.check(wait_until(DEADLINE, lambda: window() is not None), "%s: the game opens its window" % name):
+        game.kill()
+        return None
+    wid = window()
+    display.run("xdotool", "windowmove", "--sync", wid, "0", "0")
+    display.run("wmctrl", "-i", "-a", wid)
+    checks.check(wait_until(20, lambda: display.run("xdotool", "getactivewindow").stdout.strip() == wid),
+                 "%s: the game's window is active" % name)
+    display.run("xdotool", "mousemove", "--window", wid, "400", "300")
+    sting = wait_for_sting(wave)
+    if not checks.check(sting is not None, "%s: the round's sting plays when the game starts" % name):
+        game.kill()
+        return None
+    # Sleeps until the sting has ended, by the writer's clock.
+    time.sleep(max(0.0, opened + sting + STING_SECONDS - time.time()))
+    acted = act(display, opened)
+    display.run("wmctrl", "-i", "-c", wid)
+    try:
+        status = game.wait(DEADLINE)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        status = "hung after the close request"
+    output.seek(0)
+    printed = output.read()
+    checks.check(status == 0, "%s: the game ends with status 0 when closed (got %s)" % (name, status))
+    checks.check("Warning:" not in printed and "Error:" not in printed,
+                 "%s: no warning or error from the game: %r" % (name, printed.strip()[-300:]))
+    if os.environ.get("SOUND_E2E_OUT"):
+        os.makedirs(os.environ["SOUND_E2E_OUT"], exist_ok=True)
+        shutil.copy(wave, os.path.join(os.environ["SOUND_E2E_OUT"], name + ".wav"))
+    left, right = read_wave(wave)
+    log("%s: %.1f s recorded" % (name, len(left) / RATE))
+    return left, right, acted
+
+
+def wait_for_sting(wave):
+    """Seconds into the output at which the round's sting began, read as the writer writes; None if it never did."""
+    end = time.time() + DEADLINE
+    while time.time() < end:
+        left, right = read_wave(wave)
+        level = envelope(left, right)
+        start = next((i for i, value in enumerate(level) if value > STING_LOUDNESS), None)
+        if start is not None:
+            return start * WINDOW / RATE
+        time.sleep(0.1)
+    return None
+
+
+def idle_then_shoot(display, opened):
+    """Clicks five times after two idle seconds; the clicks' times on the writer's clock."""
+    time.sleep(IDLE_SECONDS)
+    clicks = []
+    for _ in range(SHOTS):
+        # The click goes out while xdotool runs: the middle of its run is the best guess.
+        before = time.time()
+        display.run("xdotool", "click", "1")
+        clicks.append((before + time.time()) / 2 - opened)
+        time.sleep(SHOT_SPACING)
+    return clicks
+
+
+def listen(display, opened):
+    time.sleep(GROAN_SECONDS)
+    return opened
+
+
+binary_path = None
+
+
 def main():
+    global binary_path
     if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK) or not os.path.isdir("data"):
         print("usage: sound_e2e.py path/to/rotmarch (run from the repository root)", file=sys.stderr)
         return 2
-    binary = os.path.abspath(sys.argv[1])
+    binary_path = os.path.abspath(sys.argv[1])
     checks = Checks()
     work = tempfile.mkdtemp(prefix="rotmarch-sound-e2e-")
-    wave = os.path.join(work, "out.wav")
     try:
-        moved = all_zombies_at_the_west_window(work)
-        checks.check(moved >= 1, "the copy of data/ lets zombies in only at the west window (%d spawns moved)" % moved)
-        config = os.path.join(work, "alsoft.conf")
-        with open(config, "w") as f:
-            f.write("[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = %d\n"
-                    "hrtf = false\n[wave]\nfile = %s\n" % (RATE, wave))
         with Display() as display:
-            env = dict(display.env, ALSOFT_CONF=config)
-            env.pop("ALSOFT_DRIVERS", None)
-            output = open(os.path.join(work, "game.log"), "w+")
-            game = subprocess.Popen([binary], cwd=work, env=env, stdout=output, stderr=subprocess.STDOUT)
-            # The writer's sample 0 is the moment it opened the file.
-            wait_until(DEADLINE, lambda: os.path.exists(wave) or game.poll() is not None, interval=0.002)
-            opened = time.time()
-            if not checks.check(os.path.exists(wave), "the game opens the audio device (the wave writer's file)"):
-                game.kill()
-                return 1
-
-            def window():
-                found = display.run("xdotool", "search", "--onlyvisible", "--name", "^Rotmarch$").stdout.split()
-                return found[0] if found else None
-
-            if not checks.check(wait_until(DEADLINE, lambda: window() is not None), "the game opens its window"):
-                game.kill()
-                return 1
-            wid = window()
-            display.run("xdotool", "windowmove", "--sync", wid, "0", "0")
-            display.run("wmctrl", "-i", "-a", wid)
-            checks.check(wait_until(20, lambda: display.run("xdotool", "getactivewindow").stdout.strip() == wid),
-                         "the game's window is active")
-            display.run("xdotool", "mousemove", "--window", wid, "400", "300")
-            time.sleep(STING_SECONDS + IDLE_SECONDS)
-            clicks = []
-            for _ in range(SHOTS):
-                clicks.append(time.time() - opened)
-                display.run("xdotool", "click", "1")
-                time.sleep(SHOT_SPACING)
-            time.sleep(GROAN_SECONDS)
-            display.run("wmctrl", "-i", "-c", wid)
-            try:
-                status = game.wait(DEADLINE)
-            except subprocess.TimeoutExpired:
-                game.kill()
-                status = "hung after the close request"
-            output.seek(0)
-            printed = output.read()
-            checks.check(status == 0, "the game ends with status 0 when closed (got %s)" % status)
-            checks.check("Warning:" not in printed and "Error:" not in printed,
-                         "no warning or error from the game: %r" % printed.strip()[-300:])
-        if os.environ.get("SOUND_E2E_OUT"):
-            shutil.copy(wave, os.environ["SOUND_E2E_OUT"])
-        left, right = read_wave(wave)
-        level = envelope(left, right)
-        log("%.1f s recorded; clicks at %s s" % (len(left) / RATE, ", ".join("%.2f" % c for c in clicks)))
-        check_shots(checks, level, clicks)
-        # Past the last bullets' hits on the walls.
-        check_groans(checks, left, right, clicks[-1] + 1.5)
+            shots = play(checks, display, work, "shots", OUT_OF_EARSHOT, idle_then_shoot)
+            groans = play(checks, display, work, "groans", WEST_SPAWN, listen)
+        if shots:
+            left, right, clicks = shots
+            log("clicks at %s s" % ", ".join("%.2f" % c for c in clicks))
+            check_shots(checks, envelope(left, right), clicks)
+        if groans:
+            left, right, _ = groans
+            check_groans(checks, left, right, len(left) / RATE - GROAN_SECONDS)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("sound e2e: %d passed, %d failed" % (checks.passed, checks.failed))
