@@ -21,6 +21,7 @@ namespace
 /// OpenAL: each call costs more than the frame's arithmetic, and nobody hears a step of 0.4 dB.
 constexpr float LOUDNESS_STEP = 0.05f;
 constexpr float PAN_STEP = 0.03f;
+constexpr std::size_t PLACEMENT_STRIDE = 4;
 
 float volumeSetting(float value)
 {
@@ -85,13 +86,15 @@ void AudioPlayer::endFrame(sf::Vector2f listener)
     if (bank_.triedCount() < catalogue.size())
         bank_.loadNew(catalogue, voices_);
     applyVolumes();
-    voices_.collectFinished(now());
+    const double time = now();
+    voices_.collectFinished(time);
     if (!paused_)
     {
         placeVoices(listener);
-        startPending(listener);
+        startPending(listener, time);
     }
     pendingCount_ = 0;
+    ++frames_;
 }
 
 void AudioPlayer::applyVolumes()
@@ -125,7 +128,7 @@ double AudioPlayer::now() const
 
 void AudioPlayer::placeVoices(sf::Vector2f listener)
 {
-    for (std::size_t i = 0; i < voices_.playingCount(); ++i)
+    for (std::size_t i = frames_ % PLACEMENT_STRIDE; i < voices_.playingCount(); i += PLACEMENT_STRIDE)
     {
         Voice& voice = *voices_.playing(i);
         const SoundPlacement placement = placementOf(voice, listener);
@@ -144,13 +147,13 @@ void AudioPlayer::placeVoices(sf::Vector2f listener)
     }
 }
 
-void AudioPlayer::startPending(sf::Vector2f listener)
+void AudioPlayer::startPending(sf::Vector2f listener, double now)
 {
     for (std::size_t i = 0; i < pendingCount_; ++i)
-        startOne(pending_[i], listener);
+        startOne(pending_[i], listener, now);
 }
 
-void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener)
+void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener, double now)
 {
     const SoundCueInfo& cue = soundCueInfo(pending.event.cue);
     const float boost =
@@ -171,7 +174,7 @@ void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener)
     voice->sound.setVolume(100.0f * loudness);
     voice->sound.setPosition(panDirection(placement.pan));
     voice->sound.play();
-    voices_.markPlaying(*voice, now());
+    voices_.markPlaying(*voice, now);
 }
 
 void AudioPlayer::setPaused(bool paused)

@@ -151,7 +151,9 @@ TEST_F(AudioPlayerTest, VoicesArePlacedAroundTheListenerAndFollowIt)
     const Voice* voice = playFrame({groan});
     ASSERT_NE(voice, nullptr);
     const float before = voice->loudness;
-    player_.endFrame(LISTENER + sf::Vector2f(200.0f, 0.0f));
+    // Each voice is placed anew every fourth frame.
+    for (int frame = 0; frame < 4; ++frame)
+        player_.endFrame(LISTENER + sf::Vector2f(200.0f, 0.0f));
     EXPECT_NEAR(voice->sound.getPosition().x, -1.0f, 1e-4f);
     EXPECT_LT(voice->loudness, before);
 }
@@ -170,7 +172,8 @@ TEST_F(AudioPlayerTest, VolumesFromTheSettingsApplyAtOnce)
     quieter.effectsVolume = 0.25f;
     quieter.ambientVolume = 0.3f;
     SettingsStore::instance()->update(quieter);
-    player_.endFrame(LISTENER);
+    for (int frame = 0; frame < 4; ++frame)
+        player_.endFrame(LISTENER);
 
     EXPECT_FLOAT_EQ(sf::Listener::getGlobalVolume(), 50.0f);
     EXPECT_NEAR(voice->sound.getVolume(), full * 0.25f / Settings{}.effectsVolume, 0.01f);
