@@ -11,9 +11,15 @@ void AudioSamples::add(double audioMs, double updateMs, std::uint64_t heapCalls,
     framesWithStarts_ += started > 0 ? 1 : 0;
 }
 
-double AudioSamples::audioMean() const { return FrameSamples::mean(audio_); }
+double AudioSamples::audioMean() const
+{
+    return FrameSamples::mean(audio_);
+}
 
-double AudioSamples::audioP99() const { return FrameSamples::percentile(audio_, 0.99); }
+double AudioSamples::audioP99() const
+{
+    return FrameSamples::percentile(audio_, 0.99);
+}
 
 double AudioSamples::share() const
 {

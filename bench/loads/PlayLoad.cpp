@@ -66,7 +66,8 @@ bool PlayLoad::run()
             jumpToLateRound();
         const int alive = frame >= 0 ? topUp(target) : scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
         Player::currentPlayer->setHealth(UNDYING);
-        const FrameCost cost = gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), audio, frame >= WARM_UP_FRAMES);
+        const FrameCost cost =
+            gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), audio, frame >= WARM_UP_FRAMES);
         if (SceneManager::instance()->top() != scene_ || scene_->isFinished() || !Player::currentPlayer)
         {
             std::fprintf(stderr, "FAIL play: the game ended at frame %d\n", frame);
@@ -117,7 +118,7 @@ int PlayLoad::topUp(int target)
 }
 
 PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio,
-                                       bool measured)
+                                        bool measured)
 {
     // The game's frame (Application::runFrame), with the scene update and the audio layer timed on their own.
     using SteadyClock = std::chrono::steady_clock;
@@ -202,7 +203,8 @@ bool PlayLoad::verdict() const
                      static_cast<unsigned long long>(audio_.heapCalls()));
     good = good && audio_.heapCalls() == 0;
     if (audio_.share() >= AUDIO_SHARE)
-        std::fprintf(stderr, "FAIL play: the audio layer takes %.1f %% of the frame update\n", 100.0 * audio_.share());
+        std::fprintf(stderr, "FAIL play: the audio layer takes %.1f %% of the frame update\n",
+                     100.0 * audio_.share());
     good = good && audio_.share() < AUDIO_SHARE;
     return good;
 }
@@ -217,12 +219,13 @@ void PlayLoad::printActivity() const
         samples_.zombiesMean(), framesBelowCap_, MAX_ALIVE_ZOMBIES, framesAboveCap_, walked_,
         static_cast<long long>(shots_), static_cast<long long>(removed_), static_cast<long long>(purchases_),
         static_cast<long long>(pointsSpent_));
-    std::printf("play, sound: the audio layer's frame end %.2f us (trimmed mean; mean %.2f, p99 %.2f), %.2f %% of "
-                "the update's %.1f us (trimmed mean); %llu sounds started in %d frames, %llu heap calls in its frame "
-                "ends (other threads meanwhile: %llu)\n",
-                1000.0 * audio_.audioTrimmedMean(), 1000.0 * audio_.audioMean(), 1000.0 * audio_.audioP99(),
-                100.0 * audio_.share(), 1000.0 * audio_.updateTrimmedMean(),
-                static_cast<unsigned long long>(audio_.started()), audio_.framesWithStarts(),
-                static_cast<unsigned long long>(audio_.heapCalls()),
-                static_cast<unsigned long long>(audioHeapCallsElsewhere_));
+    std::printf(
+        "play, sound: the audio layer's frame end %.2f us (trimmed mean; mean %.2f, p99 %.2f), %.2f %% of "
+        "the update's %.1f us (trimmed mean); %llu sounds started in %d frames, %llu heap calls in its frame "
+        "ends (other threads meanwhile: %llu)\n",
+        1000.0 * audio_.audioTrimmedMean(), 1000.0 * audio_.audioMean(), 1000.0 * audio_.audioP99(),
+        100.0 * audio_.share(), 1000.0 * audio_.updateTrimmedMean(),
+        static_cast<unsigned long long>(audio_.started()), audio_.framesWithStarts(),
+        static_cast<unsigned long long>(audio_.heapCalls()),
+        static_cast<unsigned long long>(audioHeapCallsElsewhere_));
 }

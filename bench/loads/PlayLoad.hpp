@@ -23,8 +23,8 @@ class PhysicalScene;
 /// every frame through its spawn points with the round's mix, so that no kill leaves the cap unmet. The
 /// player cannot die, so one game runs throughout. Checks that the load is what it claims: the cap met
 /// before every measured frame and never exceeded, the bot moving, shooting and killing at the cap, and
-/// buying in the game. The game's sound plays throughout, on OpenAL's null device: its work at each frame's end
-/// is timed beside the update and must make no heap call.
+/// buying in the game. The game's sound plays throughout, on OpenAL's null device: its work at each frame's
+/// end is timed beside the update and must make no heap call.
 class PlayLoad
 {
 public:

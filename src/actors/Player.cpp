@@ -144,7 +144,8 @@ void Player::soundReload()
     // Reloads also start from purchases and the last shot, so the change is watched rather than the causes.
     const bool reloading = weapon_.isReloading();
     if (reloading != reloadHeard_)
-        SoundEvents::instance()->raise(reloading ? SoundCue::RELOAD_START : SoundCue::RELOAD_DONE, getPosition());
+        SoundEvents::instance()->raise(reloading ? SoundCue::RELOAD_START : SoundCue::RELOAD_DONE,
+                                       getPosition());
     reloadHeard_ = reloading;
 }
 

@@ -22,11 +22,18 @@ namespace
 /// OpenAL: each call costs more than the frame's arithmetic, and nobody hears a step of 0.4 dB.
 constexpr float LOUDNESS_STEP = 0.05f;
 constexpr float PAN_STEP = 0.03f;
+constexpr std::size_t PLACEMENT_STRIDE = 4;
 
-float volumeSetting(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; }
+float volumeSetting(float value)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f;
+}
 
 /// A direction at unit distance in front of the listener, as far to the side as the pan says.
-sf::Vector3f panDirection(float pan) { return {pan, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - pan * pan))}; }
+sf::Vector3f panDirection(float pan)
+{
+    return {pan, 0.0f, -std::sqrt(std::max(0.0f, 1.0f - pan * pan))};
+}
 
 SoundPlacement placementOf(const Voice& voice, sf::Vector2f listener)
 {
@@ -80,13 +87,15 @@ void AudioPlayer::endFrame(sf::Vector2f listener)
     if (bank_.triedCount() < catalogue.size())
         bank_.loadNew(catalogue, voices_);
     applyVolumes();
-    voices_.collectFinished(now());
+    const double time = now();
+    voices_.collectFinished(time);
     if (!paused_)
     {
         placeVoices(listener);
-        startPending(listener);
+        startPending(listener, time);
     }
     pendingCount_ = 0;
+    ++frames_;
 }
 
 void AudioPlayer::applyVolumes()
@@ -120,12 +129,13 @@ double AudioPlayer::now() const
 
 void AudioPlayer::placeVoices(sf::Vector2f listener)
 {
-    for (std::size_t i = 0; i < voices_.playingCount(); ++i)
+    for (std::size_t i = frames_ % PLACEMENT_STRIDE; i < voices_.playingCount(); i += PLACEMENT_STRIDE)
     {
         Voice& voice = *voices_.playing(i);
         const SoundPlacement placement = placementOf(voice, listener);
         const float loudness = voice.gain * placement.gain * effectsVolume_;
-        if (std::abs(loudness - voice.loudness) > LOUDNESS_STEP * voice.loudness || (loudness == 0.0f) != (voice.loudness == 0.0f))
+        if (std::abs(loudness - voice.loudness) > LOUDNESS_STEP * voice.loudness ||
+            (loudness == 0.0f) != (voice.loudness == 0.0f))
         {
             voice.loudness = loudness;
             voice.sound.setVolume(100.0f * loudness);
@@ -138,16 +148,17 @@ void AudioPlayer::placeVoices(sf::Vector2f listener)
     }
 }
 
-void AudioPlayer::startPending(sf::Vector2f listener)
+void AudioPlayer::startPending(sf::Vector2f listener, double now)
 {
     for (std::size_t i = 0; i < pendingCount_; ++i)
-        startOne(pending_[i], listener);
+        startOne(pending_[i], listener, now);
 }
 
-void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener)
+void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener, double now)
 {
     const SoundCueInfo& cue = soundCueInfo(pending.event.cue);
-    const float boost = std::min(1.0f + REPEAT_BOOST * static_cast<float>(pending.repeats - 1), MAX_REPEAT_BOOST);
+    const float boost =
+        std::min(1.0f + REPEAT_BOOST * static_cast<float>(pending.repeats - 1), MAX_REPEAT_BOOST);
     const SoundPlacement placement =
         cue.placed ? SoundPlacement::of(listener, pending.event.position) : SoundPlacement::everywhere();
     const float loudness = cue.gain * boost * placement.gain * effectsVolume_;
@@ -164,7 +175,7 @@ void AudioPlayer::startOne(const Pending& pending, sf::Vector2f listener)
     voice->sound.setVolume(100.0f * loudness);
     voice->sound.setPosition(panDirection(placement.pan));
     voice->sound.play();
-    voices_.markPlaying(*voice, now());
+    voices_.markPlaying(*voice, now);
 }
 
 void AudioPlayer::setPaused(bool paused)

@@ -9,11 +9,12 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 constexpr const char* AMBIENT_FILE = "data/sounds/ambient_loop.wav";
 /// The ambient loop under play, before the ambient volume: a bed, not a tune.
-constexpr float AMBIENT_GAIN = 0.3f;
+constexpr float AMBIENT_GAIN = 0.2f;
 /// The ambient loop's share of its loudness while the game is paused.
 constexpr float PAUSED_AMBIENT = 0.3f;
 /// Each repeat of a sound in one frame adds this much to the one start that plays, up to MAX_REPEAT_BOOST.
@@ -59,9 +60,11 @@ private:
     double now() const;
     void applyVolumes();
     void setAmbientVolume();
+    /// A quarter of the playing voices each frame, in turn: a sound's place follows the listener at
+    /// 15 Hz, plenty for sounds of a second or two, at a quarter of the calls.
     void placeVoices(sf::Vector2f listener);
-    void startPending(sf::Vector2f listener);
-    void startOne(const Pending& pending, sf::Vector2f listener);
+    void startPending(sf::Vector2f listener, double now);
+    void startOne(const Pending& pending, sf::Vector2f listener, double now);
     bool openAmbient();
 
     /// Holds SFML's audio device open for as long as the player lives; null without a device.
@@ -78,5 +81,6 @@ private:
     float ambientVolume_ = 1.0f;
     float masterVolume_ = -1.0f;
     float ambientSet_ = -1.0f;
+    std::uint64_t frames_ = 0;
     std::chrono::steady_clock::time_point born_ = std::chrono::steady_clock::now();
 };

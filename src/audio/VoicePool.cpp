@@ -2,7 +2,10 @@
 
 #include <cassert>
 
-VoicePool::VoicePool() { bySound_.reserve(MAX_SOUNDS); }
+VoicePool::VoicePool()
+{
+    bySound_.reserve(MAX_SOUNDS);
+}
 
 bool VoicePool::addSound(SoundId id, const sf::SoundBuffer& buffer)
 {
@@ -27,7 +30,10 @@ bool VoicePool::addSound(SoundId id, const sf::SoundBuffer& buffer)
     return true;
 }
 
-bool VoicePool::hasSound(SoundId id) const { return id < bySound_.size() && bySound_[id]; }
+bool VoicePool::hasSound(SoundId id) const
+{
+    return id < bySound_.size() && bySound_[id];
+}
 
 Voice* VoicePool::acquire(SoundId id, float loudness)
 {

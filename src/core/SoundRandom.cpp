@@ -17,4 +17,7 @@ float soundRandomFloat(float min, float max)
     return min + (max - min) * (static_cast<float>(e()) / static_cast<float>(std::mt19937::max()));
 }
 
-void seedSoundRandomForTests(std::uint32_t seed) { engine().seed(seed); }
+void seedSoundRandomForTests(std::uint32_t seed)
+{
+    engine().seed(seed);
+}

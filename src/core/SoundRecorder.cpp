@@ -10,6 +10,6 @@ void SoundRecorder::endFrame(sf::Vector2f listener)
 
 int SoundRecorder::count(SoundCue cue) const
 {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [cue](const Entry& e) { return e.event.cue == cue; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [cue](const Entry& e) { return e.event.cue == cue; }));
 }

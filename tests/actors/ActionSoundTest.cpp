@@ -36,7 +36,8 @@ std::string cueNames(const std::vector<SoundCue>& cues)
     return names.empty() ? "nothing" : names;
 }
 
-/// The cues heard, each once, in the order of the enumeration; groans come on their own clock and are left out.
+/// The cues heard, each once, in the order of the enumeration; groans come on their own clock and are left
+/// out.
 std::vector<SoundCue> heard(const SoundRecorder& recorder)
 {
     std::set<SoundCue> cues;
@@ -107,7 +108,12 @@ TEST(ActionSoundTest, EachActionRaisesItsCues)
         std::vector<SoundCue> cues;
     };
     const Case cases[] = {
-        {"a click with rounds in the clip", [](BuildingSandbox& b) { b.player(PLAYER_AT.x, PLAYER_AT.y); click(b.harness); },
+        {"a click with rounds in the clip",
+         [](BuildingSandbox& b)
+         {
+             b.player(PLAYER_AT.x, PLAYER_AT.y);
+             click(b.harness);
+         },
          {SoundCue::SHOT}},
         {"a click on an empty clip with nothing in reserve",
          [](BuildingSandbox& b)
@@ -160,12 +166,17 @@ TEST(ActionSoundTest, EachActionRaisesItsCues)
              b.harness.frame(30);
          },
          {SoundCue::HIT_WALL}},
-        {"a zombie's blow on the player", [](BuildingSandbox& b) { zombieAgainstPlayer(b, 100.0f); },
+        {"a zombie's blow on the player",
+         [](BuildingSandbox& b) { zombieAgainstPlayer(b, 100.0f); },
          {SoundCue::ZOMBIE_STRIKE, SoundCue::PLAYER_HURT}},
-        {"a zombie's last blow on the player", [](BuildingSandbox& b) { zombieAgainstPlayer(b, 10.0f); },
+        {"a zombie's last blow on the player",
+         [](BuildingSandbox& b) { zombieAgainstPlayer(b, 10.0f); },
          {SoundCue::ZOMBIE_STRIKE, SoundCue::PLAYER_DEATH}},
-        {"blows on whole boards", [](BuildingSandbox& b) { zombieAtWindow(b, 100.0f); }, {SoundCue::BOARD_HIT}},
-        {"the blow that breaks the boards", [](BuildingSandbox& b) { zombieAtWindow(b, 10.0f); },
+        {"blows on whole boards",
+         [](BuildingSandbox& b) { zombieAtWindow(b, 100.0f); },
+         {SoundCue::BOARD_HIT}},
+        {"the blow that breaks the boards",
+         [](BuildingSandbox& b) { zombieAtWindow(b, 10.0f); },
          {SoundCue::BOARD_HIT, SoundCue::BOARD_BREAK}},
         {"F at damaged boards",
          [](BuildingSandbox& b)
@@ -315,9 +326,11 @@ TEST(ActionSoundTest, DataWithoutSoundFieldsFallsBackToTheDefaults)
     const SoundCatalogue& sounds = *SoundCatalogue::instance();
 
     EXPECT_EQ(sounds.pathOf(weaponRegistry->getWeapon("auto").fireSound), AUTO_SHOT_SOUND);
-    EXPECT_EQ(sounds.pathOf(weaponRegistry->getWeapon("semi").fireSound), soundCueInfo(SoundCue::SHOT).defaultFile);
+    EXPECT_EQ(sounds.pathOf(weaponRegistry->getWeapon("semi").fireSound),
+              soundCueInfo(SoundCue::SHOT).defaultFile);
     EXPECT_EQ(sounds.pathOf(weaponRegistry->getWeapon("own").fireSound), "data/sounds/own.wav");
-    EXPECT_EQ(sounds.pathOf(zombieRegistry->getZombies().at("plain").groanSound), soundCueInfo(SoundCue::GROAN).defaultFile);
+    EXPECT_EQ(sounds.pathOf(zombieRegistry->getZombies().at("plain").groanSound),
+              soundCueInfo(SoundCue::GROAN).defaultFile);
     EXPECT_EQ(sounds.pathOf(zombieRegistry->getZombies().at("own").groanSound), "data/sounds/own_groan.wav");
 
     weaponRegistry->clear();

@@ -23,7 +23,10 @@ namespace
 {
 const sf::Vector2f LISTENER{1000.0f, 1000.0f};
 
-SoundEvent eventAt(SoundCue cue, sf::Vector2f at) { return {cue, SoundCatalogue::defaultFor(cue), at}; }
+SoundEvent eventAt(SoundCue cue, sf::Vector2f at)
+{
+    return {cue, SoundCatalogue::defaultFor(cue), at};
+}
 
 /// The voice of the sound started last, when that was after the given start; else null.
 const Voice* startedAfter(const AudioPlayer& player, SoundId id, std::uint64_t start)
@@ -148,7 +151,9 @@ TEST_F(AudioPlayerTest, VoicesArePlacedAroundTheListenerAndFollowIt)
     const Voice* voice = playFrame({groan});
     ASSERT_NE(voice, nullptr);
     const float before = voice->loudness;
-    player_.endFrame(LISTENER + sf::Vector2f(200.0f, 0.0f));
+    // Each voice is placed anew every fourth frame.
+    for (int frame = 0; frame < 4; ++frame)
+        player_.endFrame(LISTENER + sf::Vector2f(200.0f, 0.0f));
     EXPECT_NEAR(voice->sound.getPosition().x, -1.0f, 1e-4f);
     EXPECT_LT(voice->loudness, before);
 }
@@ -167,7 +172,8 @@ TEST_F(AudioPlayerTest, VolumesFromTheSettingsApplyAtOnce)
     quieter.effectsVolume = 0.25f;
     quieter.ambientVolume = 0.3f;
     SettingsStore::instance()->update(quieter);
-    player_.endFrame(LISTENER);
+    for (int frame = 0; frame < 4; ++frame)
+        player_.endFrame(LISTENER);
 
     EXPECT_FLOAT_EQ(sf::Listener::getGlobalVolume(), 50.0f);
     EXPECT_NEAR(voice->sound.getVolume(), full * 0.25f / Settings{}.effectsVolume, 0.01f);
@@ -224,7 +230,8 @@ TEST_F(AudioPlayerTest, AnUnreadableSoundWarnsOnceNamingItAndStaysSilent)
 
 TEST(AudioPlayerGameTest, TheBotPlaysTheSameGameWithTheSoundOn)
 {
-    const std::vector<std::string> arguments = {"--bot", "--seed", "5", "--frames", "2400", "--restart-on-death"};
+    const std::vector<std::string> arguments = {"--bot",    "--seed", "5",
+                                                "--frames", "2400",   "--restart-on-death"};
     std::ostringstream silentOut;
     const SimResult silent = SimRunner(SimOptions::parse(arguments), silentOut).run();
 
@@ -237,5 +244,6 @@ TEST(AudioPlayerGameTest, TheBotPlaysTheSameGameWithTheSoundOn)
 
     EXPECT_EQ(heard.log, silent.log);
     EXPECT_EQ(heard.totals.points, silent.totals.points);
-    EXPECT_GT(player.bank().loadedCount(), static_cast<std::size_t>(SoundCue::COUNT)) << "the sounds were played";
+    EXPECT_GT(player.bank().loadedCount(), static_cast<std::size_t>(SoundCue::COUNT))
+        << "the sounds were played";
 }

@@ -11,7 +11,7 @@ SoundLog::SoundLog(const std::string& path) : out_(path, std::ios::trunc), path_
 void SoundLog::play(const SoundEvent& event)
 {
     out_ << "frame " << frame_ << " cue " << soundCueInfo(event.cue).name << " sound "
-         << SoundCatalogue::instance()->pathOf(event.sound) << " at " << event.position.x << ' ' << event.position.y
-         << '\n';
+         << SoundCatalogue::instance()->pathOf(event.sound) << " at " << event.position.x << ' '
+         << event.position.y << '\n';
     ++events_;
 }

@@ -8,9 +8,11 @@ namespace soundgen
 Signal wallHit()
 {
     Rng rng(301);
-    Signal out = noiseBurst(0.25f, rng, Filter{Pass::BAND, 3500.0f, 1500.0f, 0.3f}, Envelope{0.0005f, 0.0f, 0.012f, 0.02f});
+    Signal out = noiseBurst(0.25f, rng, Filter{Pass::BAND, 3500.0f, 1500.0f, 0.3f},
+                            Envelope{0.0005f, 0.0f, 0.012f, 0.02f});
     // A ricochet's whine.
-    out.add(shapedTone(Tone{Wave::SINE, 2600.0f, 1700.0f}, 0.25f, Envelope{0.002f, 0.0f, 0.06f, 0.03f}), 0.01f, 0.25f);
+    out.add(shapedTone(Tone{Wave::SINE, 2600.0f, 1700.0f}, 0.25f, Envelope{0.002f, 0.0f, 0.06f, 0.03f}),
+            0.01f, 0.25f);
     out.normalize(0.7f);
     return out;
 }
@@ -19,8 +21,9 @@ Signal boardHit()
 {
     Rng rng(302);
     Signal out = knock(190.0f, 0.35f, 0.07f, rng);
-    out.add(noiseBurst(0.2f, rng, Filter{Pass::LOW, 1500.0f, 400.0f, 0.2f}, Envelope{0.001f, 0.0f, 0.03f, 0.02f}), 0.0f,
-            0.5f);
+    out.add(
+        noiseBurst(0.2f, rng, Filter{Pass::LOW, 1500.0f, 400.0f, 0.2f}, Envelope{0.001f, 0.0f, 0.03f, 0.02f}),
+        0.0f, 0.5f);
     saturate(out, 1.5f);
     out.normalize(0.85f);
     return out;
@@ -30,11 +33,13 @@ Signal boardBreak()
 {
     Rng rng(303);
     Signal out(0.9f);
-    out.add(noiseBurst(0.5f, rng, Filter{Pass::BAND, 2500.0f, 600.0f, 0.3f}, Envelope{0.001f, 0.02f, 0.08f, 0.05f}));
+    out.add(noiseBurst(0.5f, rng, Filter{Pass::BAND, 2500.0f, 600.0f, 0.3f},
+                       Envelope{0.001f, 0.02f, 0.08f, 0.05f}));
     out.add(knock(170.0f, 0.3f, 0.06f, rng), 0.0f, 0.9f);
     // Splinters and planks landing.
     for (int i = 0; i < 6; ++i)
-        out.add(knock(rng.range(250.0f, 600.0f), 0.15f, 0.025f, rng), rng.range(0.08f, 0.65f), rng.range(0.2f, 0.5f));
+        out.add(knock(rng.range(250.0f, 600.0f), 0.15f, 0.025f, rng), rng.range(0.08f, 0.65f),
+                rng.range(0.2f, 0.5f));
     saturate(out, 1.3f);
     out.normalize(0.9f);
     return out;

@@ -17,7 +17,8 @@ constexpr float AMBIENT_SEAM = 0.5f;
 Signal chime(float hz, float seconds)
 {
     Signal out = shapedTone(Tone{Wave::SINE, hz, hz}, seconds, Envelope{0.003f, 0.0f, seconds * 0.3f, 0.02f});
-    out.add(shapedTone(Tone{Wave::SINE, 2.0f * hz, 2.0f * hz}, seconds, Envelope{0.003f, 0.0f, seconds * 0.15f, 0.02f}),
+    out.add(shapedTone(Tone{Wave::SINE, 2.0f * hz, 2.0f * hz}, seconds,
+                       Envelope{0.003f, 0.0f, seconds * 0.15f, 0.02f}),
             0.0f, 0.3f);
     return out;
 }
@@ -65,9 +66,11 @@ Signal roundStart()
     Rng rng(403);
     Signal out(2.4f);
     // A deep drum hit, then a dark minor chord swelling and dying away with a slow tremble.
-    out.add(shapedTone(Tone{Wave::SINE, 70.0f, 40.0f}, 0.8f, Envelope{0.002f, 0.0f, 0.18f, 0.05f}), 0.0f, 1.0f);
-    out.add(noiseBurst(0.3f, rng, Filter{Pass::LOW, 600.0f, 150.0f, 0.2f}, Envelope{0.001f, 0.0f, 0.05f, 0.05f}), 0.0f,
-            0.5f);
+    out.add(shapedTone(Tone{Wave::SINE, 70.0f, 40.0f}, 0.8f, Envelope{0.002f, 0.0f, 0.18f, 0.05f}), 0.0f,
+            1.0f);
+    out.add(
+        noiseBurst(0.3f, rng, Filter{Pass::LOW, 600.0f, 150.0f, 0.2f}, Envelope{0.001f, 0.0f, 0.05f, 0.05f}),
+        0.0f, 0.5f);
     Signal chord(2.3f);
     for (const float hz : {110.0f, 130.81f, 155.56f, 220.0f})
         chord.add(Tone{Wave::TRIANGLE, hz, hz * 0.985f, 5.5f, 0.004f}.render(2.3f), 0.0f, 0.25f);

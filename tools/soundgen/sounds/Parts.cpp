@@ -45,12 +45,14 @@ Signal knock(float fundamentalHz, float seconds, float decay, Rng& rng)
     for (const float ratio : RATIOS)
     {
         const float hz = fundamentalHz * ratio * rng.range(0.98f, 1.02f);
-        out.add(shapedTone(Tone{Wave::SINE, hz, hz * 0.98f}, seconds, Envelope{0.001f, 0.0f, modeDecay, 0.01f}),
-                0.0f, gain);
+        out.add(
+            shapedTone(Tone{Wave::SINE, hz, hz * 0.98f}, seconds, Envelope{0.001f, 0.0f, modeDecay, 0.01f}),
+            0.0f, gain);
         gain *= 0.5f;
         modeDecay *= 0.6f;
     }
-    out.add(noiseBurst(seconds, rng, Filter{Pass::BAND, 2500.0f, 1200.0f, 0.3f}, Envelope{0.0005f, 0.0f, 0.008f, 0.01f}),
+    out.add(noiseBurst(seconds, rng, Filter{Pass::BAND, 2500.0f, 1200.0f, 0.3f},
+                       Envelope{0.0005f, 0.0f, 0.008f, 0.01f}),
             0.0f, 0.6f);
     out.normalize(1.0f);
     return out;

@@ -12,7 +12,7 @@ enum class Pass
     HIGH
 };
 
-// A state-variable filter (Chamberlin) whose cutoff glides exponentially from startHz to endHz over the
+// A state-variable filter whose cutoff glides exponentially from startHz to endHz over the
 // signal; resonance from 0 (none) towards 1 (ringing).
 struct Filter
 {

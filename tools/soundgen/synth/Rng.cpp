@@ -11,6 +11,9 @@ std::uint64_t Rng::next()
     return z ^ (z >> 31);
 }
 
-float Rng::uniform() { return static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24); }
+float Rng::uniform()
+{
+    return static_cast<float>(next() >> 40) / static_cast<float>(1ull << 24);
+}
 
 } // namespace soundgen

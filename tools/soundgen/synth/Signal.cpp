@@ -6,7 +6,10 @@
 namespace soundgen
 {
 
-Signal::Signal(float seconds) : samples_(static_cast<std::size_t>(std::max(0.0f, seconds) * SAMPLE_RATE), 0.0f) {}
+Signal::Signal(float seconds)
+    : samples_(static_cast<std::size_t>(std::max(0.0f, seconds) * SAMPLE_RATE), 0.0f)
+{
+}
 
 void Signal::add(const Signal& other, float at, float gain)
 {

@@ -33,6 +33,9 @@ private:
 };
 
 // Seconds of sample i.
-inline float timeOf(std::size_t i) { return static_cast<float>(i) / SAMPLE_RATE; }
+inline float timeOf(std::size_t i)
+{
+    return static_cast<float>(i) / SAMPLE_RATE;
+}
 
 } // namespace soundgen
