@@ -10,6 +10,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Err.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 

@@ -349,3 +349,19 @@ TEST_F(LevelScreenTest, TheSelectedLevelsPictureIsDrawnAndWithoutOneNothingTakes
         EXPECT_NEAR(count(image, DEFAULT_COLOUR), c.theDefault, 400);
     }
 }
+
+TEST_F(LevelScreenTest, MoreLevelsThanFitAreCutToTheFirstWithOneWarning)
+{
+    for (const char* level : {"b.svg", "c.svg", "d.svg", "e.svg", "f.svg"})
+        write(root_ / "maps" / level, "<svg/>");
+    testing::internal::CaptureStdout();
+    openLevelPage();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.substr(0, printed.find('\n') + 1),
+              "Warning: 8 levels in the data folder; the level menu lists the first 6\n");
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getLevelCount(), LEVELS_SHOWN);
+    EXPECT_EQ(page()->getList().size(), LEVELS_SHOWN + 1);
+    EXPECT_EQ(page()->getList().getLabel(LEVELS_SHOWN), "Back");
+    EXPECT_EQ(page()->getList().getLabel(LEVELS_SHOWN - 1), "E");
+}
