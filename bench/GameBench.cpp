@@ -10,9 +10,11 @@
 //   start-up:     process start to the first presented frame, beside a bare window's.
 //
 //   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N]
-//             [--only=update|stress|play|draw|effects|startup]
+//             [--only=update|stress|play|draw|effects|startup] [--level FILE]
 //             [--inject-fault=KIND]
 // `GameBench --startup` measures start-up only. Run under a display (xvfb-run) from the repository root.
+// --level loads another level in every load (the camera positions of the drawing and effects loads are the
+// shipped level's rooms; on another level they show whatever lies there).
 
 #include "loads/DrawLoad.hpp"
 #include "loads/EffectsLoad.hpp"
@@ -22,9 +24,12 @@
 
 #include "support/FaultInjection.hpp"
 
+#include "game/level/CurrentLevel.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +45,8 @@ struct Options
     int playFrames = 1200;
     std::vector<int> stressZombies = STRESS_ZOMBIES;
     std::string only;
+    /// Empty: the shipped level.
+    std::string level;
 };
 
 bool parseOptions(int argc, char** argv, Options& options)
@@ -62,6 +69,10 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.only = only;
         else if (argument == "--startup")
             options.only = "startup";
+        else if (const char* level = value("--level="))
+            options.level = level;
+        else if (argument == "--level" && i + 1 < argc)
+            options.level = argv[++i];
         else
             return false;
     }
@@ -112,7 +123,7 @@ int main(int argc, char** argv)
     // and nothing is heard. OpenAL reads the choice when the first device opens.
     setenv("ALSOFT_DRIVERS", "null", 0);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::GAME_CHILD) == 0)
-        return StartupLoad::gameChild();
+        return StartupLoad::gameChild(argc > 2 ? argv[2] : "");
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)
         return StartupLoad::bareWindowChild();
     FaultInjection faults;
@@ -121,10 +132,21 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N]\n"
-                     "                 [--only=update|stress|play|draw|effects|startup] [%s]\n",
+                     "                 [--only=update|stress|play|draw|effects|startup] [--level FILE] [%s]\n",
                      FaultInjection::usage());
         return 2;
     }
+    if (!options.level.empty())
+    {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(options.level, error))
+        {
+            std::fprintf(stderr, "GameBench: no level file %s\n", options.level.c_str());
+            return 2;
+        }
+        CurrentLevel::set(options.level);
+    }
+    std::printf("== level %s\n", CurrentLevel::file().c_str());
     bool good = true;
     if (options.only.empty() || options.only == "update" || options.only == "stress" ||
         options.only == "play")
@@ -146,7 +168,7 @@ int main(int argc, char** argv)
     if (options.only.empty() || options.only == "startup")
     {
         std::printf("== start-up\n");
-        StartupLoad(argv[0]).run();
+        StartupLoad(argv[0], options.level).run();
     }
     return good ? 0 : 1;
 }

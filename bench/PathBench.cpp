@@ -2,7 +2,7 @@
 // the same grid, every answer checked against Dijkstra's. Exits non-zero when an answer is wrong or a timed
 // search touches the heap.
 //
-//   PathBench [--filter=TEXT] [--no-generic] [--level=FILE] [--inject-fault=KIND]
+//   PathBench [--filter=TEXT] [--no-generic] [--level FILE] [--inject-fault=KIND]
 // --filter runs the cases whose name holds TEXT; --no-generic leaves out the interface-bound A*, which
 // runs on the small levels only (on a large one it would take most of the bench's time); --level searches
 // the level FILE in place of the shipped one.
@@ -164,6 +164,8 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.generic = false;
         else if (std::strncmp(argv[i], "--level=", 8) == 0 && argv[i][8] != '\0')
             options.level = argv[i] + 8;
+        else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc && argv[i + 1][0] != '\0')
+            options.level = argv[++i];
         else
             return false;
     }
@@ -177,7 +179,7 @@ int main(int argc, char** argv)
     Options options;
     if (!faults.parse(argc, argv) || !parseOptions(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: PathBench [--filter=TEXT] [--no-generic] [--level=FILE] [%s]\n",
+        std::fprintf(stderr, "usage: PathBench [--filter=TEXT] [--no-generic] [--level FILE] [%s]\n",
                      FaultInjection::usage());
         return 2;
     }

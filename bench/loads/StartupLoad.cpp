@@ -3,6 +3,7 @@
 #include "FrameSamples.hpp"
 
 #include "core/Application.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "scenes/TestScene.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -21,7 +22,7 @@ namespace
 constexpr int RUNS = 9;
 constexpr const char* FIRST_FRAME = "first-frame";
 
-std::vector<double> timeFirstFrames(const char* self, const char* childOption)
+std::vector<double> timeFirstFrames(const char* self, const char* childOption, const std::string& level)
 {
     using SteadyClock = std::chrono::steady_clock;
     std::vector<double> times;
@@ -35,7 +36,7 @@ std::vector<double> timeFirstFrames(const char* self, const char* childOption)
         if (child == 0)
         {
             dup2(pipeEnds[1], 1);
-            execl(self, self, childOption, static_cast<char*>(nullptr));
+            execl(self, self, childOption, level.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(pipeEnds[1]);
@@ -53,14 +54,14 @@ std::vector<double> timeFirstFrames(const char* self, const char* childOption)
 }
 } // namespace
 
-StartupLoad::StartupLoad(const char* self) : self_(self) {}
+StartupLoad::StartupLoad(const char* self, std::string level) : self_(self), level_(std::move(level)) {}
 
 void StartupLoad::run()
 {
     for (const auto& [label, option] :
          {std::pair{"game", GAME_CHILD}, std::pair{"bare window", BARE_WINDOW_CHILD}})
     {
-        const std::vector<double> times = timeFirstFrames(self_, option);
+        const std::vector<double> times = timeFirstFrames(self_, option, level_);
         if (times.empty())
             return;
         std::printf(
@@ -70,8 +71,10 @@ void StartupLoad::run()
     }
 }
 
-int StartupLoad::gameChild()
+int StartupLoad::gameChild(const std::string& level)
 {
+    if (!level.empty())
+        CurrentLevel::set(level);
     Application application(0, nullptr);
     application.init(std::make_unique<Scenes::Test::TestScene>());
     application.runFrame();

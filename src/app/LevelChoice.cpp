@@ -1,5 +1,6 @@
 #include "app/LevelChoice.hpp"
 
+#include "core/DataFolder.hpp"
 #include "game/level/LevelLoader.hpp"
 #include "prefs/PrefsFile.hpp"
 
@@ -12,7 +13,9 @@ std::string LevelChoice::choose(const GameOptions& options, const Settings& sett
     if (settings.level.empty())
         return LEVEL_FILE;
     std::error_code error;
-    if (std::filesystem::is_regular_file(settings.level, error))
+    // The level menu keeps a data name ("data/maps/farm.svg"), which reads from the data folder wherever the
+    // game starts.
+    if (std::filesystem::is_regular_file(DataFolder::instance()->resolve(settings.level), error))
         return settings.level;
     PrefsFile::warn("the level file " + settings.level + " chosen in the settings is not there; playing " +
                     LEVEL_FILE);

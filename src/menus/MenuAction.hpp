@@ -9,6 +9,9 @@ enum class MenuAction
     OPEN_SETTINGS,
     OPEN_CONTROLS,
     OPEN_RECORDS,
+    OPEN_LEVELS,
+    /// A fresh game on the level the Level page chose.
+    PLAY_LEVEL,
     QUIT,
     /// From a screen back to the one that opened it.
     BACK,

@@ -5,6 +5,7 @@
 #include "hud/HudFont.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 
 namespace
@@ -62,6 +63,17 @@ void MenuPainter::box(const sf::FloatRect& area, sf::Color fill, sf::Color outli
         shape.setOutlineThickness(OUTLINE_THICKNESS);
     }
     RenderWindowUser::instance()->drawInScreenSpace(&shape);
+}
+
+void MenuPainter::picture(const sf::Texture& texture, const sf::FloatRect& area) const
+{
+    if (!canDraw() || texture.getSize().x == 0 || texture.getSize().y == 0)
+        return;
+    sf::Sprite sprite(texture);
+    sprite.setPosition(area.left, area.top);
+    sprite.setScale(area.width / static_cast<float>(texture.getSize().x),
+                    area.height / static_cast<float>(texture.getSize().y));
+    RenderWindowUser::instance()->drawInScreenSpace(&sprite);
 }
 
 void MenuPainter::dimScreen() const

@@ -3,6 +3,7 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <string>
@@ -37,6 +38,8 @@ public:
     void text(const std::string& value, unsigned size, sf::Vector2f at, sf::Color colour,
               TextAlign align = TextAlign::LEFT) const;
     void box(const sf::FloatRect& area, sf::Color fill, sf::Color outline = sf::Color::Transparent) const;
+    /// The whole texture stretched over the area.
+    void picture(const sf::Texture& texture, const sf::FloatRect& area) const;
     /// The dark veil over the frozen world.
     void dimScreen() const;
 

@@ -2,13 +2,17 @@
 
 #include "core/Input.hpp"
 #include "menus/ControlsScreen.hpp"
+#include "menus/LevelCatalogue.hpp"
+#include "menus/LevelScreen.hpp"
 #include "menus/RecordsScreen.hpp"
 #include "menus/SettingsScreen.hpp"
 #include "prefs/SettingsStore.hpp"
 
 #include <algorithm>
+#include <cassert>
 
-PauseMenu::PauseMenu(Actions actions) : actions_(std::move(actions)), first_(std::make_unique<PauseScreen>())
+PauseMenu::PauseMenu(Actions actions, LevelFiles levels)
+    : actions_(std::move(actions)), levels_(std::move(levels)), first_(std::make_unique<PauseScreen>())
 {
 }
 
@@ -80,6 +84,13 @@ void PauseMenu::apply(MenuAction action)
     case MenuAction::OPEN_RECORDS:
         open(std::make_unique<RecordsScreen>());
         break;
+    case MenuAction::OPEN_LEVELS:
+        // Listed afresh each time: a level added to the data folder shows without a restart.
+        open(std::make_unique<LevelScreen>(LevelCatalogue::find(levels_.defaultLevel), levels_.playing));
+        break;
+    case MenuAction::PLAY_LEVEL:
+        playChosenLevel();
+        break;
     case MenuAction::BACK:
         if (page_)
             open(nullptr);
@@ -87,6 +98,16 @@ void PauseMenu::apply(MenuAction action)
             resume();
         break;
     }
+}
+
+void PauseMenu::playChosenLevel()
+{
+    const auto* levels = dynamic_cast<const LevelScreen*>(page_.get());
+    assert(levels && "only the Level page chooses a level");
+    const std::string chosen = levels->getChosen();
+    Input::instance()->holdOver();
+    if (actions_.play)
+        actions_.play(chosen);
 }
 
 void PauseMenu::open(std::unique_ptr<MenuScreen> page)

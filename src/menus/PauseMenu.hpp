@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 /// Esc, the gamepad's Start or (when the setting is on) losing the window's focus stops the game under a
 /// dimmed veil with the pause menu and its pages; Esc, Start or Resume lets it go on exactly where it
@@ -19,9 +20,20 @@ public:
     {
         std::function<void()> restart;
         std::function<void()> quit;
+        /// A fresh game on the level file the Level page chose.
+        std::function<void(const std::string&)> play;
     };
 
-    explicit PauseMenu(Actions actions);
+    /// The level files the Level page starts from.
+    struct LevelFiles
+    {
+        /// The level of the game under the menu.
+        std::string playing;
+        /// Listed first.
+        std::string defaultLevel;
+    };
+
+    explicit PauseMenu(Actions actions, LevelFiles levels = {});
     ~PauseMenu();
     PauseMenu(const PauseMenu&) = delete;
     PauseMenu& operator=(const PauseMenu&) = delete;
@@ -46,11 +58,14 @@ private:
     void open(std::unique_ptr<MenuScreen> page);
     MenuScreen& current() const;
 
+    void playChosenLevel();
+
     Actions actions_;
+    LevelFiles levels_;
     MenuInput input_;
     MenuPainter painter_;
     std::unique_ptr<PauseScreen> first_;
-    /// Settings, Controls or Records, over the first page.
+    /// Level, Settings, Controls or Records, over the first page.
     std::unique_ptr<MenuScreen> page_;
     bool paused_ = false;
 };

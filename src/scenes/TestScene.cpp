@@ -32,7 +32,9 @@ void TestScene::onEnter()
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
     pauseMenu_ = std::make_unique<PauseMenu>(
-        PauseMenu::Actions{[this] { restart(); }, [] { EventHandler::instance()->requestQuit(); }});
+        PauseMenu::Actions{[this] { restart(); }, [] { EventHandler::instance()->requestQuit(); },
+                           [this](const std::string& level) { play(level); }},
+        PauseMenu::LevelFiles{levelFile_, LEVEL_FILE});
 }
 
 void TestScene::onExit()
@@ -77,6 +79,12 @@ void TestScene::restart()
     SceneManager* manager = getManager();
     manager->requestPop();
     manager->push(std::make_unique<TestScene>());
+}
+
+void TestScene::play(const std::string& levelFile)
+{
+    CurrentLevel::set(levelFile);
+    restart();
 }
 
 void TestScene::showRecordOnNotices() const

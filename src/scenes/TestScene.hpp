@@ -34,6 +34,8 @@ public:
 
     /// A fresh game on the current level from the next frame, as F5 and the menu's Restart start it.
     void restart();
+    /// A fresh game on another level, which becomes the current one: F5 and Restart keep to it.
+    void play(const std::string& levelFile);
 
     /// The level to read at onEnter (the current level when the scene was made); tools and tests may point it
     /// elsewhere first.

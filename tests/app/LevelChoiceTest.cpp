@@ -1,11 +1,15 @@
 #include "app/LevelChoice.hpp"
+#include "core/DataFolder.hpp"
 #include "game/level/LevelLoader.hpp"
 #include "support/GameHarness.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 TEST(LevelChoiceTest, CommandLineThenSettingsThenTheDefaultLevel)
 {
@@ -41,4 +45,24 @@ TEST(LevelChoiceTest, CommandLineThenSettingsThenTheDefaultLevel)
         else
             EXPECT_EQ(printed, "") << c.name;
     }
+}
+
+TEST(LevelChoiceTest, TheSettingsLevelMayBeADataNameReadFromTheDataFolder)
+{
+    // As the level menu keeps it, with the data folder somewhere other than the working directory.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rotmarch-level-choice-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "maps");
+    std::ofstream(folder / "maps" / "elsewhere.svg") << "<svg/>";
+    DataFolder::instance()->forget();
+    DataFolder::instance()->locate({{"scratch", folder}}, {});
+    Settings settings;
+    settings.level = "data/maps/elsewhere.svg";
+    testing::internal::CaptureStdout();
+    const std::string chosen = LevelChoice::choose(GameOptions{}, settings);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    DataFolder::instance()->forget();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(chosen, "data/maps/elsewhere.svg");
+    EXPECT_EQ(printed, "");
 }

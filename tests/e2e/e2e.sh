@@ -490,6 +490,90 @@ else
     fail "the game opens its window again for the death check"
 fi
 
+# --- levels: the Level page and --level -----------------------------------------------------------
+# The Level page of the pause menu plays the level chosen and keeps it in the settings; each shipped level
+# loads with --level and is drawn. The calm data, settings of this block only.
+LEVELS_CONFIG="$WORK/levels-config"
+LEVELS_SETTINGS="$LEVELS_CONFIG/rotmarch/settings.toml"
+# A drawn level's world shows many colours; a blank or single-colour window a handful.
+LEVEL_COLOURS=200
+
+start_level_game() {
+    (cd "$WORK/calm" && XDG_CONFIG_HOME="$LEVELS_CONFIG" exec "$BINARY" "$@") >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    GAME_EXPECTED=yes
+    WID=""
+    wait_until "$DEADLINE" find_window || return 1
+    focus_game || log "the window did not become active"
+    xdotool mousemove --window "$WID" 400 300
+    settle
+}
+
+close_level_game() {
+    GAME_EXPECTED=""
+    wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
+    wait_until "$DEADLINE" game_ended || stop_pid "$GAME_PID"
+    GAME_PID=""
+}
+
+world_colours() { "$CONVERT" "$1[$WORLD]" +repage -format "%k" info:; }
+
+# drawn_unlike_default NAME: the last shot shows a level, and not the default one.
+drawn_unlike_default() {
+    local colours difference
+    colours=$(world_colours "$LAST_SHOT") || colours=0
+    difference=$(differing "$LEVEL_DEFAULT_SHOT" "$LAST_SHOT" "$WORLD") || difference=0
+    if [ "$colours" -ge "$LEVEL_COLOURS" ] && [ "$difference" -ge $((WORLD_PIXELS / 4)) ]; then
+        pass "$1 is drawn ($colours colours) and unlike the default level ($difference pixels differ)"
+    else
+        fail "$1 is drawn ($colours colours, at least $LEVEL_COLOURS) and unlike the default level ($difference pixels differ, at least $((WORLD_PIXELS / 4)))"
+    fi
+}
+
+if start_level_game; then
+    shot level-default
+    LEVEL_DEFAULT_SHOT=$LAST_SHOT
+    # Esc, Level, then the second level listed (the default first, then by file name: the farm).
+    xdotool key Escape
+    wait_until "$DEADLINE" menu_shown || log "the menu did not show"
+    for key in Down Down Return Down Return; do
+        xdotool key "$key"
+        sleep 0.3
+    done
+    if wait_until "$DEADLINE" world_changed_from "$LEVEL_DEFAULT_SHOT" $((WORLD_PIXELS / 4)) && settle &&
+        wait_until "$DEADLINE" menu_gone; then
+        shot level-chosen
+        drawn_unlike_default "the farm chosen on the Level page"
+    else
+        shot level-chosen
+        fail "choosing the farm on the Level page starts a game on it ($LAST_DIFFERENCE pixels differ)"
+    fi
+    if grep -qx 'level = "data/maps/farm.svg"' "$LEVELS_SETTINGS" 2>/dev/null; then
+        pass "the settings keep the level chosen"
+    else
+        fail "the settings keep the level chosen ($(cat "$LEVELS_SETTINGS" 2>&1 | tr '\n' ' '))"
+    fi
+    close_level_game
+else
+    fail "the game opens its window for the level checks"
+    close_level_game
+fi
+
+# Without the level chosen above in the settings: a game that ignored --level would show the default one.
+rm -f "$LEVELS_SETTINGS"
+for level in warehouse farm; do
+    if [ -z "${LEVEL_DEFAULT_SHOT:-}" ]; then
+        break
+    fi
+    if start_level_game --level "data/maps/$level.svg"; then
+        shot "level-$level"
+        drawn_unlike_default "--level data/maps/$level.svg"
+    else
+        fail "--level data/maps/$level.svg opens the window and settles"
+    fi
+    close_level_game
+done
+
 if [ "$failed" -gt 0 ] && [ -s "$WORK/game.log" ]; then
     echo "-- last lines of the game's output"
     tail -n 20 "$WORK/game.log"

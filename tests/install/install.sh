@@ -153,6 +153,7 @@ INSTALLED_FILES=(
     share/rotmarch/xml/zombies.xml
     share/rotmarch/fonts/VeraBd.ttf
     share/rotmarch/images/player/player.png
+    share/rotmarch/previews/test_map.png
 )
 
 echo "== install: $BUILD (screenshots in $SHOTS)"

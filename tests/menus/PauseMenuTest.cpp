@@ -6,85 +6,21 @@
 #include "menus/DirectionRepeat.hpp"
 #include "menus/SettingsScreen.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "support/MenuEvents.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+using namespace MenuEvents;
+
 namespace
 {
-sf::Event key(sf::Keyboard::Key code, bool down = true)
-{
-    sf::Event event{};
-    event.type = down ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event pad(unsigned button, bool down = true)
-{
-    sf::Event event{};
-    event.type = down ? sf::Event::JoystickButtonPressed : sf::Event::JoystickButtonReleased;
-    event.joystickButton.button = button;
-    return event;
-}
-
-sf::Event axis(sf::Joystick::Axis which, float position)
-{
-    sf::Event event{};
-    event.type = sf::Event::JoystickMoved;
-    event.joystickMove.axis = which;
-    event.joystickMove.position = position;
-    return event;
-}
-
-sf::Event cursor(float x, float y)
-{
-    sf::Event event{};
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove.x = static_cast<int>(x);
-    event.mouseMove.y = static_cast<int>(y);
-    return event;
-}
-
-sf::Event click(bool down = true)
-{
-    sf::Event event{};
-    event.type = down ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
-    event.mouseButton.button = sf::Mouse::Left;
-    return event;
-}
-
-/// One frame's events, run for a number of frames (the events arrive in the first).
-struct Step
-{
-    std::vector<sf::Event> events;
-    int frames = 1;
-};
-
-/// A key tapped: pressed in one frame, released in the next.
-std::vector<Step> tap(sf::Keyboard::Key code)
-{
-    return {{{key(code)}}, {{key(code, false)}}};
-}
-std::vector<Step> tapPad(unsigned button)
-{
-    return {{{pad(button)}}, {{pad(button, false)}}};
-}
-
-std::vector<Step> concat(std::initializer_list<std::vector<Step>> parts)
-{
-    std::vector<Step> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 /// Middle of a row of the first page, as the cursor reaches it (headless, the window is 800 by 600).
 sf::Event onPauseRow(int row)
 {
-    return cursor(400.0f, 160.0f + 58.0f * static_cast<float>(row) + 23.0f);
+    return cursor(400.0f, 160.0f + 54.0f * static_cast<float>(row) + 22.0f);
 }
 
 /// The pause menu on its own, with input from events as the game gets it, and Restart and Quit counted.
@@ -99,8 +35,8 @@ protected:
         Camera::instance()->fitToWindow();
         restarts_ = 0;
         quits_ = 0;
-        menu_ =
-            std::make_unique<PauseMenu>(PauseMenu::Actions{[this] { ++restarts_; }, [this] { ++quits_; }});
+        menu_ = std::make_unique<PauseMenu>(
+            PauseMenu::Actions{[this] { ++restarts_; }, [this] { ++quits_; }, {}});
     }
     void TearDown() override
     {
@@ -182,12 +118,17 @@ TEST_F(PauseMenuTest, EachDeviceMovesChoosesAndGoesBack)
         {"Up from the first row wraps to Quit", tap(sf::Keyboard::Up), "Paused", PauseScreen::QUIT, 0, 0},
         {"Down, Enter restarts", concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}), "Paused", 1, 1,
          0},
-        {"Up, Enter quits", concat({tap(sf::Keyboard::Up), tap(sf::Keyboard::Enter)}), "Paused", 5, 0, 1},
+        {"Up, Enter quits", concat({tap(sf::Keyboard::Up), tap(sf::Keyboard::Enter)}), "Paused",
+         PauseScreen::QUIT, 0, 1},
         {"Enter on Resume", tap(sf::Keyboard::Enter), "", 0, 0, 0},
         {"Esc resumes", tap(sf::Keyboard::Escape), "", 0, 0, 0},
         {"Enter on Settings opens it",
-         concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}), "Settings", 0,
-         0, 0},
+         concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+                 tap(sf::Keyboard::Enter)}),
+         "Settings", 0, 0, 0},
+        {"Down twice, Enter opens the Level page",
+         concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}), "Level", 0, 0,
+         0},
         {"Esc from Controls goes back to its row",
          concat({tap(sf::Keyboard::Up), tap(sf::Keyboard::Up), tap(sf::Keyboard::Up),
                  tap(sf::Keyboard::Enter), tap(sf::Keyboard::Escape)}),
@@ -205,7 +146,7 @@ TEST_F(PauseMenuTest, EachDeviceMovesChoosesAndGoesBack)
          4,
          0,
          0},
-        {"D-pad up", {{{axis(sf::Joystick::PovY, -100.0f)}}, padCentre}, "Paused", 5, 0, 0},
+        {"D-pad up", {{{axis(sf::Joystick::PovY, -100.0f)}}, padCentre}, "Paused", PauseScreen::QUIT, 0, 0},
         {"stick down",
          {{{axis(sf::Joystick::Y, 80.0f)}}, {{axis(sf::Joystick::Y, 0.0f)}}},
          "Paused",
@@ -216,25 +157,33 @@ TEST_F(PauseMenuTest, EachDeviceMovesChoosesAndGoesBack)
         {"D-pad down, A restarts", concat({{padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "Paused", 1, 1, 0},
         {"B resumes", tapPad(PAD_BUTTON_B), "", 0, 0, 0},
         {"A on Controls, B back",
-         concat({{padDown, padCentre, padDown, padCentre, padDown, padCentre},
+         concat({{padDown, padCentre, padDown, padCentre, padDown, padCentre, padDown, padCentre},
                  tapPad(PAD_BUTTON_A),
                  tapPad(PAD_BUTTON_B)}),
          "Paused", PauseScreen::CONTROLS, 0, 0},
+        {"D-pad down twice, A opens the Level page",
+         concat({{padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "Level", 0, 0, 0},
         {"Start resumes from a page",
          concat({{padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A), tapPad(PAD_BUTTON_START)}),
          "", 0, 0, 0},
         // mouse: hovering selects, a click chooses the row under the cursor
         {"hover", {{{onPauseRow(4)}}}, "Paused", 4, 0, 0},
         {"click on Restart", {{{onPauseRow(1), click()}}, {{click(false)}}}, "Paused", 1, 1, 0},
-        {"click on Quit", {{{onPauseRow(5), click()}}, {{click(false)}}}, "Paused", 5, 0, 1},
+        {"click on Quit",
+         {{{onPauseRow(PauseScreen::QUIT), click()}}, {{click(false)}}},
+         "Paused",
+         PauseScreen::QUIT,
+         0,
+         1},
+        {"click on Level", {{{onPauseRow(PauseScreen::LEVEL), click()}}, {{click(false)}}}, "Level", 0, 0, 0},
         {"click beside the rows", {{{cursor(100.0f, 300.0f), click()}}, {{click(false)}}}, "Paused", 0, 0, 0},
         {"click on Records, then on its Back",
-         {{{onPauseRow(4), click()}},
+         {{{onPauseRow(PauseScreen::RECORDS), click()}},
           {{click(false)}},
           {{cursor(400.0f, 560.0f), click()}},
           {{click(false)}}},
          "Paused",
-         4,
+         PauseScreen::RECORDS,
          0,
          0},
         {"hovering then keys: the arrows move from the hovered row",
@@ -294,7 +243,8 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesOnlyWhenTheSettingIsOnAndRegainingItDo
 TEST_F(PauseMenuTest, SettingsPageChangesEverySettingAtOnce)
 {
     pauseWithEsc();
-    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}));
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+                tap(sf::Keyboard::Enter)}));
     ASSERT_EQ(page(), "Settings");
     ASSERT_EQ(menu_->getScreen()->getList().size(), SettingsScreen::settingCount() + 1);
 
@@ -325,7 +275,8 @@ TEST_F(PauseMenuTest, SettingsPageChangesEverySettingAtOnce)
 TEST_F(PauseMenuTest, VolumesStepByTenthsWithinTheirRangeAndFollowTheMouse)
 {
     pauseWithEsc();
-    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}));
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+                tap(sf::Keyboard::Enter)}));
     ASSERT_FLOAT_EQ(settings().masterVolume, 0.8f);
     for (int i = 0; i < 5; ++i)
         run(tap(sf::Keyboard::Right));

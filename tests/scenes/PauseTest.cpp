@@ -13,8 +13,10 @@
 #include "hud/Message.hpp"
 #include "menus/PauseMenu.hpp"
 #include "prefs/RecordsStore.hpp"
+#include "prefs/SettingsStore.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
+#include "support/ScopedSettings.hpp"
 #include "support/SvgLevel.hpp"
 
 #include <gtest/gtest.h>
@@ -372,6 +374,44 @@ TEST(PauseTest, RestartInTheMenuAndF5InPlayOrInTheMenuEachStartOneFreshGameOnThe
         EXPECT_EQ(fresh->levelFile(), level);
         EXPECT_EQ(fresh->countObjectsOfType(OBJECT_TYPE_DOOR), 1) << "the current level, not the shipped one";
     }
+}
+
+TEST(PauseTest, ALevelChosenInTheMenuStartsAFreshGameOnItWhichRestartsKeep)
+{
+    ScopedSettings settings;
+    struct ResetLevel
+    {
+        ~ResetLevel() { CurrentLevel::reset(); }
+    } resetLevel;
+    GameHarness harness;
+    Scene* old = harness.startGame();
+    harness.frame();
+    // Esc, then Level, then the second level listed: the shipped ones, the default first.
+    for (const sf::Keyboard::Key key : {sf::Keyboard::Escape, sf::Keyboard::Down, sf::Keyboard::Down,
+                                        sf::Keyboard::Enter, sf::Keyboard::Down, sf::Keyboard::Enter})
+    {
+        harness.press(key);
+        harness.frame();
+        harness.release(key);
+        harness.frame();
+    }
+    auto* fresh = dynamic_cast<TestScene*>(SceneManager::instance()->top());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(SceneManager::instance()->size(), 1u);
+    const std::string chosen = "data/maps/farm.svg";
+    EXPECT_EQ(fresh->levelFile(), chosen);
+    EXPECT_EQ(CurrentLevel::file(), chosen);
+    EXPECT_EQ(SettingsStore::instance()->settings().level, chosen);
+    EXPECT_FALSE(fresh->getPauseMenu()->isPaused());
+    EXPECT_EQ(RoundCounter::current->getRound(), 1u);
+
+    harness.press(sf::Keyboard::F5);
+    harness.frame(2);
+    auto* restarted = dynamic_cast<TestScene*>(SceneManager::instance()->top());
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_NE(restarted, fresh);
+    EXPECT_EQ(restarted->levelFile(), chosen);
 }
 
 TEST(PauseTest, QuitInTheMenuEndsTheLoopAsClosingTheWindowDoes)

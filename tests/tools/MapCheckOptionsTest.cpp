@@ -34,6 +34,13 @@ TEST(MapCheckOptionsTest, ReadsTheMapAndItsOptions)
     EXPECT_EQ(full.map, "level.svg");
     EXPECT_TRUE(full.list);
     EXPECT_EQ(full.preview, "out.png");
+    EXPECT_EQ(full.previewSize, 0u);
+    EXPECT_FALSE(full.plain);
+
+    const MapCheckOptions picture =
+        MapCheckOptions::parse({"--preview", "out.png", "--preview-size", "512", "--plain", "level.svg"});
+    EXPECT_EQ(picture.previewSize, 512u);
+    EXPECT_TRUE(picture.plain);
 
     EXPECT_TRUE(MapCheckOptions::parse({"-h"}).help);
     EXPECT_TRUE(MapCheckOptions::parse({"--help"}).help);
@@ -56,6 +63,18 @@ TEST(MapCheckOptionsTest, MistakesAreNamedAboveTheUsage)
         {{"--lsit", "level.svg"}, "unknown option '--lsit'"},
         {{"-"}, "unknown option '-'"},
         {{"a.svg", "b.svg"}, "more than one map given"},
+        {{"--plain", "level.svg"},
+         "--preview-size and --plain shape the picture that --preview writes; give --preview too"},
+        {{"--preview-size", "64", "level.svg"},
+         "--preview-size and --plain shape the picture that --preview writes; give --preview too"},
+        {{"--preview", "o.png", "level.svg", "--preview-size"},
+         "--preview-size needs a whole number of pixels"},
+        {{"--preview", "o.png", "--preview-size", "15", "level.svg"},
+         "--preview-size needs a whole number of pixels from 16 to 4096, not '15'"},
+        {{"--preview", "o.png", "--preview-size", "4097", "level.svg"},
+         "--preview-size needs a whole number of pixels from 16 to 4096, not '4097'"},
+        {{"--preview", "o.png", "--preview-size", "12px", "level.svg"},
+         "--preview-size needs a whole number of pixels from 16 to 4096, not '12px'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.arguments), c.problem + "\n" + MapCheckOptions::USAGE)

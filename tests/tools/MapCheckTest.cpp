@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -860,4 +861,75 @@ TEST(MapCheckGuideTest, TheCatalogueIsTheChecksTheCheckerMakes)
         EXPECT_TRUE(made.count(name)) << name << " is in the catalogue but no finding of it is made";
     for (const std::string& name : made)
         EXPECT_TRUE(named.count(name)) << name << " is made but not in the catalogue";
+}
+
+TEST(MapCheckPreviewTest, PlainPreviewsAreTheLevelAloneAtTheSizeAskedFor)
+{
+    Drawing drawing;
+    drawing.root = "width=\"800\" height=\"500\"";
+    drawing.main = ROOM + ROOM_DOOR + PLAYER + SPAWN;
+    const auto checked = checkDrawing("plain", drawing);
+    const std::string full = GameHarness::writeFile("plain-full.png", "");
+    const std::string small = GameHarness::writeFile("plain-small.png", "");
+    std::string problem;
+    ASSERT_TRUE(checked->check->renderPreview(full, problem, {PreviewRenderer::MAX_SIDE, true})) << problem;
+    ASSERT_TRUE(checked->check->renderPreview(small, problem, {200, true})) << problem;
+
+    sf::Image large;
+    sf::Image image;
+    ASSERT_TRUE(large.loadFromFile(full));
+    ASSERT_TRUE(image.loadFromFile(small));
+    EXPECT_EQ(large.getSize(), sf::Vector2u(800, 500)) << "no legend, never drawn larger than the level";
+    EXPECT_EQ(image.getSize(), sf::Vector2u(200, 125));
+    const auto magenta = [](sf::Color c) { return c.r > 150 && c.b > 150 && c.g < 80; };
+    for (unsigned y = 0; y < large.getSize().y; ++y)
+        for (unsigned x = 0; x < large.getSize().x; ++x)
+            ASSERT_FALSE(magenta(large.getPixel(x, y))) << "a spawn marker at " << x << ", " << y;
+    // The small one is the large one averaged: every pixel a mean of a 4 by 4 block.
+    const sf::Image averaged = PreviewRenderer::shrink(large, image.getSize());
+    EXPECT_EQ(std::memcmp(averaged.getPixelsPtr(), image.getPixelsPtr(), 200 * 125 * 4), 0);
+
+    // Asked larger than the level, the level keeps its size.
+    ASSERT_TRUE(checked->check->renderPreview(small, problem, {2000, true})) << problem;
+    ASSERT_TRUE(image.loadFromFile(small));
+    EXPECT_EQ(image.getSize(), sf::Vector2u(800, 500));
+}
+
+TEST(MapCheckPreviewTest, ShrinkingAveragesBlocks)
+{
+    struct Case
+    {
+        const char* name;
+        sf::Vector2u from;
+        sf::Vector2u to;
+        /// Colour of a source pixel.
+        sf::Color (*pixel)(unsigned x, unsigned y);
+        /// Expected colour of a target pixel.
+        sf::Color (*expected)(unsigned x, unsigned y);
+    };
+    const Case cases[] = {
+        {"a black and white checkerboard halved is grey", {8, 6}, {4, 3},
+         [](unsigned x, unsigned y) { return (x + y) % 2 ? sf::Color::White : sf::Color::Black; },
+         [](unsigned, unsigned) { return sf::Color(128, 128, 128); }},
+        {"a sharp edge stays where it was", {9, 3}, {3, 1},
+         [](unsigned x, unsigned) { return x < 3 ? sf::Color::Red : sf::Color::Blue; },
+         [](unsigned x, unsigned) { return x < 1 ? sf::Color::Red : sf::Color::Blue; }},
+        {"uneven ratios: 5 to 2 takes 2 and 3 columns", {5, 1}, {2, 1},
+         [](unsigned x, unsigned) { return sf::Color(static_cast<sf::Uint8>(x * 10), 0, 0); },
+         [](unsigned x, unsigned) { return sf::Color(x == 0 ? 5 : 30, 0, 0); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        sf::Image image;
+        image.create(c.from.x, c.from.y);
+        for (unsigned y = 0; y < c.from.y; ++y)
+            for (unsigned x = 0; x < c.from.x; ++x)
+                image.setPixel(x, y, c.pixel(x, y));
+        const sf::Image shrunk = PreviewRenderer::shrink(image, c.to);
+        ASSERT_EQ(shrunk.getSize(), c.to);
+        for (unsigned y = 0; y < c.to.y; ++y)
+            for (unsigned x = 0; x < c.to.x; ++x)
+                EXPECT_EQ(shrunk.getPixel(x, y), c.expected(x, y)) << x << ", " << y;
+    }
 }

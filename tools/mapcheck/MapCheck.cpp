@@ -152,13 +152,14 @@ std::vector<sf::Vector2f> MapCheck::unusedPlayerSpawns() const
     return unused;
 }
 
-bool MapCheck::renderPreview(const std::string& imagePath, std::string& problem) const
+bool MapCheck::renderPreview(const std::string& imagePath, std::string& problem,
+                             const PreviewRenderer::Style& style) const
 {
     if (!level_.getScene() || !navigation_)
     {
         problem = "the game cannot read this map, so there is nothing to draw";
         return false;
     }
-    return PreviewRenderer::render(level_, *navigation_, levelSize(), unusedPlayerSpawns(), imagePath,
+    return PreviewRenderer::render(level_, *navigation_, levelSize(), unusedPlayerSpawns(), imagePath, style,
                                    problem);
 }

@@ -3,6 +3,7 @@
 #include "mapcheck/DrawnLevel.hpp"
 #include "mapcheck/LevelNavigation.hpp"
 #include "mapcheck/LoadedLevel.hpp"
+#include "mapcheck/PreviewRenderer.hpp"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ public:
     /// The objects the game created, one line each (see ObjectListing); empty before a successful read.
     std::vector<std::string> listing() const;
     /// False with the reason when there is nothing to draw or the image cannot be written.
-    bool renderPreview(const std::string& imagePath, std::string& problem) const;
+    bool renderPreview(const std::string& imagePath, std::string& problem,
+                       const PreviewRenderer::Style& style = {}) const;
 
 private:
     static void checkGameData();

@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
-/// The command line of rotmarch-mapcheck: [--list] [--preview out.png] <map.svg>, --help, --version.
+/// The command line of rotmarch-mapcheck: [--list] [--preview out.png [--preview-size PX] [--plain]]
+/// <map.svg>, --help, --version.
 struct MapCheckOptions
 {
-    static constexpr const char* USAGE = "usage: rotmarch-mapcheck [--list] [--preview out.png] <map.svg>\n"
-                                         "The game's data is found in $ROTMARCH_DATA, ./data or the installed folder.";
+    static constexpr const char* USAGE =
+        "usage: rotmarch-mapcheck [--list] [--preview out.png [--preview-size PX] [--plain]] <map.svg>\n"
+        "The game's data is found in $ROTMARCH_DATA, ./data or the installed folder.";
 
     bool list = false;
     std::string preview;
+    /// The level's longest side in the preview; 0 for the largest.
+    unsigned previewSize = 0;
+    /// The level alone in the preview, without overlays or legend.
+    bool plain = false;
     std::string map;
     bool help = false;
     bool version = false;

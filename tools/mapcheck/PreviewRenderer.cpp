@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 const sf::Color PreviewRenderer::WALL_CELL(255, 40, 40, 90);
 const sf::Color PreviewRenderer::DOOR_CELL(255, 150, 0, 140);
@@ -60,7 +61,7 @@ void addQuad(sf::VertexArray& quads, sf::Vector2f a, sf::Vector2f b, sf::Vector2
 
 bool PreviewRenderer::render(const LoadedLevel& level, const LevelNavigation& navigation,
                              sf::Vector2f levelSize, const std::vector<sf::Vector2f>& unusedPlayerSpawns,
-                             const std::string& path, std::string& problem)
+                             const std::string& path, const Style& style, std::string& problem)
 {
     if (!(levelSize.x > 0.0f && levelSize.y > 0.0f))
         levelSize = {FALLBACK_WIDTH, FALLBACK_HEIGHT};
@@ -71,60 +72,134 @@ bool PreviewRenderer::render(const LoadedLevel& level, const LevelNavigation& na
         return false;
     }
     const float longest = std::max(levelSize.x, levelSize.y);
-    const float side = static_cast<float>(std::min(MAX_SIDE, sf::Texture::getMaximumSize()));
-    const float scale = std::min(1.0f, side / longest);
-    const unsigned width = std::max(1u, static_cast<unsigned>(std::ceil(levelSize.x * scale)));
-    const unsigned height = std::max(1u, static_cast<unsigned>(std::ceil(levelSize.y * scale)));
-
-    // Without the font the swatches still show; their meaning is in the authoring guide.
-    sf::Font font;
-    const bool lettered = font.loadFromFile(DataFolder::instance()->resolve(HUD_FONT_FILE));
-    const unsigned legend = legendHeight(width, lettered ? &font : nullptr);
-
-    sf::RenderTexture image;
-    if (!image.create(width, height + legend))
+    const float drawnSide = static_cast<float>(std::min(MAX_SIDE, sf::Texture::getMaximumSize()));
+    // Drawn as large as it may be, then averaged down to the size asked for.
+    const float drawnScale = std::min(1.0f, drawnSide / longest);
+    const float scale =
+        std::min(drawnScale, static_cast<float>(std::min(style.longestSide, MAX_SIDE)) / longest);
+    const auto pixels = [&levelSize](float at)
     {
-        problem =
-            "could not make a " + std::to_string(width) + " x " + std::to_string(height + legend) + " image";
+        return sf::Vector2u(std::max(1u, static_cast<unsigned>(std::ceil(levelSize.x * at))),
+                            std::max(1u, static_cast<unsigned>(std::ceil(levelSize.y * at))));
+    };
+    const sf::Vector2u drawnSize = pixels(drawnScale);
+    const sf::Vector2u size = pixels(scale);
+
+    sf::RenderTexture drawn;
+    if (!drawn.create(drawnSize.x, drawnSize.y))
+    {
+        problem = "could not make a " + std::to_string(drawnSize.x) + " x " + std::to_string(drawnSize.y) +
+                  " image";
         return false;
     }
+    drawLevel(drawn, level, levelSize);
+    if (!style.plain)
+        drawOverlays(drawn, level, navigation, unusedPlayerSpawns, 1.0f / scale);
+    drawn.display();
+    sf::Image image = drawn.getTexture().copyToImage();
+    if (drawnSize != size)
+        image = shrink(image, size);
+    if (!style.plain && !addLegend(image, problem))
+        return false;
+    if (!image.saveToFile(path))
+    {
+        problem = "could not write the image " + path;
+        return false;
+    }
+    return true;
+}
+
+void PreviewRenderer::drawLevel(sf::RenderTexture& target, const LoadedLevel& level, sf::Vector2f levelSize)
+{
     CameraKeeper keeper;
     Camera* camera = Camera::instance();
     camera->setCenter(levelSize / 2.0f);
     camera->setSize(levelSize);
-    sf::View levelView = *camera;
-    levelView.setViewport(
-        {0.0f, 0.0f, 1.0f, static_cast<float>(height) / static_cast<float>(height + legend)});
-    image.setView(levelView);
-    image.clear(sf::Color::Black);
-
+    target.setView(*camera);
+    target.clear(sf::Color::Black);
     // Sprites follow their bodies at each update, which the game runs before its first drawing; placing every
     // object where it already is does the same without running a frame.
     Scene* scene = level.getScene();
     for (std::size_t i = 0; i < scene->getObjectCount(); ++i)
         scene->getObject(i)->setPosition(scene->getObject(i)->getPosition());
     RenderWindowUser* drawer = RenderWindowUser::instance();
-    drawer->setDrawTarget(&image);
+    drawer->setDrawTarget(&target);
     scene->draw();
     drawer->setDrawTarget(nullptr);
+}
 
-    const float unit = 1.0f / scale;
-    drawCells(image, navigation);
+void PreviewRenderer::drawOverlays(sf::RenderTarget& target, const LoadedLevel& level,
+                                   const LevelNavigation& navigation,
+                                   const std::vector<sf::Vector2f>& unusedPlayerSpawns, float unit)
+{
+    drawCells(target, navigation);
     for (const SpawnRoute& route : navigation.getRoutes())
-        drawPath(image, route.boughtPath, PATH_BOUGHT_PIXELS * unit, PATH_BOUGHT);
+        drawPath(target, route.boughtPath, PATH_BOUGHT_PIXELS * unit, PATH_BOUGHT);
     for (const SpawnRoute& route : navigation.getRoutes())
-        drawPath(image, route.closedPath, PATH_CLOSED_PIXELS * unit, PATH_CLOSED);
-    drawSpawns(image, level, unusedPlayerSpawns, unit);
-    image.setView(image.getDefaultView());
-    drawLegend(image, static_cast<float>(height), width, lettered ? &font : nullptr);
-    image.display();
+        drawPath(target, route.closedPath, PATH_CLOSED_PIXELS * unit, PATH_CLOSED);
+    drawSpawns(target, level, unusedPlayerSpawns, unit);
+}
 
-    if (!image.getTexture().copyToImage().saveToFile(path))
+bool PreviewRenderer::addLegend(sf::Image& image, std::string& problem)
+{
+    // Without the font the swatches still show; their meaning is in the authoring guide.
+    sf::Font font;
+    const bool lettered = font.loadFromFile(DataFolder::instance()->resolve(HUD_FONT_FILE));
+    const sf::Vector2u size = image.getSize();
+    const unsigned height = legendHeight(size.x, lettered ? &font : nullptr);
+    sf::RenderTexture legend;
+    if (!legend.create(size.x, height))
     {
-        problem = "could not write the image " + path;
+        problem =
+            "could not make a " + std::to_string(size.x) + " x " + std::to_string(size.y + height) + " image";
         return false;
     }
+    legend.clear(sf::Color::Black);
+    drawLegend(legend, 0.0f, size.x, lettered ? &font : nullptr);
+    legend.display();
+    sf::Image whole;
+    whole.create(size.x, size.y + height, sf::Color::Black);
+    whole.copy(image, 0, 0);
+    whole.copy(legend.getTexture().copyToImage(), 0, size.y);
+    image = whole;
     return true;
+}
+
+sf::Image PreviewRenderer::shrink(const sf::Image& image, sf::Vector2u size)
+{
+    const sf::Vector2u from = image.getSize();
+    const sf::Uint8* source = image.getPixelsPtr();
+    std::vector<sf::Uint8> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    // The first source column or row of each target one; the last entry closes the last.
+    const auto starts = [](unsigned fromLength, unsigned toLength)
+    {
+        std::vector<unsigned> first(toLength + 1);
+        for (unsigned i = 0; i <= toLength; ++i)
+            first[i] = static_cast<unsigned>(static_cast<std::uint64_t>(i) * fromLength / toLength);
+        return first;
+    };
+    const std::vector<unsigned> columns = starts(from.x, size.x);
+    const std::vector<unsigned> rows = starts(from.y, size.y);
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x)
+        {
+            const unsigned left = columns[x];
+            const unsigned right = std::max(columns[x + 1], left + 1);
+            const unsigned top = rows[y];
+            const unsigned bottom = std::max(rows[y + 1], top + 1);
+            std::uint64_t sums[4] = {};
+            for (unsigned sy = top; sy < bottom; ++sy)
+                for (unsigned sx = left; sx < right; ++sx)
+                    for (unsigned c = 0; c < 4; ++c)
+                        sums[c] += source[(static_cast<std::size_t>(sy) * from.x + sx) * 4 + c];
+            const std::uint64_t count = static_cast<std::uint64_t>(right - left) * (bottom - top);
+            for (unsigned c = 0; c < 4; ++c)
+                pixels[(static_cast<std::size_t>(y) * size.x + x) * 4 + c] =
+                    static_cast<sf::Uint8>((sums[c] + count / 2) / count);
+        }
+    sf::Image shrunk;
+    shrunk.create(size.x, size.y, pixels.data());
+    return shrunk;
 }
 
 void PreviewRenderer::drawCells(sf::RenderTarget& target, const LevelNavigation& navigation)

@@ -3,6 +3,7 @@
 #include "mapcheck/MapCheck.hpp"
 #include "mapcheck/MapCheckOptions.hpp"
 #include "mapcheck/MapReport.hpp"
+#include "mapcheck/PreviewRenderer.hpp"
 #include "mapcheck/XDisplay.hpp"
 #include "scenes/GameData.hpp"
 
@@ -21,6 +22,15 @@ int fail(const std::string& message)
 {
     std::cerr << "Error: " << message << '\n';
     return FAILED;
+}
+
+PreviewRenderer::Style previewStyle(const MapCheckOptions& options)
+{
+    PreviewRenderer::Style style;
+    if (options.previewSize > 0)
+        style.longestSide = options.previewSize;
+    style.plain = options.plain;
+    return style;
 }
 } // namespace
 
@@ -72,7 +82,7 @@ int main(int argc, char** argv)
             std::string problem;
             if (!check.hasLevel())
                 std::cerr << "no preview: the game cannot read this map\n";
-            else if (!check.renderPreview(preview, problem))
+            else if (!check.renderPreview(preview, problem, previewStyle(options)))
                 return fail(problem);
             else
                 std::cerr << "preview written to " << preview << '\n';

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// A level in the data folder's maps/, as the level page lists it.
+struct ShippedLevel
+{
+    /// The level file as the game names data ("data/maps/farm.svg"): the same from a checkout or an install.
+    std::string file;
+    /// What the page calls it ("Farm").
+    std::string name;
+    /// Its picture, drawn at build time ("data/previews/farm.png"); it may be missing.
+    std::string preview;
+};
