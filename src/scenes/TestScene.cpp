@@ -32,7 +32,7 @@ void TestScene::onEnter()
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
     pauseMenu_ = std::make_unique<PauseMenu>(
-        PauseMenu::Actions{[this] { restart(); }, [] { EventHandler::instance()->requestQuit(); }});
+        PauseMenu::Actions{[this] { restartFromMenu(); }, [] { EventHandler::instance()->requestQuit(); }});
 }
 
 void TestScene::onExit()
@@ -77,6 +77,24 @@ void TestScene::restart()
     SceneManager* manager = getManager();
     manager->requestPop();
     manager->push(std::make_unique<TestScene>());
+}
+
+void TestScene::setMenuRestart(std::function<bool()> handler)
+{
+    menuRestart() = std::move(handler);
+}
+
+std::function<bool()>& TestScene::menuRestart()
+{
+    static std::function<bool()> handler;
+    return handler;
+}
+
+void TestScene::restartFromMenu()
+{
+    if (menuRestart() && menuRestart()())
+        return;
+    restart();
 }
 
 void TestScene::showRecordOnNotices() const

@@ -5,6 +5,7 @@
 #include "objects/PhysicalScene.hpp"
 #include "scenes/GameRecorder.hpp"
 
+#include <functional>
 #include <memory>
 
 class PauseMenu;
@@ -34,6 +35,10 @@ public:
 
     /// A fresh game on the current level from the next frame, as F5 and the menu's Restart start it.
     void restart();
+    /// Asked first when the pause menu's Restart is chosen in any game scene: true when it took the restart
+    /// over (a watched game restarts through its own input, so that its recording holds the restart). Null,
+    /// as by default, or false: the menu restarts at once.
+    static void setMenuRestart(std::function<bool()> handler);
 
     /// The level to read at onEnter (the current level when the scene was made); tools and tests may point it
     /// elsewhere first.
@@ -48,6 +53,8 @@ public:
 private:
     /// Puts the level's record under the game-over notices once the game is in the records.
     void showRecordOnNotices() const;
+    void restartFromMenu();
+    static std::function<bool()>& menuRestart();
 
     LevelLoader levelLoader_;
     std::string levelFile_ = CurrentLevel::file();

@@ -2,8 +2,8 @@
 
 #include "RotmarchVersion.hpp"
 #include "app/CliErrors.hpp"
+#include "autoplay/InputScript.hpp"
 #include "core/Exception.hpp"
-#include "sim/InputScript.hpp"
 
 #include <CLI/CLI.hpp>
 
