@@ -6,7 +6,6 @@
 #include "autoplay/RecordingHeader.hpp"
 #include "autoplay/ScriptedInput.hpp"
 #include "core/Application.hpp"
-#include "core/Camera.hpp"
 #include "core/EventHandler.hpp"
 #include "core/Exception.hpp"
 #include "core/Letterbox.hpp"
@@ -340,7 +339,6 @@ void GameDriver::startReplayOver()
     seedRandomForTests(seed_);
     seedSoundRandomForTests(seed_);
     Input::instance()->restore(*start_);
-    Camera::instance()->fitToWindow();
     // The fresh scene is made after the seeding, as the game's first one is.
     if (Scenes::Test::TestScene* scene = gameScene())
         scene->restart();
