@@ -168,6 +168,9 @@ void GameDriver::attach(Application& application, DisplayController* display)
         display_->setReadsKeys(false);
     EventHandler::instance()->setFilter(this);
     application.addFrameHook(this);
+    // A recording of no frames has nothing to show.
+    if (replaying_ && lastFrame_ <= 0)
+        EventHandler::instance()->requestQuit();
 }
 
 void GameDriver::finish()

@@ -57,7 +57,7 @@ public:
     static constexpr std::int64_t MAX_FRAME = std::int64_t{1} << 40;
     static constexpr int MAX_CURSOR = 1000000;
     /// A recording is a file players share: longer lines and more events than these are refused rather
-    /// than read into memory. An hour of the bot's play holds about 300000 events.
+    /// than read into memory. An hour of the bot's play holds about 240000 events (5 MB).
     static constexpr std::size_t MAX_LINE_LENGTH = 4096;
     static constexpr std::size_t MAX_EVENTS = 10000000;
     static constexpr std::size_t MAX_VERSION_LENGTH = 64;

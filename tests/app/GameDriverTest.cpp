@@ -1,4 +1,5 @@
 #include "RotmarchVersion.hpp"
+#include "actors/Player.hpp"
 #include "app/GameDriver.hpp"
 #include "autoplay/Bot.hpp"
 #include "autoplay/InputScript.hpp"
@@ -271,6 +272,31 @@ TEST(GameDriverTest, TheWatchersRestartIsAnF5InTheBotsStream)
     const SimResult replayed = runSim({"--replay", file});
     EXPECT_EQ(replayed.totals.restarts, 2);
     EXPECT_EQ(replayed.log, log);
+}
+
+// After the bot's death the game-over notice stays up a while, then an F5 in the bot's stream starts again.
+TEST(GameDriverTest, TheBotStartsAgainAfterItsDeath)
+{
+    const std::string file = GameHarness::writeFile("dead-bot.replay", "");
+    DrivenGame game(botOptions(file));
+    const std::int64_t death = 200;
+    const std::int64_t frames = death + GameDriver::BOT_RESTART_DELAY + 60;
+    while (game.driver().getFrame() < frames)
+    {
+        if (game.driver().getFrame() == death)
+            Player::currentPlayer->damage(1e6f);
+        game.frame();
+    }
+    game.driver().finish();
+    EXPECT_EQ(game.driver().getLog().getTotals().deaths, 1);
+    EXPECT_EQ(game.driver().getLog().getTotals().restarts, 1);
+    // Seen dead after frame 200: the notice's frames, then the key.
+    const std::vector<std::string> lines = eventLines(file);
+    const std::string press = std::to_string(death + 1 + GameDriver::BOT_RESTART_DELAY) + " key_down F5";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), press), lines.end()) << press;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("key_down F5") != std::string::npos; }),
+              1);
 }
 
 // A replay runs on the recording alone, to its last frame; F5 starts it over from its first.
