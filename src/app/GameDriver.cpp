@@ -191,24 +191,30 @@ std::vector<sf::Event> GameDriver::frameEvents(const std::vector<sf::Event>& win
 {
     if (!start_)
         start_ = Input::instance()->snapshot();
-    std::vector<sf::Event> events;
-    if (!watching_)
-    {
-        std::vector<sf::Event> stream;
-        for (const sf::Event& event : windowEvents)
-        {
-            if (event.type == sf::Event::Closed)
-                events.push_back(event);
-            else if (!takesDisplayToggle(event))
-                admitPlayerEvent(event, stream);
-        }
-        if (recording_)
-            recording_->record(frame_, stream);
-        events.insert(events.end(), stream.begin(), stream.end());
-        ranStreamFrame_ = true;
-        return events;
-    }
+    return watching_ ? watcherFrame(windowEvents) : playerFrame(windowEvents);
+}
 
+std::vector<sf::Event> GameDriver::playerFrame(const std::vector<sf::Event>& windowEvents)
+{
+    std::vector<sf::Event> events;
+    std::vector<sf::Event> stream;
+    for (const sf::Event& event : windowEvents)
+    {
+        if (event.type == sf::Event::Closed)
+            events.push_back(event);
+        else if (!takesDisplayToggle(event))
+            admitPlayerEvent(event, stream);
+    }
+    if (recording_)
+        recording_->record(frame_, stream);
+    events.insert(events.end(), stream.begin(), stream.end());
+    ranStreamFrame_ = true;
+    return events;
+}
+
+std::vector<sf::Event> GameDriver::watcherFrame(const std::vector<sf::Event>& windowEvents)
+{
+    std::vector<sf::Event> events;
     bool pauseWanted = false;
     for (const sf::Event& event : windowEvents)
         pauseWanted = handleWatcherEvent(event, events) || pauseWanted;

@@ -73,6 +73,10 @@ public:
 
 private:
     void loadReplay(const GameOptions& options, const std::string& levelFile);
+    /// The player's own frame: the window's events, those a recording cannot hold left out.
+    std::vector<sf::Event> playerFrame(const std::vector<sf::Event>& windowEvents);
+    /// The bot's or the recording's frame, or, while the watcher's menu is up, the watcher's.
+    std::vector<sf::Event> watcherFrame(const std::vector<sf::Event>& windowEvents);
     /// The player's window events that the game gets and the recording keeps.
     void admitPlayerEvent(const sf::Event& event, std::vector<sf::Event>& stream) const;
     /// A watcher's window event; true when it asks for the pause.
