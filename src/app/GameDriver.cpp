@@ -79,8 +79,8 @@ std::vector<sf::Keyboard::Key> keysHeld(const Input& input, const std::vector<sf
     for (int key = 0; key < sf::Keyboard::KeyCount; ++key)
         down[key] = input.isKeyDown(key);
     for (const sf::Event& event : stream)
-        if ((event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) && event.key.code >= 0 &&
-            event.key.code < sf::Keyboard::KeyCount)
+        if ((event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) &&
+            event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount)
             down[event.key.code] = event.type == sf::Event::KeyPressed;
     std::vector<sf::Keyboard::Key> held;
     for (int key = 0; key < sf::Keyboard::KeyCount; ++key)
@@ -96,7 +96,8 @@ std::vector<sf::Mouse::Button> buttonsHeld(const Input& input, const std::vector
     {
         bool down = input.isMouseButtonDown(button);
         for (const sf::Event& event : stream)
-            if ((event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased) &&
+            if ((event.type == sf::Event::MouseButtonPressed ||
+                 event.type == sf::Event::MouseButtonReleased) &&
                 event.mouseButton.button == button)
                 down = event.type == sf::Event::MouseButtonPressed;
         if (down)
@@ -122,7 +123,8 @@ GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile,
     if (options.bot)
         source_ = std::make_unique<Bot>();
     if (!options.recordFile.empty())
-        recording_ = std::make_unique<RecordingFile>(options.recordFile, seed_, RecordingHeader::stampOf(levelFile));
+        recording_ =
+            std::make_unique<RecordingFile>(options.recordFile, seed_, RecordingHeader::stampOf(levelFile));
 
     seedRandomForTests(seed_);
     // The sound's own generator too, as the sim seeds it.
@@ -177,7 +179,8 @@ void GameDriver::finish()
 {
     if (logging_)
     {
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         out_ << RunLog::summary(log_.getTotals(), seconds) << std::endl;
     }
     if (!recording_)
@@ -275,12 +278,14 @@ bool GameDriver::takesDisplayToggle(const sf::Event& event)
 {
     if (!watching_ && !recording_)
         return false;
-    const bool toggle = isPress(event, sf::Keyboard::F11) || (isPress(event, sf::Keyboard::Enter) && event.key.alt);
+    const bool toggle =
+        isPress(event, sf::Keyboard::F11) || (isPress(event, sf::Keyboard::Enter) && event.key.alt);
     if (toggle && display_)
         display_->requestToggle();
     // Their releases are not the game's either.
-    const bool release = event.type == sf::Event::KeyReleased &&
-                         (event.key.code == sf::Keyboard::F11 || (event.key.code == sf::Keyboard::Enter && event.key.alt));
+    const bool release =
+        event.type == sf::Event::KeyReleased &&
+        (event.key.code == sf::Keyboard::F11 || (event.key.code == sf::Keyboard::Enter && event.key.alt));
     return toggle || release;
 }
 

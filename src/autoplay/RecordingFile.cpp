@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <utility>
 
-RecordingFile::RecordingFile(std::string file, std::uint32_t seed, const LevelStamp& level) : path_(std::move(file))
+RecordingFile::RecordingFile(std::string file, std::uint32_t seed, const LevelStamp& level)
+    : path_(std::move(file))
 {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path_, error);
@@ -29,7 +30,8 @@ void RecordingFile::record(std::int64_t frame, const std::vector<sf::Event>& eve
     {
         const std::string line = InputScript::formatEvent({frame, event});
         if (line.empty())
-            throw Exception("Could not record an event of type " + std::to_string(event.type) + " in " + path_);
+            throw Exception("Could not record an event of type " + std::to_string(event.type) + " in " +
+                            path_);
         text_ += line;
         text_ += '\n';
     }

@@ -45,8 +45,8 @@ std::string RecordingHeader::lines(const LevelStamp& level, const std::string& v
     return InputScript::formatVersion(version) + "\n" + InputScript::formatLevel(level) + "\n";
 }
 
-std::string RecordingHeader::mismatch(const InputScript& script, const LevelStamp& level, const std::string& version,
-                                      bool required)
+std::string RecordingHeader::mismatch(const InputScript& script, const LevelStamp& level,
+                                      const std::string& version, bool required)
 {
     if (!script.getVersion())
     {

@@ -20,6 +20,6 @@ public:
     /// Empty when the script may play on this level in this version, else the one-line reason. Lines the
     /// script lacks pass unless `required` (the game asks for both; the sim plays older recordings and
     /// scripts written by hand, which have neither).
-    static std::string mismatch(const InputScript& script, const LevelStamp& level, const std::string& version,
-                                bool required);
+    static std::string mismatch(const InputScript& script, const LevelStamp& level,
+                                const std::string& version, bool required);
 };

@@ -1,6 +1,6 @@
+#include "app/GameDriver.hpp"
 #include "RotmarchVersion.hpp"
 #include "actors/Player.hpp"
-#include "app/GameDriver.hpp"
 #include "autoplay/Bot.hpp"
 #include "autoplay/InputScript.hpp"
 #include "core/Application.hpp"
@@ -43,8 +43,14 @@ sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key, bool alt = 
     return event;
 }
 
-sf::Event press(sf::Keyboard::Key key) { return keyEvent(sf::Event::KeyPressed, key); }
-sf::Event release(sf::Keyboard::Key key) { return keyEvent(sf::Event::KeyReleased, key); }
+sf::Event press(sf::Keyboard::Key key)
+{
+    return keyEvent(sf::Event::KeyPressed, key);
+}
+sf::Event release(sf::Keyboard::Key key)
+{
+    return keyEvent(sf::Event::KeyReleased, key);
+}
 
 sf::Event plain(sf::Event::EventType type)
 {
@@ -80,8 +86,13 @@ sf::Event padButton(unsigned button)
 /// What a watcher's or a player's hands might do that must never reach a watched game.
 std::vector<sf::Event> noise()
 {
-    return {press(sf::Keyboard::W),        cursor(20, 30), click(sf::Event::MouseButtonPressed), press(sf::Keyboard::R),
-            plain(sf::Event::LostFocus),   padButton(0),   release(sf::Keyboard::W),
+    return {press(sf::Keyboard::W),
+            cursor(20, 30),
+            click(sf::Event::MouseButtonPressed),
+            press(sf::Keyboard::R),
+            plain(sf::Event::LostFocus),
+            padButton(0),
+            release(sf::Keyboard::W),
             click(sf::Event::MouseButtonReleased)};
 }
 
@@ -140,7 +151,10 @@ public:
         return events;
     }
 
-    void queue(const std::vector<sf::Event>& events) { window_.insert(window_.end(), events.begin(), events.end()); }
+    void queue(const std::vector<sf::Event>& events)
+    {
+        window_.insert(window_.end(), events.begin(), events.end());
+    }
     void frame() { application_.runFrame(); }
     bool hasQuit() const { return EventHandler::instance()->shouldQuit(); }
     GameDriver& driver() { return *driver_; }
@@ -188,8 +202,8 @@ GameOptions botOptions(const std::string& recording)
 TEST(GameDriverTest, TheBotInTheWindowPlaysTheSimsGameWhateverTheWatcherDoes)
 {
     const std::string simFile = GameHarness::writeFile("sim-bot.replay", "");
-    const SimResult sim =
-        runSim({"--bot", "--seed", std::to_string(SEED), "--frames", std::to_string(FRAMES), "--record", simFile});
+    const SimResult sim = runSim(
+        {"--bot", "--seed", std::to_string(SEED), "--frames", std::to_string(FRAMES), "--record", simFile});
     ASSERT_GT(sim.totals.kills, 0) << "the run must hold kills to mean something";
 
     const std::string file = GameHarness::writeFile("game-bot.replay", "");
@@ -208,7 +222,8 @@ TEST(GameDriverTest, TheBotInTheWindowPlaysTheSimsGameWhateverTheWatcherDoes)
         {
             const Input* input = Input::instance();
             bool holding = input->isMouseButtonDown(sf::Mouse::Left);
-            for (const sf::Keyboard::Key key : {sf::Keyboard::W, sf::Keyboard::A, sf::Keyboard::S, sf::Keyboard::D})
+            for (const sf::Keyboard::Key key :
+                 {sf::Keyboard::W, sf::Keyboard::A, sf::Keyboard::S, sf::Keyboard::D})
                 holding = holding || input->isKeyDown(key);
             pausesWhileHolding += holding ? 1 : 0;
             ++pauses;
@@ -216,7 +231,8 @@ TEST(GameDriverTest, TheBotInTheWindowPlaysTheSimsGameWhateverTheWatcherDoes)
         }
         if (phase > 0 && phase < menuFrames && window > every)
             game.queue({press(sf::Keyboard::Down), release(sf::Keyboard::Escape),
-                        cursor(100 + static_cast<int>(window % 500), 200), padButton(3), press(sf::Keyboard::W)});
+                        cursor(100 + static_cast<int>(window % 500), 200), padButton(3),
+                        press(sf::Keyboard::W)});
         if (phase == menuFrames && window > every)
             game.queue({release(sf::Keyboard::W), press(sf::Keyboard::Escape)});
         if (phase == 50)
@@ -225,7 +241,8 @@ TEST(GameDriverTest, TheBotInTheWindowPlaysTheSimsGameWhateverTheWatcherDoes)
         game.frame();
         if (game.driver().getFrame() == before)
             ++pausedFrames;
-        EXPECT_EQ(game.driver().isWatcherPaused(), phase < menuFrames && window >= every) << "window frame " << window;
+        EXPECT_EQ(game.driver().isWatcherPaused(), phase < menuFrames && window >= every)
+            << "window frame " << window;
         ++window;
         ASSERT_LT(window, 2 * FRAMES) << "a pause never ended";
     }
@@ -295,7 +312,8 @@ TEST(GameDriverTest, TheBotStartsAgainAfterItsDeath)
     const std::string press = std::to_string(death + 1 + GameDriver::BOT_RESTART_DELAY) + " key_down F5";
     EXPECT_NE(std::find(lines.begin(), lines.end(), press), lines.end()) << press;
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("key_down F5") != std::string::npos; }),
+                            [](const std::string& line)
+                            { return line.find("key_down F5") != std::string::npos; }),
               1);
 }
 
@@ -303,8 +321,8 @@ TEST(GameDriverTest, TheBotStartsAgainAfterItsDeath)
 TEST(GameDriverTest, AReplayPlaysItsRecordingAloneToItsLastFrameAndStartsOver)
 {
     const std::string file = GameHarness::writeFile("to-replay.replay", "");
-    const SimResult sim =
-        runSim({"--bot", "--seed", std::to_string(SEED), "--frames", std::to_string(FRAMES), "--record", file});
+    const SimResult sim = runSim(
+        {"--bot", "--seed", std::to_string(SEED), "--frames", std::to_string(FRAMES), "--record", file});
     ASSERT_GE(sim.log.size(), 2u);
     GameOptions options;
     options.replayFile = file;
@@ -379,7 +397,8 @@ TEST(GameDriverTest, AReplayOfAnotherVersionOrLevelIsRefusedBeforeAnyFrame)
     const Case cases[] = {
         {"another version", edited(version, "version 0.0.1"),
          std::string("Recording is for Rotmarch 0.0.1, not ") + ROTMARCH_VERSION},
-        {"another level", edited("level test_map", "level farm"), "Recording is for level farm, not test_map"},
+        {"another level", edited("level test_map", "level farm"),
+         "Recording is for level farm, not test_map"},
         {"no header", "seed 1\n0 key_down W\nframes 5\n",
          "Recording has no version line (it was not made by this version of Rotmarch)"},
         {"a broken line", text + "12 jump\n", "unknown event 'jump'"},
@@ -398,8 +417,8 @@ TEST(GameDriverTest, AReplayOfAnotherVersionOrLevelIsRefusedBeforeAnyFrame)
 }
 
 // A player's game (the bot's hands standing in for a player's) with a focus loss that pauses it, a pad and
-// keys the format has no words for, fullscreen toggles and an F5: the sim plays the recording back to the same
-// run, sound for sound.
+// keys the format has no words for, fullscreen toggles and an F5: the sim plays the recording back to the
+// same run, sound for sound.
 TEST(GameDriverTest, APlayersRecordingPlaysBackInTheSimAsTheGameWent)
 {
     const std::string file = GameHarness::writeFile("player.replay", "");

@@ -1,7 +1,7 @@
+#include "autoplay/RecordingHeader.hpp"
 #include "RotmarchVersion.hpp"
 #include "autoplay/InputScript.hpp"
 #include "autoplay/RecordingFile.hpp"
-#include "autoplay/RecordingHeader.hpp"
 #include "support/GameHarness.hpp"
 #include "support/ThrownMessage.hpp"
 
@@ -73,7 +73,8 @@ TEST(RecordingHeaderTest, VersionAndLevelLinesParseStrictly)
     // Any name goes through: what is not a letter, digit, '.', '_' or '-' is escaped, '#' and spaces too.
     const LevelStamp odd{"my level #1 caf\xc3\xa9%", hash};
     ScriptLine line;
-    ASSERT_EQ(InputScript::parseLine(InputScript::formatLevel(odd), line), "") << InputScript::formatLevel(odd);
+    ASSERT_EQ(InputScript::parseLine(InputScript::formatLevel(odd), line), "")
+        << InputScript::formatLevel(odd);
     EXPECT_EQ(line.level, odd);
     ASSERT_EQ(InputScript::parseLine(InputScript::formatVersion(ROTMARCH_VERSION), line), "");
     EXPECT_EQ(line.version, ROTMARCH_VERSION);
@@ -95,16 +96,16 @@ TEST(RecordingHeaderTest, ARecordingFitsOnlyItsVersionAndLevel)
     };
     const Case cases[] = {
         {"its own", ours, true, ""},
-        {"its own, lines swapped", InputScript::formatLevel(level) + "\n" + InputScript::formatVersion(version),
-         true, ""},
+        {"its own, lines swapped",
+         InputScript::formatLevel(level) + "\n" + InputScript::formatVersion(version), true, ""},
         {"another version", "version 0.0.1\n" + InputScript::formatLevel(level), true,
          "Recording is for Rotmarch 0.0.1, not " + version},
         {"another version and level", "version 0.0.1\nlevel other_map " + level.hash, true,
          "Recording is for Rotmarch 0.0.1, not " + version},
         {"another level", InputScript::formatVersion(version) + "\nlevel other_map " + level.hash, true,
          "Recording is for level other_map, not header-level"},
-        {"the level edited since", InputScript::formatVersion(version) + "\nlevel header-level " + otherHash, true,
-         "Recording is for another edit of level header-level: the level file has changed since"},
+        {"the level edited since", InputScript::formatVersion(version) + "\nlevel header-level " + otherHash,
+         true, "Recording is for another edit of level header-level: the level file has changed since"},
         {"no header, in the sim", "", false, ""},
         {"no header, in the game", "", true,
          "Recording has no version line (it was not made by this version of Rotmarch)"},
@@ -149,7 +150,8 @@ TEST(RecordingHeaderTest, TheReaderStopsAtItsLimits)
               "test.replay:1: line longer than 4096 characters");
 
     std::istringstream four("0 key_down W\n1 key_up W\n2 key_down A\n3 key_up A\n");
-    EXPECT_EQ(thrownMessage([&] { InputScript::parse(four, "four.replay", 3); }), "four.replay:4: more than 3 events");
+    EXPECT_EQ(thrownMessage([&] { InputScript::parse(four, "four.replay", 3); }),
+              "four.replay:4: more than 3 events");
     std::istringstream three("0 key_down W\n1 key_up W\n2 key_down A\nframes 9\n");
     EXPECT_EQ(InputScript::parse(three, "three.replay", 3).getEvents().size(), 3u);
 }
@@ -174,7 +176,8 @@ TEST(RecordingHeaderTest, TheGamesRecordingIsWholeOnDiskFromTheStart)
     sf::Event wheel{};
     wheel.type = sf::Event::MouseWheelScrolled;
     file.record(5, {press});
-    EXPECT_NE(thrownMessage([&] { file.record(6, {wheel}); }).find("Could not record an event"), std::string::npos);
+    EXPECT_NE(thrownMessage([&] { file.record(6, {wheel}); }).find("Could not record an event"),
+              std::string::npos);
     // Nothing reaches the disk between writes.
     EXPECT_EQ(InputScript::loadFile(path).getEvents().size(), 0u);
     ASSERT_EQ(file.write(90), "");
