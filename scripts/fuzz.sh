@@ -18,7 +18,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --target fuzzers assets
 
 mkdir -p build-fuzz/crashes
-targets=${FUZZ_TARGETS:-FuzzWeaponFile FuzzZombieFile FuzzLevel FuzzParsers FuzzSettingsFile FuzzRecordsFile}
+targets=${FUZZ_TARGETS:-FuzzWeaponFile FuzzZombieFile FuzzLevel FuzzParsers FuzzSettingsFile FuzzRecordsFile FuzzReplayFile}
 run_target() {
     local target=$1 dict=$2 seeds=fuzz/seeds/$3
     [[ " $targets " == *" $target "* ]] || return 0
@@ -51,6 +51,7 @@ run_target FuzzLevel level.dict level
 run_target FuzzParsers parsers.dict parsers
 run_target FuzzSettingsFile toml.dict settings
 run_target FuzzRecordsFile toml.dict records
+run_target FuzzReplayFile replay.dict replay
 
 if compgen -G "build-fuzz/crashes/*" >/dev/null; then
     echo "fuzzing found crashes:"; ls build-fuzz/crashes

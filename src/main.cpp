@@ -1,4 +1,5 @@
 #include "app/CommandLine.hpp"
+#include "app/GameDriver.hpp"
 #include "app/LevelChoice.hpp"
 #include "app/PlayerFiles.hpp"
 #include "audio/AudioPlayer.hpp"
@@ -11,6 +12,9 @@
 #include "scenes/DisplayController.hpp"
 #include "scenes/GameData.hpp"
 #include "scenes/TestScene.hpp"
+
+#include <iostream>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -25,15 +29,23 @@ int main(int argc, char** argv)
             PlayerFiles::load();
             const Settings& settings = SettingsStore::instance()->settings();
             CurrentLevel::set(LevelChoice::choose(options, settings));
+            // Before anything is shown: a replay that does not fit, or a recording that cannot be written, ends here.
+            std::unique_ptr<GameDriver> driver;
+            if (options.isDriven())
+                driver = std::make_unique<GameDriver>(options, CurrentLevel::file(), std::cout);
             Application application(argc, argv);
             // Before init, so that the window opens in this run's mode: the command line's choice over the saved
             // setting, which it leaves as it is. From then on the window follows the settings and F11.
             DisplayController display(options.fullscreen);
             application.addFrameHook(&display);
+            if (driver)
+                driver->attach(application, &display);
             AudioPlayer audio;
             SoundEvents::instance()->setSink(&audio);
             application.init(std::make_unique<Scenes::Test::TestScene>());
             application.run();
             application.shutdown();
+            if (driver)
+                driver->finish();
         });
 }

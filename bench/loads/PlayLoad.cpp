@@ -7,6 +7,7 @@
 
 #include "actors/Player.hpp"
 #include "audio/AudioPlayer.hpp"
+#include "autoplay/Bot.hpp"
 #include "core/Application.hpp"
 #include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
@@ -20,7 +21,6 @@
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
 #include "scenes/TestScene.hpp"
-#include "sim/Bot.hpp"
 
 #include <chrono>
 #include <cmath>

@@ -6,6 +6,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -13,10 +17,16 @@ namespace
 constexpr const char* DESCRIPTION = "Rotmarch: a top-down zombie-survival shooter. Its data is found in "
                                     "$ROTMARCH_DATA, ./data or the installed share/rotmarch.";
 constexpr const char* FOOTER =
+    "While the bot or a replay plays, Esc pauses it (the pause menu works as in a game), F11 or Alt+Enter\n"
+    "switches fullscreen and closing the window ends it; F5 or the menu's Restart starts the bot's game or the\n"
+    "replay again. No other key reaches the game, and these games go neither in the records nor, for a replay,\n"
+    "into the saved settings. A recording starts with the game's version, the level (its name and a hash of\n"
+    "its file) and the seed; a replay on another version or level, or an edited one, is refused.\n"
     "Settings are kept in $XDG_CONFIG_HOME/rotmarch/settings.toml (~/.config when unset), records in\n"
     "$XDG_DATA_HOME/rotmarch/records.toml (~/.local/share). A bad file is set aside as <file>.bad and\n"
     "the game starts with defaults.\n"
-    "Exit status: 0 when the game is closed, 255 with an \"Error: ...\" line for a bad option or file.";
+    "Exit status: 0 when the game is closed or a replay has ended, 255 with an \"Error: ...\" line for a bad\n"
+    "option or file.";
 
 void refuseLeftovers(const CLI::App& app)
 {
@@ -33,6 +43,35 @@ void checkLevelFile(const std::string& file)
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw Exception("--level: no such level file: " + file);
+}
+
+std::uint32_t seedFrom(const std::string& text)
+{
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || errno == ERANGE || *end != '\0' ||
+        value > UINT32_MAX)
+        throw Exception("--seed takes a whole number from 0 to " + std::to_string(UINT32_MAX) + ", not '" + text +
+                        "'");
+    return static_cast<std::uint32_t>(value);
+}
+
+/// Who plays and what is kept: the options that go together and those that do not.
+void checkDriving(const CLI::Option* bot, const CLI::Option* replay, const CLI::Option* record,
+                  const CLI::Option* seed, GameOptions& options)
+{
+    if (bot->count() > 0 && replay->count() > 0)
+        throw Exception("choose one of --bot and --replay");
+    if (replay->count() > 0 && record->count() > 0)
+        throw Exception("choose one of --replay and --record");
+    if (replay->count() > 0 && seed->count() > 0)
+        throw Exception("--seed: a replay plays with the seed of its recording");
+    if (replay->count() > 0 && options.replayFile.empty())
+        throw Exception("--replay needs a file name");
+    if (record->count() > 0 && options.recordFile.empty())
+        throw Exception("--record needs a file name");
+    options.bot = bot->count() > 0;
 }
 } // namespace
 
@@ -54,8 +93,31 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
     const CLI::Option* windowed =
         app.add_flag("--windowed", "start in a window this time; the saved setting stays as it is")
             ->disable_flag_override();
-
     GameOptions options;
+    const CLI::Option* bot =
+        app.add_flag("--bot", "the built-in bot plays, as rotmarch-sim --bot does (an attract mode; after a death "
+                              "it starts again)")
+            ->disable_flag_override();
+    const CLI::Option* replay =
+        app.add_option("--replay", options.replayFile,
+                       "plays a recording (from --record or rotmarch-sim --record) and ends at its last frame")
+            ->type_name("FILE")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const CLI::Option* record =
+        app.add_option("--record", options.recordFile,
+                       "writes the game's input to FILE (written whole at the start, at each restart and at the "
+                       "end), for --replay here or in rotmarch-sim")
+            ->type_name("FILE")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string seedText;
+    const CLI::Option* seed =
+        app.add_option("--seed", seedText, "starts the game's random numbers from N (a random seed otherwise)")
+            ->type_name("N")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--log-rounds", options.logRounds,
+                 "prints rotmarch-sim's run log: a line per round, death and stall, and a summary at the end")
+        ->disable_flag_override();
+
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try
@@ -86,6 +148,9 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
         checkLevelFile(level);
         options.levelFile = level;
     }
+    checkDriving(bot, replay, record, seed, options);
+    if (seed->count() > 0)
+        options.seed = seedFrom(seedText);
     return options;
 }
 

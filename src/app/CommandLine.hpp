@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-/// The game's command line: --help, --version, --level FILE, --fullscreen or --windowed.
+/// The game's command line: --help, --version, --level FILE, --fullscreen or --windowed; --bot, --replay FILE,
+/// --record FILE, --seed N and --log-rounds.
 class CommandLine
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "prefs/Settings.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,5 +17,21 @@ struct GameOptions
     /// What to print instead of playing (--help, --version); empty to play.
     std::string printInstead;
 
+    // who plays, and what is kept of it
+    /// --bot: the built-in bot plays in the window.
+    bool bot = false;
+    /// --replay: the recording to play in the window; empty when none.
+    std::string replayFile;
+    /// --record: where the game's input is written; empty when nowhere.
+    std::string recordFile;
+    /// --seed: the game's random numbers start from it; a random seed otherwise.
+    std::optional<std::uint32_t> seed;
+    /// --log-rounds: the run log of rotmarch-sim (rounds, deaths, stalls, a summary) on the standard output.
+    bool logRounds = false;
+
     bool fullscreenFor(const Settings& settings) const { return fullscreen.value_or(settings.fullscreen); }
+    /// The bot or a recording plays: the player only watches.
+    bool isWatching() const { return bot || !replayFile.empty(); }
+    /// Anything beyond plain play asked for, which then needs a GameDriver.
+    bool isDriven() const { return isWatching() || !recordFile.empty() || seed || logRounds; }
 };

@@ -199,7 +199,10 @@ sf::Vector2f Input::getMouseWorldPosition() const
     const float top = centre.y - half.y;
     const sf::Vector2f pixel(static_cast<float>(std::max(cursor_.x, 0)),
                              static_cast<float>(std::max(cursor_.y, 0)));
-    const sf::Vector2f screen = Letterbox(RenderWindowUser::getSize()).pixelToScreen(pixel);
+    const sf::Vector2u window = cursorInScreenUnits_ ? sf::Vector2u(static_cast<unsigned>(SCREEN_WIDTH),
+                                                                    static_cast<unsigned>(SCREEN_HEIGHT))
+                                                     : RenderWindowUser::getSize();
+    const sf::Vector2f screen = Letterbox(window).pixelToScreen(pixel);
     return {left + screen.x * (2.0f * half.x) / SCREEN_WIDTH,
             top + screen.y * (2.0f * half.y) / SCREEN_HEIGHT};
 }
@@ -215,13 +218,19 @@ sf::Vector2f Input::getMouseScreenPosition() const
 void Input::setCursorPixel(sf::Vector2i pixel)
 {
     if (sf::RenderWindow* window = RenderWindowUser::getWindow())
-        sf::Mouse::setPosition(pixel, *window);
+    {
+        const sf::Vector2f screen(static_cast<float>(pixel.x), static_cast<float>(pixel.y));
+        sf::Mouse::setPosition(
+            cursorInScreenUnits_ ? Letterbox(RenderWindowUser::getSize()).screenToPixel(screen) : pixel, *window);
+    }
     cursor_ = pixel;
 }
 
 void Input::centreCursor()
 {
-    const sf::Vector2u size = RenderWindowUser::getSize();
+    const sf::Vector2u size = cursorInScreenUnits_ ? sf::Vector2u(static_cast<unsigned>(SCREEN_WIDTH),
+                                                                  static_cast<unsigned>(SCREEN_HEIGHT))
+                                                   : RenderWindowUser::getSize();
     setCursorPixel({static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)});
 }
 

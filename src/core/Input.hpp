@@ -61,6 +61,12 @@ public:
     void setCursorPixel(sf::Vector2i pixel);
     /// setCursorPixel at the window centre.
     void centreCursor();
+    /// On: cursor pixels are the game's 800 by 600 screen units whatever the window's size, so that a recorded
+    /// or watched game aims alike in any window and in the sim, which has none. The window's mouse events
+    /// must then be converted on their way in (Letterbox::pixelToScreen); the real cursor is still placed in
+    /// window pixels.
+    void setCursorInScreenUnits(bool on) { cursorInScreenUnits_ = on; }
+    bool isCursorInScreenUnits() const { return cursorInScreenUnits_; }
     /// Mouse movement makes it the mouse, the right stick pushed past its dead zone the gamepad; the mouse
     /// again when the pad is pulled out.
     AimDevice getAimDevice() const { return aimDevice_; }
@@ -74,6 +80,12 @@ public:
     /// Treats every key and button down now as up until it is released, key repeats included: what was
     /// held into or through a pause does not act after it.
     void holdOver();
+
+    // a watched game's pause
+    /// Everything the input holds, to be put back by restore(): a watched game goes on after the watcher's
+    /// pause with the keys and cursor its player left, whatever the pause menu was given meanwhile.
+    Input snapshot() const { return *this; }
+    void restore(const Input& saved) { *this = saved; }
 
 private:
     friend class Singleton<Input>;
@@ -105,4 +117,5 @@ private:
     std::array<bool, sf::Joystick::ButtonCount> joystickButtonHeldOver_{};
     bool focusLost_ = false;
     sf::Vector2i cursor_{0, 0};
+    bool cursorInScreenUnits_ = false;
 };

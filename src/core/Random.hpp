@@ -8,5 +8,6 @@ float randomFloat(float min, float max);
 /// Uniform integer in [min, max], both ends included; min when max < min.
 int randomInt(int min, int max);
 
-/// Only tests and tools seed; the game runs from a seed chosen at start-up.
+/// Tests, tools and a seeded, recorded or watched game seed; otherwise the game runs from a seed chosen at
+/// start-up.
 void seedRandomForTests(std::uint32_t seed);

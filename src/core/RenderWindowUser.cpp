@@ -43,6 +43,14 @@ void RenderWindowUser::setFullscreen(bool on)
     flushSprites();
     // The cursor stays over the same point of the picture, so the aim does not jump.
     Input* input = Input::instance();
+    if (input->isCursorInScreenUnits())
+    {
+        // Where the game aims stays as it was; only the real cursor moves to it in the new window.
+        createWindow();
+        applyCamera();
+        input->setCursorPixel(input->getCursorPixel());
+        return;
+    }
     const sf::Vector2i pixel = input->getCursorPixel();
     const sf::Vector2f screen =
         Letterbox(getSize()).pixelToScreen({static_cast<float>(pixel.x), static_cast<float>(pixel.y)});

@@ -8,5 +8,5 @@
 /// Uniform float in [min, max].
 float soundRandomFloat(float min, float max);
 
-/// Only tests seed; the game runs from a seed chosen at start-up.
+/// Tests, the sim and a seeded game seed; otherwise the game runs from a seed chosen at start-up.
 void seedSoundRandomForTests(std::uint32_t seed);

@@ -15,6 +15,8 @@ public:
     /// Reads the records file; what is missing or bad starts from nothing (one warning line).
     void load();
     void setPath(const std::string& path);
+    /// From now on games are kept in memory only: the bot's games and replays are not the player's.
+    void stopSaving() { file_.reset(); }
     const std::string& path() const { return path_; }
 
     /// The key a level's records are kept under: its file name without folder or extension, so a level

@@ -16,6 +16,9 @@ public:
     void load();
     /// The file load() reads and update() writes.
     void setPath(const std::string& path);
+    /// From now on changes last for this run only: a replay plays its player's own pause menu, settings
+    /// pages included.
+    void stopSaving() { file_.reset(); }
     const std::string& path() const { return path_; }
 
     const Settings& settings() const { return settings_; }

@@ -19,8 +19,9 @@ void DisplayController::forceFullscreen(std::optional<bool> fullscreen)
 void DisplayController::afterEvents()
 {
     bool changed = false;
-    if (togglePressed())
+    if (toggleWanted_ || (readsKeys_ && togglePressed()))
     {
+        toggleWanted_ = false;
         toggleFullscreen();
         changed = true;
     }
@@ -59,6 +60,8 @@ void DisplayController::toggleFullscreen()
     settings.fullscreen = !RenderWindowUser::isFullscreen();
     forcedFullscreen_.reset();
     SettingsStore::instance()->update(settings);
+    if (!readsKeys_)
+        return;
     // The window is made again before these keys come up, and their releases go to the old one; Alt left
     // down would make the next Enter toggle again. A key still held reports Alt in its own event.
     Input* input = Input::instance();

@@ -26,6 +26,12 @@ public:
 
     const FpsCounter& getFpsCounter() const { return fpsCounter_; }
 
+    /// Off: F11 and Alt+Enter are not looked for in the game's input, which then belongs to a bot, a replay
+    /// or a recording; whoever filters the window's keys asks for the toggle instead.
+    void setReadsKeys(bool on) { readsKeys_ = on; }
+    /// Toggles fullscreen in this frame's afterEvents, as F11 does.
+    void requestToggle() { toggleWanted_ = true; }
+
 private:
     static bool togglePressed();
     void toggleFullscreen();
@@ -34,4 +40,6 @@ private:
     Settings seen_;
     std::optional<bool> forcedFullscreen_;
     FpsCounter fpsCounter_;
+    bool readsKeys_ = true;
+    bool toggleWanted_ = false;
 };

@@ -32,8 +32,8 @@ void TestScene::onEnter()
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
     pauseMenu_ = std::make_unique<PauseMenu>(
-        PauseMenu::Actions{[this] { restart(); }, [] { EventHandler::instance()->requestQuit(); },
-                           [this](const std::string& level) { play(level); }},
+        PauseMenu::Actions{[this] { restartFromMenu(); }, [] { EventHandler::instance()->requestQuit(); },
+                           levelChoice()},
         PauseMenu::LevelFiles{levelFile_, LEVEL_FILE});
 }
 
@@ -84,6 +84,32 @@ void TestScene::restart()
 void TestScene::play(const std::string& levelFile)
 {
     CurrentLevel::set(levelFile);
+    restart();
+}
+
+std::function<void(const std::string&)> TestScene::levelChoice()
+{
+    // A watched game's bot or recording plays on the level it started on: the page only shows the levels.
+    if (menuRestart())
+        return {};
+    return [this](const std::string& level) { play(level); };
+}
+
+void TestScene::setMenuRestart(std::function<bool()> handler)
+{
+    menuRestart() = std::move(handler);
+}
+
+std::function<bool()>& TestScene::menuRestart()
+{
+    static std::function<bool()> handler;
+    return handler;
+}
+
+void TestScene::restartFromMenu()
+{
+    if (menuRestart() && menuRestart()())
+        return;
     restart();
 }
 

@@ -5,6 +5,7 @@
 #include "objects/PhysicalScene.hpp"
 #include "scenes/GameRecorder.hpp"
 
+#include <functional>
 #include <memory>
 
 class PauseMenu;
@@ -36,6 +37,10 @@ public:
     void restart();
     /// A fresh game on another level, which becomes the current one: F5 and Restart keep to it.
     void play(const std::string& levelFile);
+    /// Asked first when the pause menu's Restart is chosen in any game scene: true when it took the restart
+    /// over (a watched game restarts through its own input, so that its recording holds the restart). Null,
+    /// as by default, or false: the menu restarts at once.
+    static void setMenuRestart(std::function<bool()> handler);
 
     /// The level to read at onEnter (the current level when the scene was made); tools and tests may point it
     /// elsewhere first.
@@ -50,6 +55,10 @@ public:
 private:
     /// Puts the level's record under the game-over notices once the game is in the records.
     void showRecordOnNotices() const;
+    void restartFromMenu();
+    static std::function<bool()>& menuRestart();
+    /// What the Level page does with a choice; nothing in a watched game.
+    std::function<void(const std::string&)> levelChoice();
 
     LevelLoader levelLoader_;
     std::string levelFile_ = CurrentLevel::file();

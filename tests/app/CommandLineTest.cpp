@@ -94,3 +94,60 @@ TEST(CommandLineTest, OneLineSaysWhatIsWrong)
     for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.arguments), c.error) << testing::PrintToString(c.arguments);
 }
+
+TEST(CommandLineTest, WhoPlaysAndWhatIsKept)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string error; // empty when the arguments are good
+        bool bot;
+        std::string replay;
+        std::string record;
+        std::optional<std::uint32_t> seed;
+        bool logRounds;
+    };
+    const Case cases[] = {
+        {{}, "", false, "", "", std::nullopt, false},
+        {{"--bot"}, "", true, "", "", std::nullopt, false},
+        {{"--bot", "--seed", "3", "--log-rounds"}, "", true, "", "", 3u, true},
+        {{"--bot", "--record", "bot.replay"}, "", true, "", "bot.replay", std::nullopt, false},
+        {{"--replay", "run.replay", "--log-rounds"}, "", false, "run.replay", "", std::nullopt, true},
+        {{"--record", "a.replay", "--record", "b.replay", "--seed", "4294967295"}, "", false, "", "b.replay",
+         4294967295u, false},
+        {{"--seed", "0"}, "", false, "", "", 0u, false},
+        {{"--bot", "--replay", "run.replay"}, "choose one of --bot and --replay", false, "", "", std::nullopt, false},
+        {{"--replay", "run.replay", "--record", "again.replay"}, "choose one of --replay and --record", false, "", "",
+         std::nullopt, false},
+        {{"--replay", "run.replay", "--seed", "2"}, "--seed: a replay plays with the seed of its recording", false, "",
+         "", std::nullopt, false},
+        {{"--replay"}, "--replay needs a value (see --help)", false, "", "", std::nullopt, false},
+        {{"--replay", ""}, "--replay needs a file name", false, "", "", std::nullopt, false},
+        {{"--record", ""}, "--record needs a file name", false, "", "", std::nullopt, false},
+        {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'", false, "", "", std::nullopt,
+         false},
+        {{"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295, not '4294967296'", false, "", "",
+         std::nullopt, false},
+        {{"--seed", "12x"}, "--seed takes a whole number from 0 to 4294967295, not '12x'", false, "", "", std::nullopt,
+         false},
+        {{"--bot=false"}, "bot was given a disallowed flag override (see --help)", false, "", "", std::nullopt, false},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string what = testing::PrintToString(c.arguments);
+        EXPECT_EQ(errorOf(c.arguments), c.error) << what;
+        if (!c.error.empty())
+            continue;
+        const GameOptions options = CommandLine::parse(c.arguments);
+        EXPECT_EQ(options.bot, c.bot) << what;
+        EXPECT_EQ(options.replayFile, c.replay) << what;
+        EXPECT_EQ(options.recordFile, c.record) << what;
+        EXPECT_EQ(options.seed, c.seed) << what;
+        EXPECT_EQ(options.logRounds, c.logRounds) << what;
+        EXPECT_EQ(options.isDriven(), !c.arguments.empty()) << what;
+        EXPECT_EQ(options.isWatching(), c.bot || !c.replay.empty()) << what;
+    }
+    const std::string help = CommandLine::parse({"--help"}).printInstead;
+    for (const char* option : {"--bot", "--replay FILE", "--record FILE", "--seed N", "--log-rounds", "Esc pauses"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}

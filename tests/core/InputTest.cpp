@@ -479,3 +479,31 @@ TEST_F(InputTest, TheDeviceMovedLastAims)
         EXPECT_NEAR(input()->getStickAim().y, step.stickAim.y, 1e-5f) << step.what;
     }
 }
+
+// A recorded or watched game takes the cursor in the game's screen units: the same point of the world at
+// every window size, as in the sim, which has no window.
+TEST_F(InputTest, CursorInScreenUnitsAimsAlikeAtEveryWindowSize)
+{
+    ScopedTestWindow window;
+    Camera* camera = Camera::instance();
+    camera->fitToWindow();
+    camera->move(150.0f, -50.0f);
+    input()->setCursorInScreenUnits(true);
+    input()->centreCursor();
+    EXPECT_EQ(input()->getCursorPixel(), sf::Vector2i(400, 300));
+    for (const sf::Vector2u size : {sf::Vector2u(800, 600), sf::Vector2u(1000, 600), sf::Vector2u(640, 720)})
+    {
+        if (RenderWindowUser::getSize() != size)
+            RenderWindowUser::getWindow()->setSize(size);
+        ASSERT_EQ(RenderWindowUser::getSize(), size);
+        frame({moveEvent(700, 20)});
+        const std::string what = std::to_string(size.x) + "x" + std::to_string(size.y);
+        EXPECT_EQ(input()->getMouseWorldPosition(), sf::Vector2f(850.0f, -30.0f)) << what;
+        EXPECT_EQ(input()->getMouseScreenPosition(), sf::Vector2f(700.0f, 20.0f)) << what;
+    }
+    // Off again: the window's pixel, through the letterbox of 640 by 720 (picture 640 by 480 from y 120).
+    input()->setCursorInScreenUnits(false);
+    frame({moveEvent(320, 360)});
+    EXPECT_EQ(input()->getMouseScreenPosition(), sf::Vector2f(400.0f, 300.0f));
+    RenderWindowUser::getWindow()->setSize({800, 600});
+}

@@ -230,6 +230,36 @@ def lacking(name):
     return no_data(("./data", "no " + os.path.relpath(name, "data")))
 
 
+def game_version():
+    """The version the game writes in its recordings: the project's, from the top CMakeLists.txt."""
+    with open(os.path.join(REPO, "CMakeLists.txt")) as f:
+        return re.search(r"project\(Rotmarch VERSION ([^ )]+)", f.read()).group(1)
+
+
+def level_hash(path):
+    """The level's hash in a recording's header: 64-bit FNV-1a of the file's bytes."""
+    value = 14695981039346656037
+    with open(path, "rb") as f:
+        for byte in f.read():
+            value = ((value ^ byte) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % value
+
+
+def recording(version=None, level=None, body="seed 1\n0 cursor 400 300\n10 key_down W\n40 key_up W\nframes 90\n"):
+    """A recording of the shipped level, header as the game writes it unless given."""
+    version = version or game_version()
+    level = level or "test_map " + level_hash(os.path.join(REPO, LEVEL))
+    return contents("version %s\nlevel %s\n%s" % (version, level, body))
+
+
+def level_edited_after_recording(folder):
+    """The data folder's level gets a wall more, and a recording of it as shipped lies beside the data."""
+    with open(os.path.join(os.path.dirname(folder), "run.replay"), "wb") as f:
+        f.write(recording()(b""))
+    mutate_file(os.path.join(folder, "maps", "test_map.svg"),
+                svg_append_to_main('<rect x="0" y="0" width="50" height="50"><desc>wall</desc></rect>'))
+
+
 def cases():
     table = [
         # weapons.xml
@@ -321,6 +351,31 @@ def cases():
          ["--level", "data/maps/other.svg", "--windowed"]),
         ("another level file that is broken", "data/maps/other.svg", not_xml,
          error("Could not load level: data/maps/other.svg"), ["--level", "data/maps/other.svg"]),
+        # watching and recording: a recording must fit the game's version and level, and be readable
+        ("replay missing file", None, None, error("Could not read recording: none.replay"), ["--replay", "none.replay"]),
+        ("replay corrupt file", "run.replay", recording(body="seed 1\n0 key_down W\n5 jump\n"),
+         error("run.replay:5: unknown event 'jump' (key_down, key_up, button_down, button_up or cursor)"),
+         ["--replay", "run.replay"]),
+        ("replay binary garbage", "run.replay", image_bytes(b"\x00\xff\xfe" * 40000),
+         error("run.replay:1: line longer than 4096 characters"), ["--replay", "run.replay"]),
+        ("replay wrong level", "run.replay", recording(level="other_map 0123456789abcdef"),
+         error("Recording is for level other_map, not test_map"), ["--replay", "run.replay"]),
+        ("replay wrong version", "run.replay", recording(version="0.0.1"),
+         error("Recording is for Rotmarch 0.0.1, not " + game_version()), ["--replay", "run.replay"]),
+        ("replay without header", "run.replay", contents("seed 1\n0 key_down W\nframes 90\n"),
+         error("Recording has no version line (it was not made by this version of Rotmarch)"),
+         ["--replay", "run.replay"]),
+        ("replay of a level edited since", "data", level_edited_after_recording,
+         error("Recording is for another edit of level test_map: the level file has changed since"),
+         ["--replay", "run.replay"]),
+        ("replay that fits ends by itself", "run.replay", recording(), RUNS, ["--replay", "run.replay"]),
+        ("record into a file, not a folder", "notafolder", contents("x"),
+         error("Could not write recording: notafolder/run.replay (could not create the folder notafolder: "
+               "Not a directory)"), ["--record", "notafolder/run.replay"]),
+        ("record over a folder", None, None, error("Could not write recording: data (not a regular file)"),
+         ["--record", "data"]),
+        ("record a game", None, None, RUNS, ["--record", "run.replay", "--seed", "5"]),
+        ("bot plays", None, None, RUNS, ["--bot", "--seed", "3"]),
         # the player's files: the game starts with defaults, warns once and keeps the bad file aside
         ("settings corrupt", SETTINGS, contents("master_volume = = 1\n\x00junk"),
          runs_with(SETTINGS + " is not valid TOML", leaves=[SETTINGS + ".bad"], gone=[SETTINGS])),

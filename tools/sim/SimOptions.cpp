@@ -2,8 +2,8 @@
 
 #include "RotmarchVersion.hpp"
 #include "app/CliErrors.hpp"
+#include "autoplay/InputScript.hpp"
 #include "core/Exception.hpp"
-#include "sim/InputScript.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -169,6 +169,11 @@ without progress ("stuck-longest"), points, wall-clock seconds and frames per se
 Script and recording format, one item per line, '#' starts a comment:
   seed N                   random seed (recordings start with it)
   frames N                 frames to run (recordings end with it)
+  version V                the game's version a recording was made with
+  level NAME HASH          its level: the file's name without folder and extension (%XX for
+                           other characters than letters, digits, '.', '_' and '-') and 16 hex digits
+                           hashing the file; a recording with either line must fit this version and
+                           level, while older recordings and scripts without them play as they are
   <frame> key_down KEY     KEY: A-Z, Num0-Num9, F1-F15, Space, Escape, Enter, Tab, Backspace,
   <frame> key_up KEY            LShift, RShift, LControl, RControl, LAlt, RAlt, Left, Right, Up, Down
   <frame> button_down B    B: left, right or middle

@@ -1,6 +1,13 @@
 #include "sim/SimRunner.hpp"
 
+#include "RotmarchVersion.hpp"
+#include "autoplay/Bot.hpp"
+#include "autoplay/RecordingHeader.hpp"
+#include "autoplay/ReplayWriter.hpp"
+#include "autoplay/RestartPress.hpp"
+#include "autoplay/ScriptedInput.hpp"
 #include "core/Application.hpp"
+#include "core/Exception.hpp"
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
@@ -9,28 +16,16 @@
 #include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
-#include "sim/Bot.hpp"
-#include "sim/ReplayWriter.hpp"
 #include "sim/ResidentMemory.hpp"
-#include "sim/ScriptedInput.hpp"
 #include "sim/SoundLog.hpp"
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
 
 namespace
 {
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
 /// Puts back the sound sink that was there before the run, however the run ends.
 class SinkRestorer
 {
@@ -83,11 +78,19 @@ SimResult SimRunner::run()
             seed = *script.getSeed();
         if (!options_.framesGiven && script.getFrames())
             frames = *script.getFrames();
+        // Recordings of another level or version would play a different game; scripts by hand have no header.
+        if (script.getVersion() || script.getLevel())
+        {
+            const std::string mismatch = RecordingHeader::mismatch(
+                script, RecordingHeader::stampOf(options_.levelFile), ROTMARCH_VERSION, false);
+            if (!mismatch.empty())
+                throw Exception(mismatch);
+        }
         source = std::make_unique<ScriptedInput>(std::move(script));
     }
     std::optional<ReplayWriter> recording;
     if (!options_.recordFile.empty())
-        recording.emplace(options_.recordFile, seed);
+        recording.emplace(options_.recordFile, seed, RecordingHeader::stampOf(options_.levelFile));
     std::optional<SoundLog> sounds;
     const SinkRestorer restoreSink;
     if (!options_.soundFile.empty())
@@ -106,15 +109,11 @@ SimResult SimRunner::run()
     RunLog log(out_);
     const auto started = std::chrono::steady_clock::now();
     std::int64_t deathsHandled = 0;
-    int restartStep = 0;
+    RestartPress restart;
     for (std::int64_t frame = 0; frame < frames; ++frame)
     {
         std::vector<sf::Event> events = source->eventsFor(frame);
-        if (restartStep == 1)
-            events.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::F5));
-        else if (restartStep == 2)
-            events.push_back(keyEvent(sf::Event::KeyReleased, sf::Keyboard::F5));
-        restartStep = restartStep == 1 ? 2 : 0;
+        restart.addTo(frame, events);
         if (recording)
             recording->record(frame, events);
 
@@ -129,7 +128,7 @@ SimResult SimRunner::run()
             if (!replaying && !options_.restartOnDeath)
                 break;
             if (!replaying)
-                restartStep = 1;
+                restart.pressAt(frame + 1);
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -142,18 +141,7 @@ SimResult SimRunner::run()
     if (recording)
         recording->finish(result.totals.frames);
 
-    const RunTotals& t = result.totals;
-    char summary[320];
-    std::snprintf(summary, sizeof summary,
-                  "summary frames %lld rounds %u kills %lld deaths %lld restarts %lld stalls %lld quiet %lld "
-                  "stuck %lld stuck-longest %lld points %lld seconds %.2f fps %.0f",
-                  static_cast<long long>(t.frames), t.highestRound, static_cast<long long>(t.kills),
-                  static_cast<long long>(t.deaths), static_cast<long long>(t.restarts),
-                  static_cast<long long>(t.stalls), static_cast<long long>(t.longestQuiet),
-                  static_cast<long long>(t.stuck), static_cast<long long>(t.longestStuck),
-                  static_cast<long long>(t.points), seconds,
-                  seconds > 0.0 ? static_cast<double>(t.frames) / seconds : 0.0);
-    result.summary = summary;
-    out_ << summary << std::endl;
+    result.summary = RunLog::summary(result.totals, seconds);
+    out_ << result.summary << std::endl;
     return result;
 }

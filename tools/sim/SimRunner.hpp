@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/RunLog.hpp"
+#include "autoplay/RunLog.hpp"
 #include "sim/SimOptions.hpp"
 
 #include <ostream>

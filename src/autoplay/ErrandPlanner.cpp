@@ -1,12 +1,12 @@
-#include "sim/ErrandPlanner.hpp"
+#include "autoplay/ErrandPlanner.hpp"
 
 #include "actors/Door.hpp"
 #include "actors/Player.hpp"
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
-#include "sim/Territory.hpp"
-#include "sim/WorldView.hpp"
+#include "autoplay/Territory.hpp"
+#include "autoplay/WorldView.hpp"
 
 #include <cmath>
 

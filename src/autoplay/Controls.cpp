@@ -1,4 +1,4 @@
-#include "sim/Controls.hpp"
+#include "autoplay/Controls.hpp"
 
 void Controls::setKey(sf::Keyboard::Key key, bool down)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/StallMeter.hpp"
+#include "autoplay/StallMeter.hpp"
 
 #include <cstdint>
 #include <ostream>
@@ -41,6 +41,9 @@ public:
 
     const std::vector<std::string>& getLines() const { return lines_; }
     const RunTotals& getTotals() const { return totals_; }
+
+    /// The closing line: "summary frames F rounds R kills K ... points P seconds S fps N".
+    static std::string summary(const RunTotals& totals, double seconds);
 
 private:
     void write(const std::string& line);

@@ -1,4 +1,4 @@
-#include "sim/InputScript.hpp"
+#include "autoplay/InputScript.hpp"
 
 #include "core/Exception.hpp"
 
@@ -85,6 +85,102 @@ const char* buttonName(sf::Mouse::Button button)
     return nullptr;
 }
 
+bool plainKeyCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+}
+
+/// Letters, digits, '.', '_' and '-' as they are; every other byte as %XX, so the key is one word.
+std::string encodeKey(const std::string& key)
+{
+    static const char DIGITS[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : key)
+    {
+        if (plainKeyCharacter(c))
+        {
+            encoded += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        encoded += '%';
+        encoded += DIGITS[byte >> 4];
+        encoded += DIGITS[byte & 0xF];
+    }
+    return encoded;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// False for a character that should have been escaped or an escape that is not %XX.
+bool decodeKey(const std::string& word, std::string& key)
+{
+    key.clear();
+    for (std::size_t i = 0; i < word.size(); ++i)
+    {
+        if (word[i] != '%')
+        {
+            if (!plainKeyCharacter(word[i]))
+                return false;
+            key += word[i];
+            continue;
+        }
+        if (i + 2 >= word.size())
+            return false;
+        const int high = hexValue(word[i + 1]);
+        const int low = hexValue(word[i + 2]);
+        if (high < 0 || low < 0)
+            return false;
+        key += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return !key.empty();
+}
+
+bool isHash(const std::string& word)
+{
+    return word.size() == InputScript::HASH_DIGITS &&
+           std::all_of(word.begin(), word.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool isVersion(const std::string& word)
+{
+    return !word.empty() && word.size() <= InputScript::MAX_VERSION_LENGTH &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+/// One line without its line break; false at the end of the input. A line longer than the limit is cut
+/// there and reported by `tooLong`, without reading the rest of it into memory.
+bool readLine(std::istream& in, std::string& line, bool& tooLong)
+{
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer)
+        return false;
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc())
+    {
+        any = true;
+        if (c == '\n')
+            return true;
+        if (line.size() == InputScript::MAX_LINE_LENGTH)
+        {
+            tooLong = true;
+            return true;
+        }
+        line += static_cast<char>(c);
+    }
+    return any;
+}
+
 std::vector<std::string> splitWords(const std::string& text)
 {
     std::istringstream in(text);
@@ -145,6 +241,25 @@ std::string InputScript::parseLine(const std::string& text, ScriptLine& line)
     const std::vector<std::string> words = splitWords(text.substr(0, text.find('#')));
     if (words.empty())
         return "";
+
+    if (words[0] == "version")
+    {
+        if (words.size() != 2 || !isVersion(words[1]))
+            return "'version' takes one word of at most " + std::to_string(MAX_VERSION_LENGTH) + " characters";
+        line.kind = ScriptLine::VERSION;
+        line.version = words[1];
+        return "";
+    }
+    if (words[0] == "level")
+    {
+        if (words.size() != 3 || !decodeKey(words[1], line.level.key) || !isHash(words[2]))
+            return "'level' takes the level's name (%XX for other characters than letters, digits, '.', '_' "
+                   "and '-') and its hash of " +
+                   std::to_string(HASH_DIGITS) + " hexadecimal digits";
+        line.kind = ScriptLine::LEVEL;
+        line.level.hash = words[2];
+        return "";
+    }
 
     long long number = 0;
     if (words[0] == "seed" || words[0] == "frames")
@@ -253,20 +368,34 @@ std::string InputScript::formatFrames(std::int64_t frames)
     return "frames " + std::to_string(frames);
 }
 
-InputScript InputScript::parse(std::istream& in, const std::string& sourceName)
+std::string InputScript::formatVersion(const std::string& version)
+{
+    return "version " + version;
+}
+
+std::string InputScript::formatLevel(const LevelStamp& level)
+{
+    return "level " + encodeKey(level.key) + " " + level.hash;
+}
+
+InputScript InputScript::parse(std::istream& in, const std::string& sourceName, std::size_t maxEvents)
 {
     InputScript script;
     std::string text;
+    bool tooLong = false;
     long long lineNumber = 0;
     std::int64_t lastFrame = 0;
-    while (std::getline(in, text))
+    while (readLine(in, text, tooLong))
     {
         ++lineNumber;
         ScriptLine line;
-        std::string error = parseLine(text, line);
+        std::string error = tooLong ? "line longer than " + std::to_string(MAX_LINE_LENGTH) + " characters"
+                                    : parseLine(text, line);
         if (error.empty() && line.kind == ScriptLine::EVENT && line.timed.frame < lastFrame)
             error = "frame " + std::to_string(line.timed.frame) + " comes after frame " +
                     std::to_string(lastFrame);
+        if (error.empty() && line.kind == ScriptLine::EVENT && script.events_.size() == maxEvents)
+            error = "more than " + std::to_string(maxEvents) + " events";
         if (!error.empty())
             throw Exception(sourceName + ":" + std::to_string(lineNumber) + ": " + error);
         switch (line.kind)
@@ -281,6 +410,12 @@ InputScript InputScript::parse(std::istream& in, const std::string& sourceName)
         case ScriptLine::FRAMES:
             script.frames_ = line.frames;
             break;
+        case ScriptLine::VERSION:
+            script.version_ = line.version;
+            break;
+        case ScriptLine::LEVEL:
+            script.level_ = line.level;
+            break;
         case ScriptLine::BLANK:
             break;
         }
@@ -288,16 +423,16 @@ InputScript InputScript::parse(std::istream& in, const std::string& sourceName)
     return script;
 }
 
-InputScript InputScript::loadFile(const std::string& path)
+InputScript InputScript::loadFile(const std::string& path, const std::string& what)
 {
     std::error_code error;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, error))
-        in.open(path);
+        in.open(path, std::ios::binary);
     if (!in.is_open())
-        throw Exception("Could not read input script: " + path);
+        throw Exception("Could not read " + what + ": " + path);
     InputScript script = parse(in, path);
     if (in.bad())
-        throw Exception("Could not read input script: " + path);
+        throw Exception("Could not read " + what + ": " + path);
     return script;
 }

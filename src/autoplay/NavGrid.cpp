@@ -1,4 +1,4 @@
-#include "sim/NavGrid.hpp"
+#include "autoplay/NavGrid.hpp"
 
 #include "game/nav/LevelGraph.hpp"
 #include "game/nav/PathSearcher.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/NavGrid.hpp"
+#include "autoplay/NavGrid.hpp"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "sim/ScriptedInput.hpp"
+#include "autoplay/ScriptedInput.hpp"
 
 #include <utility>
 

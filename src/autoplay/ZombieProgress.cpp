@@ -1,9 +1,9 @@
-#include "sim/ZombieProgress.hpp"
+#include "autoplay/ZombieProgress.hpp"
 
 #include "actors/Player.hpp"
 #include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
-#include "sim/WorldView.hpp"
+#include "autoplay/WorldView.hpp"
 
 #include <box2d/box2d.h>
 

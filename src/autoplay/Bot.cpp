@@ -1,15 +1,15 @@
-#include "sim/Bot.hpp"
+#include "autoplay/Bot.hpp"
 
 #include "actors/Door.hpp"
 #include "actors/Player.hpp"
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
+#include "autoplay/Sight.hpp"
+#include "autoplay/WorldView.hpp"
 #include "core/Camera.hpp"
-#include "core/RenderWindowUser.hpp"
+#include "core/Letterbox.hpp"
 #include "objects/PhysicalScene.hpp"
-#include "sim/Sight.hpp"
-#include "sim/WorldView.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -409,9 +409,11 @@ void Bot::aimAt(sf::Vector2f point)
     if (offset == sf::Vector2f(0.0f, 0.0f))
         offset = {0.0f, -MIN_AIM_DISTANCE};
 
-    // Window pixel = (world - view's top-left) * (window width / view width), as the game reads it back.
+    // Cursor pixel = (world - view's top-left) * (screen width / view width), as the game reads it back. The
+    // bot aims in the game's 800 by 600 screen units: headless they are the pixels, and a window showing a bot
+    // takes the cursor in them whatever its size (Input::setCursorInScreenUnits).
     const Camera* camera = Camera::instance();
-    const sf::Vector2u window = RenderWindowUser::getSize();
+    const sf::Vector2u window(static_cast<unsigned>(SCREEN_WIDTH), static_cast<unsigned>(SCREEN_HEIGHT));
     const sf::Vector2f size = camera->getSize();
     const sf::Vector2f topLeft = camera->getCenter() - size / 2.0f;
     const float scaleX = static_cast<float>(window.x) / size.x;

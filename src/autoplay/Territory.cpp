@@ -1,10 +1,10 @@
-#include "sim/Territory.hpp"
+#include "autoplay/Territory.hpp"
 
 #include "actors/Door.hpp"
 #include "actors/Player.hpp"
 #include "actors/Window.hpp"
-#include "sim/NavGrid.hpp"
-#include "sim/WorldView.hpp"
+#include "autoplay/NavGrid.hpp"
+#include "autoplay/WorldView.hpp"
 
 #include <cmath>
 #include <set>

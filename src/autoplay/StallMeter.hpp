@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/ZombieProgress.hpp"
+#include "autoplay/ZombieProgress.hpp"
 
 #include <cstdint>
 #include <string>

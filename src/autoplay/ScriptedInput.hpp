@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sim/InputScript.hpp"
-#include "sim/InputSource.hpp"
+#include "autoplay/InputScript.hpp"
+#include "autoplay/InputSource.hpp"
 
 #include <cstddef>
 

@@ -1,15 +1,17 @@
-#include "sim/ReplayWriter.hpp"
+#include "autoplay/ReplayWriter.hpp"
 
+#include "RotmarchVersion.hpp"
+#include "autoplay/InputScript.hpp"
+#include "autoplay/RecordingHeader.hpp"
 #include "core/Exception.hpp"
-#include "sim/InputScript.hpp"
 
-ReplayWriter::ReplayWriter(const std::string& file, std::uint32_t seed)
+ReplayWriter::ReplayWriter(const std::string& file, std::uint32_t seed, const LevelStamp& level)
     : path_(file), out_(file, std::ios::trunc)
 {
     if (!out_)
         throw Exception("Could not write replay: " + path_);
     out_ << "# rotmarch-sim recording: replay with --replay " << path_ << "\n"
-        << InputScript::formatSeed(seed) << "\n";
+         << RecordingHeader::lines(level, ROTMARCH_VERSION) << InputScript::formatSeed(seed) << "\n";
 }
 
 void ReplayWriter::record(std::int64_t frame, const std::vector<sf::Event>& events)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sim/Controls.hpp"
-#include "sim/ErrandPlanner.hpp"
-#include "sim/InputSource.hpp"
-#include "sim/NavGrid.hpp"
-#include "sim/Territory.hpp"
+#include "autoplay/Controls.hpp"
+#include "autoplay/ErrandPlanner.hpp"
+#include "autoplay/InputSource.hpp"
+#include "autoplay/NavGrid.hpp"
+#include "autoplay/Territory.hpp"
 
 #include <SFML/System/Vector2.hpp>
 

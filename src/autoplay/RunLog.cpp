@@ -1,10 +1,10 @@
-#include "sim/RunLog.hpp"
+#include "autoplay/RunLog.hpp"
 
 #include "actors/Player.hpp"
+#include "autoplay/WorldView.hpp"
 #include "core/SceneManager.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "objects/Scene.hpp"
-#include "sim/WorldView.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -84,4 +84,19 @@ void RunLog::afterFrame(std::int64_t frame)
         ++totals_.stuck;
         write(line);
     }
+}
+
+std::string RunLog::summary(const RunTotals& t, double seconds)
+{
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "summary frames %lld rounds %u kills %lld deaths %lld restarts %lld stalls %lld quiet %lld "
+                  "stuck %lld stuck-longest %lld points %lld seconds %.2f fps %.0f",
+                  static_cast<long long>(t.frames), t.highestRound, static_cast<long long>(t.kills),
+                  static_cast<long long>(t.deaths), static_cast<long long>(t.restarts),
+                  static_cast<long long>(t.stalls), static_cast<long long>(t.longestQuiet),
+                  static_cast<long long>(t.stuck), static_cast<long long>(t.longestStuck),
+                  static_cast<long long>(t.points), seconds,
+                  seconds > 0.0 ? static_cast<double>(t.frames) / seconds : 0.0);
+    return line;
 }

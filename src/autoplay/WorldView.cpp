@@ -1,4 +1,4 @@
-#include "sim/WorldView.hpp"
+#include "autoplay/WorldView.hpp"
 
 #include "actors/Door.hpp"
 #include "actors/Player.hpp"

@@ -1,4 +1,4 @@
-#include "sim/Sight.hpp"
+#include "autoplay/Sight.hpp"
 
 #include "objects/PhysicalObject.hpp"
 

@@ -1,7 +1,7 @@
-#include "sim/StallMeter.hpp"
+#include "autoplay/StallMeter.hpp"
 
 #include "actors/Zombie.hpp"
-#include "sim/WorldView.hpp"
+#include "autoplay/WorldView.hpp"
 
 #include <algorithm>
 #include <cmath>
