@@ -5,12 +5,17 @@
 //                 physics step of the same frames, the rest of the update (absolute, per zombie, p99) and
 //                 heap calls;
 //   drawing:      the level drawn in a real window from several camera positions;
-//   start-up:     process start to the first presented frame, beside a bare window's.
+//   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer,
+//                 at the level's start and its costliest camera position, with 0 and 50 zombies in view;
+//                 fails above 1.4 times the reference;
+//   start-up:     process start to the first presented frame, beside a bare window's; fails above 1.3 times.
 //
-//   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--only=update|stress|play|draw|startup]
-//             [--inject-fault=KIND]
-// `GameBench --startup` measures start-up only. Run under a display (xvfb-run) from the repository root.
+//   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S] [--cpu-runs=N]
+//             [--only=update|stress|play|draw|cpu|startup|scan] [--inject-fault=KIND]
+// `GameBench --startup` measures start-up only; `--only=scan` times the drawing all over the level and
+// names the costliest camera positions. Run under a display (xvfb-run) from the repository root.
 
+#include "loads/CpuLoad.hpp"
 #include "loads/DrawLoad.hpp"
 #include "loads/PlayLoad.hpp"
 #include "loads/StartupLoad.hpp"
@@ -35,8 +40,17 @@ struct Options
     int frames = 600;
     int playFrames = 1200;
     std::vector<int> stressZombies = STRESS_ZOMBIES;
+    CpuLoad::Settings cpu;
     std::string only;
 };
+
+bool knownPart(const std::string& only)
+{
+    for (const char* part : {"", "update", "stress", "play", "draw", "cpu", "startup", "scan"})
+        if (only == part)
+            return true;
+    return false;
+}
 
 bool parseOptions(int argc, char** argv, Options& options)
 {
@@ -54,6 +68,10 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.playFrames = std::atoi(playFrames);
         else if (const char* zombies = value("--stress-zombies="))
             options.stressZombies = {std::atoi(zombies)};
+        else if (const char* seconds = value("--cpu-seconds="))
+            options.cpu.seconds = std::atof(seconds);
+        else if (const char* runs = value("--cpu-runs="))
+            options.cpu.runs = std::atoi(runs);
         else if (const char* only = value("--only="))
             options.only = only;
         else if (argument == "--startup")
@@ -62,8 +80,7 @@ bool parseOptions(int argc, char** argv, Options& options)
             return false;
     }
     return options.frames > 0 && options.playFrames > 0 && options.stressZombies.front() > 0 &&
-           (options.only.empty() || options.only == "update" || options.only == "stress" ||
-            options.only == "play" || options.only == "draw" || options.only == "startup");
+           options.cpu.seconds > 0.0 && options.cpu.runs > 0 && knownPart(options.only);
 }
 
 bool frameUpdate(const Options& options, FaultInjection& faults)
@@ -107,13 +124,15 @@ int main(int argc, char** argv)
         return StartupLoad::gameChild();
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)
         return StartupLoad::bareWindowChild();
+    if (argc > 1 && std::strcmp(argv[1], CpuLoad::GAME_CHILD) == 0)
+        return CpuLoad::gameChild(argc - 2, argv + 2);
     FaultInjection faults;
     Options options;
     if (!faults.parse(argc, argv) || !parseOptions(argc, argv, options))
     {
         std::fprintf(stderr,
-                     "usage: GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N]\n"
-                     "                 [--only=update|stress|play|draw|startup] [%s]\n",
+                     "usage: GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S]\n"
+                     "                 [--cpu-runs=N] [--only=update|stress|play|draw|cpu|startup|scan] [%s]\n",
                      FaultInjection::usage());
         return 2;
     }
@@ -126,6 +145,15 @@ int main(int argc, char** argv)
         std::printf("== drawing\n");
         for (const int zombies : DRAWN_ZOMBIES)
             DrawLoad(zombies).run();
+    }
+    if (options.only == "scan")
+        DrawLoad::scan();
+    if (options.only.empty() || options.only == "cpu")
+    {
+        std::printf("== CPU at the frame cap\n");
+        std::fflush(stdout);
+        options.cpu.unoptimisedGame = faults.kind() == FaultInjection::OVERDRAW;
+        good = CpuLoad(argv[0], options.cpu).run() && good;
     }
     if (options.only.empty() || options.only == "startup")
     {

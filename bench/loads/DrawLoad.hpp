@@ -7,6 +7,9 @@ class DrawLoad
 public:
     explicit DrawLoad(int zombies);
     void run();
+    /// Times the level's drawing at camera positions all over it, with and without hidden floor tiles
+    /// skipped, and prints the positions that cost the most.
+    static void scan();
 
 private:
     int zombies_;

@@ -1,0 +1,222 @@
+#include "CpuLoad.hpp"
+
+#include "BenchScene.hpp"
+#include "ChildProcess.hpp"
+#include "FrameSamples.hpp"
+
+#include "actors/Floor.hpp"
+#include "actors/Player.hpp"
+#include "actors/Zombie.hpp"
+#include "core/Application.hpp"
+#include "core/Camera.hpp"
+#include "core/EventHandler.hpp"
+#include "core/Random.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
+#include "game/rounds/ZombieSpawnPoint.hpp"
+#include "scenes/TestScene.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+constexpr const char* START = "start";
+constexpr const char* UNOPTIMISED = "unoptimised";
+/// The camera position of the shipped level whose frame cost the most to draw before the floors were
+/// optimised (GameBench --only=scan): the middle of the house, all floor under the view and the most walls.
+constexpr const char* BUSIEST = "1000,750";
+constexpr int CROWD = 50;
+constexpr std::uint32_t SEED = 7;
+constexpr double FIRST_FRAME_TIMEOUT = 60.0;
+constexpr auto FIRST_FRAME_POLL = std::chrono::milliseconds(10);
+/// After the first frame: start-up work, the first frames' texture uploads and the scheduler settle.
+constexpr double SETTLE_SECONDS = 2.0;
+constexpr const char* REFERENCE = "BareWindow";
+constexpr const char* REFERENCE_LAYERS = "--layers=1";
+/// Zombies stand on two rings around the player: inside the view, outside each other's and its reach.
+constexpr float OUTER_RING_X = 330.0f, OUTER_RING_Y = 240.0f, INNER_RING_X = 190.0f, INNER_RING_Y = 130.0f;
+constexpr float TAU = 6.2831853f;
+
+sf::Vector2f ringPosition(sf::Vector2f centre, int index, int count)
+{
+    const bool outer = index % 2 == 0;
+    const float angle = TAU * static_cast<float>(index) / static_cast<float>(count);
+    return {centre.x + std::cos(angle) * (outer ? OUTER_RING_X : INNER_RING_X),
+            centre.y + std::sin(angle) * (outer ? OUTER_RING_Y : INNER_RING_Y)};
+}
+
+bool parsePlace(const std::string& place, sf::Vector2f& at)
+{
+    if (place == START)
+        return true;
+    float x = 0.0f;
+    float y = 0.0f;
+    if (std::sscanf(place.c_str(), "%f,%f", &x, &y) != 2)
+        return false;
+    at = {x, y};
+    return true;
+}
+
+double median(std::vector<double> values) { return FrameSamples::percentile(std::move(values), 0.5); }
+} // namespace
+
+CpuLoad::CpuLoad(const std::string& self, const Settings& settings) : self_(self), settings_(settings) {}
+
+std::string CpuLoad::referenceProgram() const
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return REFERENCE;
+    std::string folder(path, static_cast<std::size_t>(length));
+    return folder.substr(0, folder.rfind('/') + 1) + REFERENCE;
+}
+
+bool CpuLoad::firstFrame(ChildProcess& child, const char* name, const Case& measured)
+{
+    const auto started = std::chrono::steady_clock::now();
+    while (child.bytesWritten() == 0)
+    {
+        const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!child.readAvailable() || waited > FIRST_FRAME_TIMEOUT)
+        {
+            std::fprintf(stderr, "FAIL cpu %s: %s did not present a frame in %.1f s (%s)\n",
+                         measured.place.c_str(), name, waited, child.describeEnd().c_str());
+            return false;
+        }
+        std::this_thread::sleep_for(FIRST_FRAME_POLL);
+    }
+    return true;
+}
+
+bool CpuLoad::measure(const Case& measured, Run& result) const
+{
+    std::vector<std::string> gameArguments = {GAME_CHILD, measured.place, std::to_string(measured.zombies)};
+    if (settings_.unoptimisedGame)
+        gameArguments.push_back(UNOPTIMISED);
+    // One after the other: two SFML windows opening at once under Xvfb sometimes leave one waiting for
+    // ever for its window to be mapped.
+    ChildProcess reference(referenceProgram(), {REFERENCE_LAYERS});
+    if (!firstFrame(reference, "the reference", measured))
+        return false;
+    ChildProcess game(self_, gameArguments);
+    if (!firstFrame(game, "the game", measured))
+        return false;
+    std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
+
+    const auto sample = [&](double& gameCpu, double& referenceCpu, std::size_t& gameFrames,
+                            std::size_t& referenceFrames)
+    {
+        const bool running = game.readAvailable() && reference.readAvailable();
+        gameCpu = game.cpuSeconds();
+        referenceCpu = reference.cpuSeconds();
+        gameFrames = game.bytesWritten();
+        referenceFrames = reference.bytesWritten();
+        return running;
+    };
+    double gameBefore = 0.0, referenceBefore = 0.0, gameAfter = 0.0, referenceAfter = 0.0;
+    std::size_t gameFramesBefore = 0, referenceFramesBefore = 0, gameFramesAfter = 0, referenceFramesAfter = 0;
+    const auto windowStart = std::chrono::steady_clock::now();
+    bool running = sample(gameBefore, referenceBefore, gameFramesBefore, referenceFramesBefore);
+    std::this_thread::sleep_for(std::chrono::duration<double>(settings_.seconds));
+    running = sample(gameAfter, referenceAfter, gameFramesAfter, referenceFramesAfter) && running;
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - windowStart).count();
+    if (!running)
+    {
+        std::fprintf(stderr, "FAIL cpu %s: a program ended during the measurement\n", measured.place.c_str());
+        return false;
+    }
+    result.gameCpu = 100.0 * (gameAfter - gameBefore) / elapsed;
+    result.referenceCpu = 100.0 * (referenceAfter - referenceBefore) / elapsed;
+    result.gameFps = static_cast<double>(gameFramesAfter - gameFramesBefore) / elapsed;
+    result.referenceFps = static_cast<double>(referenceFramesAfter - referenceFramesBefore) / elapsed;
+    return true;
+}
+
+bool CpuLoad::run()
+{
+    const std::vector<Case> cases = {{START, 0}, {START, CROWD}, {BUSIEST, 0}, {BUSIEST, CROWD}};
+    bool good = true;
+    std::printf("CPU at the 60 fps cap, %% of one core over %.0f s, median of %d runs side by side with %s %s\n",
+                settings_.seconds, settings_.runs, REFERENCE, REFERENCE_LAYERS);
+    std::printf("%-22s %7s | %8s %6s | %8s %6s | %6s (target %.2f)\n", "camera", "zombies", "game %",
+                "fps", "ref %", "fps", "ratio", TARGET_RATIO);
+    std::fflush(stdout);
+    for (const Case& measured : cases)
+    {
+        std::vector<double> gameCpu, referenceCpu, gameFps, referenceFps, ratios;
+        for (int i = 0; i < settings_.runs; ++i)
+        {
+            Run result;
+            if (!measure(measured, result))
+                return false;
+            gameCpu.push_back(result.gameCpu);
+            referenceCpu.push_back(result.referenceCpu);
+            gameFps.push_back(result.gameFps);
+            referenceFps.push_back(result.referenceFps);
+            ratios.push_back(result.referenceCpu > 0.0 ? result.gameCpu / result.referenceCpu : 1e9);
+        }
+        const double ratio = median(ratios);
+        std::printf("%-22s %7d | %8.1f %6.1f | %8.1f %6.1f | %6.2f\n", measured.place.c_str(), measured.zombies,
+                    median(gameCpu), median(gameFps), median(referenceCpu), median(referenceFps), ratio);
+        std::fflush(stdout);
+        if (ratio > TARGET_RATIO)
+        {
+            std::fprintf(stderr, "FAIL cpu %s with %d zombies: %.2f times the reference's CPU time, above %.2f\n",
+                         measured.place.c_str(), measured.zombies, ratio, TARGET_RATIO);
+            good = false;
+        }
+    }
+    return good;
+}
+
+int CpuLoad::gameChild(int argc, char** argv)
+{
+    sf::Vector2f at;
+    if (argc < 2 || !parsePlace(argv[0], at))
+        return 2;
+    const bool atStart = std::strcmp(argv[0], START) == 0;
+    const int zombies = std::atoi(argv[1]);
+    if (argc > 2 && std::strcmp(argv[2], UNOPTIMISED) == 0)
+        Floor::setSkippingHiddenTiles(false);
+
+    seedRandomForTests(SEED);
+    Application application(0, nullptr);
+    auto owned = std::make_unique<Scenes::Test::TestScene>();
+    auto* scene = owned.get();
+    application.init(std::move(owned));
+    const BenchScene parts = BenchScene::of(*scene);
+    parts.director->setMaxAlive(zombies);
+    for (int i = 0; i < zombies; ++i)
+        parts.spawnPoints[static_cast<std::size_t>(i) % parts.spawnPoints.size()]->spawn("walker", 1.0f);
+    Player* player = Player::currentPlayer;
+    if (atStart)
+        at = player->getPosition();
+    Camera::instance()->setCenter(at);
+
+    const char presented = '.';
+    while (!EventHandler::instance()->shouldQuit())
+    {
+        player->setPosition(at);
+        player->setVelocity(0.0f, 0.0f);
+        int placed = 0;
+        for (std::size_t i = 0; i < scene->getObjectCount(); ++i)
+            if (auto* zombie = dynamic_cast<Zombie*>(scene->getObject(i)))
+            {
+                zombie->setPosition(ringPosition(at, placed++, zombies));
+                zombie->setVelocity(0.0f, 0.0f);
+            }
+        application.runFrame();
+        if (write(STDOUT_FILENO, &presented, 1) != 1)
+            break;
+    }
+    application.shutdown();
+    return 0;
+}
