@@ -121,7 +121,7 @@ bool frameUpdate(const Options& options, FaultInjection& faults)
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::GAME_CHILD) == 0)
-        return StartupLoad::gameChild();
+        return StartupLoad::gameChild(argc - 2, argv + 2);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)
         return StartupLoad::bareWindowChild();
     if (argc > 1 && std::strcmp(argv[1], CpuLoad::GAME_CHILD) == 0)
@@ -158,7 +158,8 @@ int main(int argc, char** argv)
     if (options.only.empty() || options.only == "startup")
     {
         std::printf("== start-up\n");
-        StartupLoad(argv[0]).run();
+        std::fflush(stdout);
+        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START).run() && good;
     }
     return good ? 0 : 1;
 }

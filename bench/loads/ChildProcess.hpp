@@ -24,6 +24,8 @@ public:
     std::size_t bytesWritten() const { return bytes_; }
     /// User and system time of all the child's threads so far, in seconds.
     double cpuSeconds() const;
+    /// Waits for the child to end by itself, up to the timeout; false when it did not.
+    bool waitForExit(double timeoutSeconds);
     /// Kills the child and reaps it.
     void stop();
     /// How the child ended ("running" while it runs), for reports.
