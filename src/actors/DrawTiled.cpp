@@ -29,7 +29,8 @@ FirstTile firstVisible(float start, float step, float viewEdge)
 }
 } // namespace
 
-void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height, const HiddenTiles* hidden)
+void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height, const HiddenTiles* hidden,
+               bool opaque)
 {
     if (!(width > 0.0f) || !(height > 0.0f))
         return;
@@ -71,7 +72,7 @@ void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height, 
             if (ty + tileH > bottom)
                 rect.height = static_cast<int>(bottom - ty) - rect.top;
             sprite.setTextureRect(rect);
-            window->drawSprite(&sprite);
+            window->drawSprite(&sprite, opaque);
             sprite.setTextureRect(savedRect);
         }
     }

@@ -58,5 +58,5 @@ void Floor::draw()
     }
     const sf::Vector2f position = getPosition();
     drawTiled(*getSprite(), position.x, position.y, width_, height_,
-              skippingHiddenTiles_ ? &hiddenTiles_ : nullptr);
+              skippingHiddenTiles_ ? &hiddenTiles_ : nullptr, opaque_);
 }

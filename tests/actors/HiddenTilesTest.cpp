@@ -15,10 +15,12 @@
 
 namespace
 {
-/// The whole frame as the window shows it after drawing the scene through the camera at the centre.
-sf::Image capture(Scene& scene, sf::Vector2f centre, bool skipping)
+/// The whole frame as the window shows it after drawing the scene through the camera at the centre, with
+/// the drawing savings (hidden floor tiles skipped, opaque tiles unblended) or as before them.
+sf::Image capture(Scene& scene, sf::Vector2f centre, bool saving)
 {
-    Floor::setSkippingHiddenTiles(skipping);
+    Floor::setSkippingHiddenTiles(saving);
+    RenderWindowUser::setOpaqueUnblended(saving);
     Camera::instance()->setCenter(centre);
     RenderWindowUser* user = RenderWindowUser::instance();
     user->clear();
@@ -31,6 +33,7 @@ sf::Image capture(Scene& scene, sf::Vector2f centre, bool skipping)
     texture.update(*shown);
     user->display();
     Floor::setSkippingHiddenTiles(true);
+    RenderWindowUser::setOpaqueUnblended(true);
     return texture.copyToImage();
 }
 
@@ -80,7 +83,7 @@ std::string writePicture(const std::string& name, bool translucent)
 }
 } // namespace
 
-TEST(HiddenTilesTest, TheShippedLevelLooksTheSameWithHiddenFloorTilesSkipped)
+TEST(HiddenTilesTest, TheShippedLevelLooksTheSameWithHiddenFloorTilesSkippedAndOpaqueTilesUnblended)
 {
     ScopedTestWindow window;
     GameHarness game;
