@@ -11,6 +11,7 @@
 #include "core/Camera.hpp"
 #include "core/EventHandler.hpp"
 #include "core/Random.hpp"
+#include "core/RenderWindowUser.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
 #include "scenes/TestScene.hpp"
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace
@@ -38,6 +40,7 @@ constexpr auto FIRST_FRAME_POLL = std::chrono::milliseconds(10);
 /// After the first frame: start-up work, the first frames' texture uploads and the scheduler settle.
 constexpr double SETTLE_SECONDS = 2.0;
 constexpr const char* REFERENCE = "BareWindow";
+constexpr int MEASURED_NICENESS = -10;
 constexpr const char* REFERENCE_LAYERS = "--layers=1";
 /// Zombies stand on two rings around the player: inside the view, outside each other's and its reach.
 constexpr float OUTER_RING_X = 330.0f, OUTER_RING_Y = 240.0f, INNER_RING_X = 190.0f, INNER_RING_Y = 130.0f;
@@ -64,6 +67,9 @@ bool parsePlace(const std::string& place, sf::Vector2f& at)
 }
 
 double median(std::vector<double> values) { return FrameSamples::percentile(std::move(values), 0.5); }
+
+/// Milliseconds of CPU time per presented frame, from percent of a core and frames per second.
+double frameMs(double cpuPercent, double fps) { return fps > 0.0 ? cpuPercent * 10.0 / fps : 1e9; }
 } // namespace
 
 CpuLoad::CpuLoad(const std::string& self, const Settings& settings) : self_(self), settings_(settings) {}
@@ -142,16 +148,20 @@ bool CpuLoad::measure(const Case& measured, Run& result) const
 
 bool CpuLoad::run()
 {
+    // Both programs, which inherit it, ahead of other work on a shared machine, so that they keep the frame
+    // cap; where raising it is not allowed they run as they are.
+    setpriority(PRIO_PROCESS, 0, MEASURED_NICENESS);
     const std::vector<Case> cases = {{START, 0}, {START, CROWD}, {BUSIEST, 0}, {BUSIEST, CROWD}};
     bool good = true;
-    std::printf("CPU at the 60 fps cap, %% of one core over %.0f s, median of %d runs side by side with %s %s\n",
+    std::printf("CPU time at the 60 fps cap over %.0f s, median of %d runs side by side with %s %s;\n"
+                "ratio = the game's CPU time per frame over the reference's (at the cap the same as per second)\n",
                 settings_.seconds, settings_.runs, REFERENCE, REFERENCE_LAYERS);
-    std::printf("%-22s %7s | %8s %6s | %8s %6s | %6s (target %.2f)\n", "camera", "zombies", "game %",
-                "fps", "ref %", "fps", "ratio", TARGET_RATIO);
+    std::printf("%-16s %7s | %6s %8s %5s | %6s %8s %5s | %5s (target %.2f)\n", "camera", "zombies", "game %",
+                "ms/frame", "fps", "ref %", "ms/frame", "fps", "ratio", TARGET_RATIO);
     std::fflush(stdout);
     for (const Case& measured : cases)
     {
-        std::vector<double> gameCpu, referenceCpu, gameFps, referenceFps, ratios;
+        std::vector<double> gameCpu, referenceCpu, gameFrameMs, referenceFrameMs, gameFps, referenceFps, ratios;
         for (int i = 0; i < settings_.runs; ++i)
         {
             Run result;
@@ -161,13 +171,16 @@ bool CpuLoad::run()
             referenceCpu.push_back(result.referenceCpu);
             gameFps.push_back(result.gameFps);
             referenceFps.push_back(result.referenceFps);
-            ratios.push_back(result.referenceCpu > 0.0 ? result.gameCpu / result.referenceCpu : 1e9);
+            gameFrameMs.push_back(frameMs(result.gameCpu, result.gameFps));
+            referenceFrameMs.push_back(frameMs(result.referenceCpu, result.referenceFps));
+            ratios.push_back(gameFrameMs.back() / referenceFrameMs.back());
         }
         const double ratio = median(ratios);
-        std::printf("%-22s %7d | %8.1f %6.1f | %8.1f %6.1f | %6.2f\n", measured.place.c_str(), measured.zombies,
-                    median(gameCpu), median(gameFps), median(referenceCpu), median(referenceFps), ratio);
+        std::printf("%-16s %7d | %6.1f %8.2f %5.1f | %6.1f %8.2f %5.1f | %5.2f\n", measured.place.c_str(),
+                    measured.zombies, median(gameCpu), median(gameFrameMs), median(gameFps), median(referenceCpu),
+                    median(referenceFrameMs), median(referenceFps), ratio);
         std::fflush(stdout);
-        if (ratio > TARGET_RATIO)
+        if (!(ratio <= TARGET_RATIO))
         {
             std::fprintf(stderr, "FAIL cpu %s with %d zombies: %.2f times the reference's CPU time, above %.2f\n",
                          measured.place.c_str(), measured.zombies, ratio, TARGET_RATIO);
@@ -185,7 +198,10 @@ int CpuLoad::gameChild(int argc, char** argv)
     const bool atStart = std::strcmp(argv[0], START) == 0;
     const int zombies = std::atoi(argv[1]);
     if (argc > 2 && std::strcmp(argv[2], UNOPTIMISED) == 0)
+    {
         Floor::setSkippingHiddenTiles(false);
+        RenderWindowUser::setOpaqueUnblended(false);
+    }
 
     seedRandomForTests(SEED);
     Application application(0, nullptr);
