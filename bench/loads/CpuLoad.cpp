@@ -30,9 +30,11 @@ namespace
 {
 constexpr const char* START = "start";
 constexpr const char* UNOPTIMISED = "unoptimised";
-/// The camera position of the shipped level whose frame cost the most to draw before the floors were
-/// optimised (GameBench --only=scan): the middle of the house, all floor under the view and the most walls.
-constexpr const char* BUSIEST = "1000,750";
+/// The shipped level's costliest camera positions (GameBench --only=scan): as it was drawn before hidden floor
+/// tiles were skipped and opaque tiles unblended, the middle of the house (all of the view over two floors,
+/// most walls); as drawn now, the south edge of the house, where grass tiles reach in under the rooms.
+constexpr const char* COSTLIEST_BEFORE = "1000,550";
+constexpr const char* COSTLIEST_NOW = "700,1050";
 constexpr int CROWD = 50;
 constexpr std::uint32_t SEED = 7;
 constexpr double FIRST_FRAME_TIMEOUT = 60.0;
@@ -151,7 +153,8 @@ bool CpuLoad::run()
     // Both programs, which inherit it, ahead of other work on a shared machine, so that they keep the frame
     // cap; where raising it is not allowed they run as they are.
     setpriority(PRIO_PROCESS, 0, MEASURED_NICENESS);
-    const std::vector<Case> cases = {{START, 0}, {START, CROWD}, {BUSIEST, 0}, {BUSIEST, CROWD}};
+    const std::vector<Case> cases = {{START, 0},           {START, CROWD},           {COSTLIEST_BEFORE, 0},
+                                     {COSTLIEST_BEFORE, CROWD}, {COSTLIEST_NOW, 0}, {COSTLIEST_NOW, CROWD}};
     bool good = true;
     std::printf("CPU time at the 60 fps cap over %.0f s, median of %d runs side by side with %s %s;\n"
                 "ratio = the game's CPU time per frame over the reference's (at the cap the same as per second)\n",

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SFML/System/Vector2.hpp>
-
 #include <string>
 #include <vector>
 
@@ -10,8 +8,11 @@ class ChildProcess;
 /// The game's CPU use at its 60 fps cap in a real window, beside the reference program BareWindow (a
 /// window of the same settings drawing one full-screen textured layer per frame), both running at the same
 /// time under the same X server. CPU time is read from /proc over a fixed window after both have settled;
-/// each case runs several times and the median of the paired ratios is judged against the target.
+/// each case runs several times and the median of the paired ratios of CPU time per frame (at the cap the
+/// ratio of CPU use; unlike that, not skewed when a busy machine keeps one program below the cap) is judged
+/// against the target.
 ///
+/// Measured at the level's start and at its costliest camera positions as drawn before and as drawn now.
 /// The game runs in a child process: the real application, window and frame loop, with the player held
 /// at the measured camera position and, for the crowded cases, zombies held on two rings around it, in
 /// view and out of the player's reach (a player under attack would add the damage tint, which is not the

@@ -107,9 +107,10 @@ void DrawLoad::scan()
     auto* scene = owned.get();
     application.initHeadless(std::move(owned));
     Camera* camera = Camera::instance();
-    for (const bool skipping : {false, true})
+    for (const bool saving : {false, true})
     {
-        Floor::setSkippingHiddenTiles(skipping);
+        Floor::setSkippingHiddenTiles(saving);
+        RenderWindowUser::setOpaqueUnblended(saving);
         std::vector<std::pair<double, sf::Vector2f>> costs;
         for (float y = SCAN_FIRST_Y; y <= SCAN_LAST_Y; y += SCAN_STEP)
             for (float x = SCAN_FIRST_X; x <= SCAN_LAST_X; x += SCAN_STEP)
@@ -125,14 +126,13 @@ void DrawLoad::scan()
                 costs.push_back({fastest, {x, y}});
             }
         std::sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::printf("costliest camera positions (CPU ms per frame), hidden floor tiles %s:",
-                    skipping ? "skipped" : "drawn");
+        std::printf("costliest camera positions (CPU ms per frame), %s:",
+                    saving ? "as drawn now" : "drawn as before (hidden floor tiles drawn, opaque tiles blended)");
         for (std::size_t i = 0; i < SCAN_SHOWN && i < costs.size(); ++i)
             std::printf(" (%.0f, %.0f) %.2f ms", costs[i].second.x, costs[i].second.y, costs[i].first);
         std::printf("\n");
         std::fflush(stdout);
     }
-    Floor::setSkippingHiddenTiles(true);
     SceneManager::instance()->popAll();
     RenderWindowUser::instance()->closeWindow();
 }

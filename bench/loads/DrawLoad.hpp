@@ -7,8 +7,8 @@ class DrawLoad
 public:
     explicit DrawLoad(int zombies);
     void run();
-    /// Times the level's drawing at camera positions all over it, with and without hidden floor tiles
-    /// skipped, and prints the positions that cost the most.
+    /// Times the level's drawing at camera positions all over it, as drawn now and as drawn before hidden
+    /// floor tiles were skipped and opaque tiles unblended, and prints the positions that cost the most.
     static void scan();
 
 private:
