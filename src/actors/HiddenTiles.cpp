@@ -25,12 +25,13 @@ bool overlaps(const Box& a, const Box& b)
            b.top < a.top + a.height;
 }
 
+bool overlapsRows(const Box& a, long top, long bottom) { return a.top < bottom && top < a.top + a.height; }
+
 /// Whether the boxes together cover the whole of the box: what is left of it after taking away each
-/// one in turn, in at most four pieces per piece.
-bool coveredBy(const Box& box, const std::vector<Box>& covers)
+/// one in turn, in at most four pieces per piece. The two lists are scratch space, kept between calls.
+bool coveredBy(const Box& box, const std::vector<Box>& covers, std::vector<Box>& left, std::vector<Box>& next)
 {
-    std::vector<Box> left = {box};
-    std::vector<Box> next;
+    left.assign(1, box);
     for (const Box& cover : covers)
     {
         next.clear();
@@ -113,17 +114,29 @@ void HiddenTiles::find(const Floor& floor, const Scene& scene)
     columns_ = across.count();
     rows_ = down.count();
     hidden_.assign(static_cast<std::size_t>(columns_ * rows_), false);
+    // A large level's floor has many tiles and many rooms over it: each row is tried only against the
+    // covers that reach into it.
+    std::vector<Box> rowCovers, left, next;
     for (long row = 0; row < rows_; ++row)
+    {
+        const long top = down.tileStart(row);
+        const long bottom = top + down.tileLength(row);
+        rowCovers.clear();
+        for (const Box& cover : covers)
+            if (overlapsRows(cover, top, bottom))
+                rowCovers.push_back(cover);
+        if (rowCovers.empty())
+            continue;
         for (long column = 0; column < columns_; ++column)
         {
-            const Box tile{across.tileStart(column), down.tileStart(row), across.tileLength(column),
-                           down.tileLength(row)};
-            if (coveredBy(tile, covers))
+            const Box tile{across.tileStart(column), top, across.tileLength(column), bottom - top};
+            if (coveredBy(tile, rowCovers, left, next))
             {
                 hidden_[static_cast<std::size_t>(row * columns_ + column)] = true;
                 ++count_;
             }
         }
+    }
 }
 
 bool HiddenTiles::isHidden(long column, long row) const
