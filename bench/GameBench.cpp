@@ -5,18 +5,21 @@
 //                 physics step of the same frames, the rest of the update (absolute, per zombie, p99) and
 //                 heap calls;
 //   drawing:      the level drawn in a real window from several camera positions;
+//   effects:      the game's effects at their busiest beside the same game with them off: drawing time,
+//                 draw calls and heap calls;
 //   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer,
 //                 at the level's start and its costliest camera position, with 0 and 50 zombies in view;
 //                 fails above 1.4 times the reference;
 //   start-up:     process start to the first presented frame, beside a bare window's; fails above 1.3 times.
 //
 //   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S] [--cpu-runs=N]
-//             [--only=update|stress|play|draw|cpu|startup|scan] [--inject-fault=KIND]
+//             [--only=update|stress|play|draw|effects|cpu|startup|scan] [--inject-fault=KIND]
 // `GameBench --startup` measures start-up only; `--only=scan` times the drawing all over the level and
 // names the costliest camera positions. Run under a display (xvfb-run) from the repository root.
 
 #include "loads/CpuLoad.hpp"
 #include "loads/DrawLoad.hpp"
+#include "loads/EffectsLoad.hpp"
 #include "loads/PlayLoad.hpp"
 #include "loads/StartupLoad.hpp"
 #include "loads/StressLoad.hpp"
@@ -46,7 +49,7 @@ struct Options
 
 bool knownPart(const std::string& only)
 {
-    for (const char* part : {"", "update", "stress", "play", "draw", "cpu", "startup", "scan"})
+    for (const char* part : {"", "update", "stress", "play", "draw", "effects", "cpu", "startup", "scan"})
         if (only == part)
             return true;
     return false;
@@ -120,6 +123,9 @@ bool frameUpdate(const Options& options, FaultInjection& faults)
 
 int main(int argc, char** argv)
 {
+    // The play load's sound goes to OpenAL's null device: it mixes like a sound card, on any machine,
+    // and nothing is heard. OpenAL reads the choice when the first device opens.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::GAME_CHILD) == 0)
         return StartupLoad::gameChild(argc - 2, argv + 2);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)
@@ -132,7 +138,8 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr,
                      "usage: GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S]\n"
-                     "                 [--cpu-runs=N] [--only=update|stress|play|draw|cpu|startup|scan] [%s]\n",
+                     "                 [--cpu-runs=N] [--only=update|stress|play|draw|effects|cpu|startup|scan]\n"
+                     "                 [%s]\n",
                      FaultInjection::usage());
         return 2;
     }
@@ -145,6 +152,14 @@ int main(int argc, char** argv)
         std::printf("== drawing\n");
         for (const int zombies : DRAWN_ZOMBIES)
             DrawLoad(zombies).run();
+    }
+    if (options.only.empty() || options.only == "effects")
+    {
+        std::printf("== effects\n");
+        std::fflush(stdout);
+        EffectsLoad effects(options.frames, faults);
+        good = effects.run() && good;
+        effects.print();
     }
     if (options.only == "scan")
         DrawLoad::scan();

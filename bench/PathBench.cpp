@@ -2,9 +2,10 @@
 // the same grid, every answer checked against Dijkstra's. Exits non-zero when an answer is wrong or a timed
 // search touches the heap.
 //
-//   PathBench [--filter=TEXT] [--no-generic] [--inject-fault=KIND]
+//   PathBench [--filter=TEXT] [--no-generic] [--level=FILE] [--inject-fault=KIND]
 // --filter runs the cases whose name holds TEXT; --no-generic leaves out the interface-bound A*, which
-// runs on the small levels only (on a large one it would take most of the bench's time).
+// runs on the small levels only (on a large one it would take most of the bench's time); --level searches
+// the level FILE in place of the shipped one.
 // Extra grid maps (".map", octile format) are read from $ROTMARCH_BENCH_MAPS when it is set.
 
 #include "support/FaultInjection.hpp"
@@ -46,6 +47,8 @@ struct Options
 {
     std::string filter;
     bool generic = true;
+    /// Empty: the shipped level.
+    std::string level;
 };
 
 std::filesystem::path repositoryRoot()
@@ -54,15 +57,16 @@ std::filesystem::path repositoryRoot()
     return std::filesystem::path(__FILE__).parent_path().parent_path();
 }
 
-std::vector<std::unique_ptr<BenchLevel>> makeLevels()
+std::vector<std::unique_ptr<BenchLevel>> makeLevels(const Options& options)
 {
     std::vector<std::unique_ptr<BenchLevel>> levels;
-    const std::filesystem::path shipped = repositoryRoot() / "data" / "maps" / "test_map.svg";
-    auto shippedLevel = std::make_unique<BenchLevel>();
-    if (LevelReader::readSvg(shipped, *shippedLevel))
-        levels.push_back(std::move(shippedLevel));
+    const std::filesystem::path drawn =
+        options.level.empty() ? repositoryRoot() / "data" / "maps" / "test_map.svg" : std::filesystem::path(options.level);
+    auto drawnLevel = std::make_unique<BenchLevel>();
+    if (LevelReader::readSvg(drawn, *drawnLevel))
+        levels.push_back(std::move(drawnLevel));
     else
-        std::fprintf(stderr, "PathBench: cannot read %s; its cases are skipped\n", shipped.c_str());
+        std::fprintf(stderr, "PathBench: cannot read %s; its cases are skipped\n", drawn.c_str());
 
     LevelGenerator generator(SEED);
     levels.push_back(std::make_unique<BenchLevel>(generator.building("building64x48", 64, 48, ROOM_SIZE)));
@@ -158,6 +162,8 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.filter = argv[i] + 9;
         else if (std::strcmp(argv[i], "--no-generic") == 0)
             options.generic = false;
+        else if (std::strncmp(argv[i], "--level=", 8) == 0 && argv[i][8] != '\0')
+            options.level = argv[i] + 8;
         else
             return false;
     }
@@ -171,11 +177,14 @@ int main(int argc, char** argv)
     Options options;
     if (!faults.parse(argc, argv) || !parseOptions(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: PathBench [--filter=TEXT] [--no-generic] [%s]\n",
+        std::fprintf(stderr, "usage: PathBench [--filter=TEXT] [--no-generic] [--level=FILE] [%s]\n",
                      FaultInjection::usage());
         return 2;
     }
-    const std::vector<std::unique_ptr<BenchLevel>> levels = makeLevels();
+    const std::vector<std::unique_ptr<BenchLevel>> levels = makeLevels(options);
+    // A level asked for that cannot be read is a bad command line, not a case to skip.
+    if (!options.level.empty() && levels.front()->name != std::filesystem::path(options.level).stem())
+        return 2;
     for (const auto& level : levels)
         std::printf("level %-16s %4d x %-4d cells, %3zu doors\n", level->name.c_str(), level->columns,
                     level->rows, level->doors.size());

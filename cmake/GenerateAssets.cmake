@@ -1,9 +1,17 @@
-# cmake -DGENERATOR=<rotmarch-assetgen> -DGENERATOR_SOURCES=<folder> -DDATA=<data folder> -DFONT=<ttf> -P GenerateAssets.cmake
+# cmake -DGENERATOR=<rotmarch-assetgen> -DGENERATOR_SOURCES=<folder> -DDATA=<data folder> [-DFONT=<ttf>]
+#       [-DOUTPUT=<folder of data, default images>] [-DSTAMP=<stamp name, default .assets-stamp>] -P GenerateAssets.cmake
 #
-# Writes the generated images and the font into the source tree's data folder once for every build
-# folder: only when a generated file is missing or the generator's sources changed. The stamp in the
-# data folder records the sources' hash and the files written; a lock keeps parallel builds from
-# writing at the same time.
+# Writes a generator's files (the images and the font, or the sounds) into the source tree's data folder
+# once for every build folder: only when a generated file is missing or the generator's sources changed.
+# The stamp in the data folder records the sources' hash and the files written; a lock keeps parallel
+# builds from writing at the same time.
+
+if(NOT OUTPUT)
+    set(OUTPUT images)
+endif()
+if(NOT STAMP)
+    set(STAMP .assets-stamp)
+endif()
 
 file(GLOB_RECURSE sources ${GENERATOR_SOURCES}/*.cpp ${GENERATOR_SOURCES}/*.hpp)
 list(SORT sources)
@@ -14,8 +22,11 @@ foreach(source ${sources} ${FONT})
 endforeach()
 string(SHA256 fingerprint "${fingerprint}")
 
-set(stamp ${DATA}/.assets-stamp)
-set(font_copy ${DATA}/fonts/VeraBd.ttf)
+set(stamp ${DATA}/${STAMP})
+set(font_copy "")
+if(FONT)
+    set(font_copy ${DATA}/fonts/VeraBd.ttf)
+endif()
 
 function(assets_current out)
     set(${out} FALSE PARENT_SCOPE)
@@ -44,15 +55,17 @@ file(LOCK ${DATA}/.assets-lock GUARD PROCESS TIMEOUT 600)
 # Another build may have written them while this one waited.
 assets_current(current)
 if(NOT current)
-    message(STATUS "Generating game images into ${DATA}")
+    message(STATUS "Generating game ${OUTPUT} into ${DATA}")
     execute_process(COMMAND ${GENERATOR} ${DATA} RESULT_VARIABLE failed)
     if(failed)
         file(LOCK ${DATA}/.assets-lock RELEASE)
-        message(FATAL_ERROR "the image generator failed")
+        message(FATAL_ERROR "the ${OUTPUT} generator failed")
     endif()
-    file(MAKE_DIRECTORY ${DATA}/fonts)
-    file(COPY_FILE ${FONT} ${font_copy} ONLY_IF_DIFFERENT)
-    file(GLOB_RECURSE written RELATIVE ${DATA} ${DATA}/images/* ${font_copy})
+    if(FONT)
+        file(MAKE_DIRECTORY ${DATA}/fonts)
+        file(COPY_FILE ${FONT} ${font_copy} ONLY_IF_DIFFERENT)
+    endif()
+    file(GLOB_RECURSE written RELATIVE ${DATA} ${DATA}/${OUTPUT}/* ${font_copy})
     list(SORT written)
     string(REPLACE ";" "\n" listing "${written}")
     file(WRITE ${stamp}.tmp "${fingerprint}\n${listing}\n")

@@ -39,6 +39,10 @@ if [ "${ROTMARCH_BENCH_FAULTS:-1}" != 0 ]; then
         ./build-release/GameBench --only=stress --stress-zombies=50 --frames=60 --inject-fault=alive
     expect_fault_caught '^FAIL play: fewer than the cap' \
         ./build-release/GameBench --only=play --play-frames=600 --inject-fault=alive
+    expect_fault_caught '^FAIL play: [1-9][0-9]* heap calls in the audio layer' \
+        ./build-release/GameBench --only=play --play-frames=600 --inject-fault=allocation
+    expect_fault_caught '^FAIL effects: [1-9][0-9]* heap calls' \
+        ./build-release/GameBench --only=effects --frames=60 --inject-fault=allocation
     # The floors drawn as before they were optimised, and a start-up slowed down: both targets missed.
     expect_fault_caught '^FAIL cpu .* times the reference' \
         ./build-release/GameBench --only=cpu --cpu-runs=1 --cpu-seconds=2 --inject-fault=overdraw

@@ -18,7 +18,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz --target fuzzers assets
 
 mkdir -p build-fuzz/crashes
-targets=${FUZZ_TARGETS:-FuzzWeaponFile FuzzZombieFile FuzzLevel FuzzParsers}
+targets=${FUZZ_TARGETS:-FuzzWeaponFile FuzzZombieFile FuzzLevel FuzzParsers FuzzSettingsFile FuzzRecordsFile}
 run_target() {
     local target=$1 dict=$2 seeds=fuzz/seeds/$3
     [[ " $targets " == *" $target "* ]] || return 0
@@ -41,12 +41,16 @@ cp -n data/xml/weapons.xml build-fuzz/ 2>/dev/null || true
 mkdir -p build-fuzz/corpus/FuzzWeaponFile build-fuzz/corpus/FuzzZombieFile build-fuzz/corpus/FuzzLevel
 cp data/xml/weapons.xml build-fuzz/corpus/FuzzWeaponFile/shipped.xml
 cp data/xml/zombies.xml build-fuzz/corpus/FuzzZombieFile/shipped.xml
-cp data/maps/test_map.svg build-fuzz/corpus/FuzzLevel/shipped.svg
+for level in data/maps/*.svg; do
+    cp "$level" "build-fuzz/corpus/FuzzLevel/shipped_$(basename "$level")"
+done
 
 run_target FuzzWeaponFile xml.dict weapons
 run_target FuzzZombieFile xml.dict zombies
 run_target FuzzLevel level.dict level
 run_target FuzzParsers parsers.dict parsers
+run_target FuzzSettingsFile toml.dict settings
+run_target FuzzRecordsFile toml.dict records
 
 if compgen -G "build-fuzz/crashes/*" >/dev/null; then
     echo "fuzzing found crashes:"; ls build-fuzz/crashes

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config clang python3 ccache
-    libsfml-dev libbox2d-dev libpugixml-dev libx11-dev libtomlplusplus-dev libcli11-dev
+    libsfml-dev libopenal-dev libbox2d-dev libpugixml-dev libx11-dev libtomlplusplus-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ttf-bitstream-vera
     libgl1-mesa-dri xvfb xauth openbox wmctrl xdotool x11-apps x11-utils imagemagick

@@ -1,5 +1,15 @@
+#include "app/CommandLine.hpp"
+#include "app/LevelChoice.hpp"
+#include "app/PlayerFiles.hpp"
+#include "audio/AudioPlayer.hpp"
 #include "core/Application.hpp"
 #include "core/ErrorExit.hpp"
+#include "core/Log.hpp"
+#include "core/SoundEvents.hpp"
+#include "game/level/CurrentLevel.hpp"
+#include "prefs/SettingsStore.hpp"
+#include "scenes/DisplayController.hpp"
+#include "scenes/GameData.hpp"
 #include "scenes/TestScene.hpp"
 
 int main(int argc, char** argv)
@@ -7,7 +17,21 @@ int main(int argc, char** argv)
     return runReportingErrors(
         [&]
         {
+            const GameOptions options = CommandLine::parse(argc, argv);
+            if (!options.printInstead.empty())
+                return logText("%s", options.printInstead.c_str());
+            // Before the window opens: without data the game says where it looked, and nothing flashes up.
+            GameData::locate();
+            PlayerFiles::load();
+            const Settings& settings = SettingsStore::instance()->settings();
+            CurrentLevel::set(LevelChoice::choose(options, settings));
             Application application(argc, argv);
+            // Before init, so that the window opens in this run's mode: the command line's choice over the saved
+            // setting, which it leaves as it is. From then on the window follows the settings and F11.
+            DisplayController display(options.fullscreen);
+            application.addFrameHook(&display);
+            AudioPlayer audio;
+            SoundEvents::instance()->setSink(&audio);
             application.init(std::make_unique<Scenes::Test::TestScene>());
             application.run();
             application.shutdown();

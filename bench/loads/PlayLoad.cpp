@@ -6,6 +6,7 @@
 #include "support/FaultInjection.hpp"
 
 #include "actors/Player.hpp"
+#include "audio/AudioPlayer.hpp"
 #include "core/Application.hpp"
 #include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
@@ -13,6 +14,7 @@
 #include "core/Random.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
+#include "core/SoundEvents.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/SpawnList.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
@@ -34,6 +36,8 @@ constexpr float UNDYING = 1e9f;
 constexpr int LEAD_IN_FRAMES = 14400;
 /// Less than this walked over the run is standing still.
 constexpr double LEAST_WALK = 200.0;
+/// The audio layer's share of the frame update that the bench claims at most.
+constexpr double AUDIO_SHARE = 0.02;
 } // namespace
 
 PlayLoad::PlayLoad(int frames, FaultInjection& faults) : frames_(frames), faults_(faults) {}
@@ -47,6 +51,8 @@ bool PlayLoad::run()
     Application application(0, nullptr);
     auto owned = std::make_unique<Scenes::Test::TestScene>();
     scene_ = owned.get();
+    AudioPlayer audio;
+    SoundEvents::instance()->setSink(&audio);
     application.initHeadless(std::move(owned));
     parts_ = BenchScene::of(*scene_);
     Bot bot;
@@ -60,8 +66,7 @@ bool PlayLoad::run()
             jumpToLateRound();
         const int alive = frame >= 0 ? topUp(target) : scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
         Player::currentPlayer->setHealth(UNDYING);
-        std::uint64_t heapCalls = 0;
-        const double elapsed = gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), heapCalls);
+        const FrameCost cost = gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), audio, frame >= WARM_UP_FRAMES);
         if (SceneManager::instance()->top() != scene_ || scene_->isFinished() || !Player::currentPlayer)
         {
             std::fprintf(stderr, "FAIL play: the game ended at frame %d\n", frame);
@@ -70,7 +75,9 @@ bool PlayLoad::run()
         const int after = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
         if (frame >= WARM_UP_FRAMES)
         {
-            samples_.add(elapsed, scene_->getLastStepSeconds() * 1000.0, alive, heapCalls);
+            samples_.add(cost.updateMs, scene_->getLastStepSeconds() * 1000.0, alive, cost.heapCalls);
+            audio_.add(cost.audioMs, cost.updateMs, cost.audioHeapCalls, cost.soundsStarted);
+            audioHeapCallsElsewhere_ += cost.heapCallsElsewhere;
             tally(*Player::currentPlayer, alive, after);
         }
         else if (frame < 0 && Player::currentPlayer->getPoints() < lastPoints_)
@@ -80,6 +87,11 @@ bool PlayLoad::run()
         remember(*Player::currentPlayer);
     }
     SceneManager::instance()->popAll();
+    if (!audio.hasDevice())
+    {
+        std::fprintf(stderr, "FAIL play: no audio device (GameBench plays on OpenAL's null device)\n");
+        return false;
+    }
     return verdict();
 }
 
@@ -104,27 +116,47 @@ int PlayLoad::topUp(int target)
     return alive;
 }
 
-double PlayLoad::gameFrame(const std::vector<sf::Event>& events, std::uint64_t& heapCalls)
+PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio,
+                                       bool measured)
 {
-    // The game's frame (Application::runFrame), with the scene update timed on its own.
+    // The game's frame (Application::runFrame), with the scene update and the audio layer timed on their own.
     using SteadyClock = std::chrono::steady_clock;
+    FrameCost cost;
     Input::instance()->resetEdges();
     EventHandler::instance()->pumpEvents();
     for (const sf::Event& event : events)
         EventHandler::instance()->handleEvent(event);
     Clock::instance()->tick();
     RenderWindowUser::instance()->clear();
-    const std::uint64_t before = AllocationCounter::calls();
+    std::uint64_t before = AllocationCounter::calls();
     AllocationCounter::start();
-    const SteadyClock::time_point started = SteadyClock::now();
+    SteadyClock::time_point started = SteadyClock::now();
     scene_->update();
-    const double elapsed = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+    cost.updateMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
     AllocationCounter::stop();
-    heapCalls = AllocationCounter::calls() - before;
+    cost.heapCalls = AllocationCounter::calls() - before;
+
+    // The audio layer's heap calls are this thread's: OpenAL's mixer and the ambient loop's stream run
+    // on threads of their own meanwhile, whose calls are counted apart.
+    const std::uint64_t startsBefore = audio.voices().startCount();
+    before = AllocationCounter::calls();
+    const std::uint64_t ownBefore = AllocationCounter::callsOnThisThread();
+    AllocationCounter::start();
+    started = SteadyClock::now();
+    SoundEvents::instance()->endFrame();
+    if (measured && faults_.plantNow(FaultInjection::ALLOCATION))
+        AllocationCounter::touchHeap();
+    cost.audioMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
+    const std::uint64_t own = AllocationCounter::callsOnThisThread() - ownBefore;
+    AllocationCounter::stop();
+    cost.audioHeapCalls = own;
+    cost.heapCallsElsewhere = AllocationCounter::calls() - before - own;
+    cost.soundsStarted = audio.voices().startCount() - startsBefore;
+
     RenderWindowUser::instance()->applyCamera();
     scene_->draw();
     RenderWindowUser::instance()->display();
-    return elapsed;
+    return cost;
 }
 
 void PlayLoad::tally(const Player& player, int aliveBefore, int aliveAfter)
@@ -164,6 +196,14 @@ bool PlayLoad::verdict() const
     expect(walked_ >= LEAST_WALK, "the bot hardly moved");
     expect(shots_ > 0 && removed_ > 0, "the bot shot no zombie dead");
     expect(leadInPurchases_ + purchases_ > 0, "the bot bought nothing");
+    expect(audio_.started() > 0, "no sound was started");
+    if (audio_.heapCalls() > 0)
+        std::fprintf(stderr, "FAIL play: %llu heap calls in the audio layer's frame ends\n",
+                     static_cast<unsigned long long>(audio_.heapCalls()));
+    good = good && audio_.heapCalls() == 0;
+    if (audio_.share() >= AUDIO_SHARE)
+        std::fprintf(stderr, "FAIL play: the audio layer takes %.1f %% of the frame update\n", 100.0 * audio_.share());
+    good = good && audio_.share() < AUDIO_SHARE;
     return good;
 }
 
@@ -177,4 +217,12 @@ void PlayLoad::printActivity() const
         samples_.zombiesMean(), framesBelowCap_, MAX_ALIVE_ZOMBIES, framesAboveCap_, walked_,
         static_cast<long long>(shots_), static_cast<long long>(removed_), static_cast<long long>(purchases_),
         static_cast<long long>(pointsSpent_));
+    std::printf("play, sound: the audio layer's frame end %.2f us (trimmed mean; mean %.2f, p99 %.2f), %.2f %% of "
+                "the update's %.1f us (trimmed mean); %llu sounds started in %d frames, %llu heap calls in its frame "
+                "ends (other threads meanwhile: %llu)\n",
+                1000.0 * audio_.audioTrimmedMean(), 1000.0 * audio_.audioMean(), 1000.0 * audio_.audioP99(),
+                100.0 * audio_.share(), 1000.0 * audio_.updateTrimmedMean(),
+                static_cast<unsigned long long>(audio_.started()), audio_.framesWithStarts(),
+                static_cast<unsigned long long>(audio_.heapCalls()),
+                static_cast<unsigned long long>(audioHeapCallsElsewhere_));
 }

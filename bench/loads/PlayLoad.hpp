@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioSamples.hpp"
 #include "BenchScene.hpp"
 #include "FrameSamples.hpp"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+class AudioPlayer;
 class FaultInjection;
 class Player;
 class PhysicalScene;
@@ -21,7 +23,8 @@ class PhysicalScene;
 /// every frame through its spawn points with the round's mix, so that no kill leaves the cap unmet. The
 /// player cannot die, so one game runs throughout. Checks that the load is what it claims: the cap met
 /// before every measured frame and never exceeded, the bot moving, shooting and killing at the cap, and
-/// buying in the game.
+/// buying in the game. The game's sound plays throughout, on OpenAL's null device: its work at each frame's end
+/// is timed beside the update and must make no heap call.
 class PlayLoad
 {
 public:
@@ -33,14 +36,24 @@ public:
     /// False when a check failed, described on stderr.
     bool run();
     const FrameSamples& samples() const { return samples_; }
+    const AudioSamples& audio() const { return audio_; }
     void printActivity() const;
 
 private:
     void jumpToLateRound();
     /// Spawns zombies of the round's mix until target are alive; returns how many are.
     int topUp(int target);
-    /// One frame of the game fed with the events; returns the scene update's milliseconds.
-    double gameFrame(const std::vector<sf::Event>& events, std::uint64_t& heapCalls);
+    struct FrameCost
+    {
+        double updateMs = 0.0;
+        std::uint64_t heapCalls = 0;
+        double audioMs = 0.0;
+        std::uint64_t audioHeapCalls = 0;
+        std::uint64_t heapCallsElsewhere = 0;
+        std::uint64_t soundsStarted = 0;
+    };
+    /// One frame of the game fed with the events, with the scene update and the audio layer timed apart.
+    FrameCost gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio, bool measured);
     /// Counts a measured frame's cap, walking, shots, deaths and purchases.
     void tally(const Player& player, int aliveBefore, int aliveAfter);
     void remember(const Player& player);
@@ -49,6 +62,8 @@ private:
     int frames_;
     FaultInjection& faults_;
     FrameSamples samples_;
+    AudioSamples audio_;
+    std::uint64_t audioHeapCallsElsewhere_ = 0;
     PhysicalScene* scene_ = nullptr;
     BenchScene parts_;
     SpawnList mix_;

@@ -23,9 +23,12 @@ namespace
 // Plain globals with constant initialisation: the heap is used before any constructor runs.
 std::atomic<bool> counting{false};
 std::atomic<std::uint64_t> heapCalls{0};
+// Every heap call of each thread, counting on or not; constant-initialised, so reading it allocates nothing.
+thread_local std::uint64_t threadHeapCalls = 0;
 
 inline void note()
 {
+    ++threadHeapCalls;
     if (counting.load(std::memory_order_relaxed))
         heapCalls.fetch_add(1, std::memory_order_relaxed);
 }
@@ -39,6 +42,11 @@ bool isPowerOfTwo(std::size_t value)
 std::uint64_t AllocationCounter::calls()
 {
     return heapCalls.load(std::memory_order_relaxed);
+}
+
+std::uint64_t AllocationCounter::callsOnThisThread()
+{
+    return threadHeapCalls;
 }
 
 void AllocationCounter::start()

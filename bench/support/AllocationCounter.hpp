@@ -10,6 +10,9 @@ class AllocationCounter
 public:
     /// Heap calls so far while counting was on: allocations and releases alike.
     static std::uint64_t calls();
+    /// Heap calls this thread has made since it began, whether counting was on or not: work on one thread,
+    /// told apart from what other threads (a mixer, a stream) do meanwhile.
+    static std::uint64_t callsOnThisThread();
     static void start();
     static void stop();
     /// One allocation and its release, which no optimiser removes: a planted fault for the benches' checks.

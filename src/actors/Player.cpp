@@ -5,9 +5,13 @@
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "core/Camera.hpp"
+#include "core/Gamepad.hpp"
 #include "core/Input.hpp"
+#include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
+#include "core/SoundEvents.hpp"
 #include "game/data/WeaponRegistry.hpp"
+#include "objects/EffectEvents.hpp"
 #include "objects/Scene.hpp"
 // The one upward edge of the tree, by the game's design: the player itself puts the damage overlay,
 // the game-over notice and its messages on screen. The build lets actors see these three headers only.
@@ -27,6 +31,51 @@ constexpr float PLAYER_RADIUS = 25.0f;
 constexpr float CAMERA_FOLLOW = 0.3f;
 constexpr float LOOK_AHEAD_MIN = 0.9f;
 constexpr float LOOK_AHEAD_MAX = 2.0f;
+/// Screen units from the picture's centre where the right stick puts the point the camera leads towards, as
+/// the cursor would lie: a little over half the way to the top and bottom edges.
+constexpr float STICK_AIM_REACH = 200.0f;
+
+/// Facing of a sprite drawn pointing up, for a direction (y down); straight down for none.
+float rotationTowards(float dx, float dy)
+{
+    if (dx == 0.0f && dy == 0.0f)
+        return 180.0f;
+    // Not headingDegrees: the player's turn rounds the radians to float first, and recorded runs depend on
+    // that rounding.
+    const float radians = static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
+    float rotation = static_cast<float>(radians * DEGREES_PER_RADIAN);
+    if (dy >= 0.0f)
+        rotation += 180.0f;
+    return rotation;
+}
+
+bool reloadHeld(const Input& input)
+{
+    return input.isKeyDown(sf::Keyboard::R) || input.isJoystickButtonDown(Gamepad::BUTTON_Y);
+}
+
+bool actHeld(const Input& input)
+{
+    return input.isKeyDown(sf::Keyboard::F) || input.isJoystickButtonDown(Gamepad::BUTTON_X);
+}
+
+bool actPressed(const Input& input)
+{
+    return input.wasKeyPressed(sf::Keyboard::F) || input.wasJoystickButtonPressed(Gamepad::BUTTON_X);
+}
+
+bool fireHeld(const Input& input)
+{
+    return input.isMouseButtonDown(sf::Mouse::Left) || input.isJoystickButtonDown(Gamepad::BUTTON_RB) ||
+           input.getJoystickAxis(Gamepad::RIGHT_TRIGGER) > Gamepad::AXIS_PUSHED;
+}
+
+bool firePressed(const Input& input)
+{
+    return input.wasMouseButtonPressed(sf::Mouse::Left) ||
+           input.wasJoystickButtonPressed(Gamepad::BUTTON_RB) ||
+           input.wasJoystickAxisPushed(Gamepad::RIGHT_TRIGGER);
+}
 } // namespace
 
 Player::Player()
@@ -69,8 +118,7 @@ void Player::unload()
 void Player::tick()
 {
     aim();
-    Input* input = Input::instance();
-    if (input->isKeyDown(sf::Keyboard::R))
+    if (reloadHeld(*Input::instance()))
         weapon_.reload();
     walk();
     fire();
@@ -85,28 +133,33 @@ void Player::tick()
     weapon_.stepFireTimer();
     if (weapon_.isReloading())
         weapon_.stepReload();
+    soundReload();
     interactionCooldown_.update(TIMER_STEP);
     followWithCamera();
+    SoundEvents::instance()->setListener(getPosition());
+}
+
+void Player::soundReload()
+{
+    // Reloads also start from purchases and the last shot, so the change is watched rather than the causes.
+    const bool reloading = weapon_.isReloading();
+    if (reloading != reloadHeard_)
+        SoundEvents::instance()->raise(reloading ? SoundCue::RELOAD_START : SoundCue::RELOAD_DONE, getPosition());
+    reloadHeard_ = reloading;
 }
 
 void Player::aim()
 {
-    const sf::Vector2f position = getPosition();
-    const sf::Vector2f mouse = Input::instance()->getMouseWorldPosition();
-    const float dx = mouse.x - position.x;
-    const float dy = mouse.y - position.y;
-    float rotation = 180.0f;
-    if (dx != 0.0f || dy != 0.0f)
+    const Input* input = Input::instance();
+    if (input->getAimDevice() == AimDevice::Gamepad)
     {
-        // Not headingDegrees: the player's turn rounds the radians to float first, and recorded runs
-        // depend on that rounding.
-        const float radians =
-            static_cast<float>(std::atan(static_cast<double>(dx) / static_cast<double>(dy)));
-        rotation = static_cast<float>(radians * DEGREES_PER_RADIAN);
-        if (dy >= 0.0f)
-            rotation += 180.0f;
+        const sf::Vector2f stick = input->getStickAim();
+        setRotation(rotationTowards(stick.x, stick.y));
+        return;
     }
-    setRotation(rotation);
+    const sf::Vector2f position = getPosition();
+    const sf::Vector2f mouse = input->getMouseWorldPosition();
+    setRotation(rotationTowards(mouse.x - position.x, mouse.y - position.y));
 }
 
 void Player::walk()
@@ -122,6 +175,14 @@ void Player::walk()
         vx /= length;
         vy /= length;
     }
+    else
+    {
+        // The keys win when both are used; the stick's push (0 to 1) scales the force, full push as a key.
+        const sf::Vector2f stick =
+            Gamepad::stick(input->getJoystickAxis(Gamepad::LEFT_X), input->getJoystickAxis(Gamepad::LEFT_Y));
+        vx = stick.x;
+        vy = stick.y;
+    }
     if (body_->GetType() == b2_dynamicBody)
     {
         body_->SetAwake(true);
@@ -131,10 +192,13 @@ void Player::walk()
 
 void Player::fire()
 {
-    Input* input = Input::instance();
-    if (weapon_.firingMode == FULL_AUTO && input->isMouseButtonDown(sf::Mouse::Left))
+    const Input& input = *Input::instance();
+    // The click of an empty gun comes once per press, whatever the firing mode.
+    if (firePressed(input) && weapon_.clip <= 0 && !weapon_.isReloading())
+        SoundEvents::instance()->raise(SoundCue::DRY_FIRE, getPosition());
+    if (weapon_.firingMode == FULL_AUTO && fireHeld(input))
         shoot();
-    else if (weapon_.firingMode == SEMI_AUTO && input->wasMouseButtonPressed(sf::Mouse::Left))
+    else if (weapon_.firingMode == SEMI_AUTO && firePressed(input))
         shoot();
 }
 
@@ -147,17 +211,25 @@ void Player::shoot()
     bullet->setHeading(getRotation());
     const sf::Vector2f position = getPosition();
     bullet->setSpawnPosition(position.x, position.y);
-    getScene()->addObject(std::move(bullet));
+    const Bullet* shot = getScene()->addObject(std::move(bullet));
+    SoundEvents::instance()->raise(SoundCue::SHOT, weapon_.fireSound, position);
+    EffectEvents::shotFired(
+        {shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle});
 }
 
 void Player::followWithCamera()
 {
-    sf::Vector2f screen = Input::instance()->getMouseScreenPosition();
+    const Input* input = Input::instance();
+    // The stick leads the camera as a cursor at that place on the screen would.
+    sf::Vector2f screen =
+        input->getAimDevice() == AimDevice::Gamepad
+            ? sf::Vector2f(SCREEN_WIDTH / 2.0f, SCREEN_HEIGHT / 2.0f) + input->getStickAim() * STICK_AIM_REACH
+            : input->getMouseScreenPosition();
     screen.x = std::max(screen.x, 0.0f);
     screen.y = std::max(screen.y, 0.0f);
     Camera* camera = Camera::instance();
     const sf::Vector2f half = camera->getHalfSize();
-    if (Input::instance()->isMouseButtonDown(sf::Mouse::Right))
+    if (input->isMouseButtonDown(sf::Mouse::Right))
         lookAheadFactor = static_cast<float>(static_cast<double>(lookAheadFactor) + 0.1);
     else
         lookAheadFactor = LOOK_AHEAD_MIN;
@@ -169,7 +241,11 @@ void Player::followWithCamera()
 
 void Player::damage(float amount)
 {
+    EffectEvents::playerHurt(amount);
     health_ -= amount;
+    if (!isDead())
+        SoundEvents::instance()->raise(health_ <= 0.0f ? SoundCue::PLAYER_DEATH : SoundCue::PLAYER_HURT,
+                                       getPosition());
     if (health_ <= 0.0f)
     {
         getScene()->addObject(std::make_unique<GameOverNotice>());
@@ -181,6 +257,8 @@ void Player::damage(float amount)
 
 void Player::addPoints(std::int32_t value)
 {
+    if (value > 0)
+        pointsEarned_ += value;
     // Saturate rather than wrap: absurd point values in the data must not turn into debts.
     const std::int64_t total = static_cast<std::int64_t>(points_) + value;
     points_ = static_cast<std::int32_t>(
@@ -211,9 +289,11 @@ void Player::useWindow(Window* window)
 {
     if (window->needsRepair())
         showPrompt(composePrompt({"Press F to repair window"}));
-    if (Input::instance()->isKeyDown(sf::Keyboard::F) && interactionCooldown_.isExpired())
+    if (actHeld(*Input::instance()) && interactionCooldown_.isExpired())
     {
         interactionCooldown_.reset();
+        if (window->needsRepair())
+            SoundEvents::instance()->raise(SoundCue::WINDOW_REPAIR, window->getPosition());
         window->repair(REPAIR_AMOUNT);
     }
 }
@@ -221,10 +301,16 @@ void Player::useWindow(Window* window)
 void Player::useDoor(Door* door)
 {
     showPrompt(composePrompt({"Press F to open door [Cost: ", std::to_string(door->getCost()), "]"}));
-    if (Input::instance()->isKeyDown(sf::Keyboard::F) && points_ >= door->getCost())
+    const Input& input = *Input::instance();
+    if (actHeld(input) && points_ >= door->getCost())
     {
         door->setDead(true);
         points_ -= door->getCost();
+        SoundEvents::instance()->raise(SoundCue::DOOR_OPEN, door->getPosition());
+    }
+    else if (actPressed(input) && points_ < door->getCost())
+    {
+        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
     }
 }
 
@@ -237,27 +323,47 @@ void Player::usePickup(WeaponPickup* pickup)
     else
         showPrompt(
             composePrompt({"Press F to to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
-    if (Input::instance()->wasKeyPressed(sf::Keyboard::F))
+    if (actPressed(*Input::instance()))
         buyFromPickup(info);
 }
 
 void Player::buyFromPickup(const WeaponInfo& info)
 {
     if (info.name == weapon_.name)
-    {
-        if (points_ >= info.ammoCost && weapon_.reserve < weapon_.maxReserveBullets)
-        {
-            points_ -= info.ammoCost;
-            weapon_.addAmmo(info.reserve);
-        }
-    }
-    else if (points_ >= info.cost)
-    {
-        points_ -= info.cost;
-        weapon_ = info;
-    }
+        buyAmmo(info);
+    else
+        buyWeapon(info);
     if (weapon_.clip == 0)
         weapon_.reload();
+}
+
+void Player::buyAmmo(const WeaponInfo& info)
+{
+    // A full reserve buys nothing and says nothing: the points are not what is missing.
+    if (weapon_.reserve >= weapon_.maxReserveBullets)
+        return;
+    if (points_ < info.ammoCost)
+    {
+        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
+        return;
+    }
+    points_ -= info.ammoCost;
+    weapon_.addAmmo(info.reserve);
+    SoundEvents::instance()->raise(SoundCue::AMMO_BOUGHT, getPosition());
+}
+
+void Player::buyWeapon(const WeaponInfo& info)
+{
+    if (points_ < info.cost)
+    {
+        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
+        return;
+    }
+    points_ -= info.cost;
+    weapon_ = info;
+    // The bought weapon's reload is its own: the old one's end is not heard.
+    reloadHeard_ = weapon_.isReloading();
+    SoundEvents::instance()->raise(SoundCue::WEAPON_BOUGHT, getPosition());
 }
 
 const std::string& Player::composePrompt(std::initializer_list<std::string_view> parts)

@@ -23,8 +23,8 @@ constexpr float HEALTH_REGEN_PER_FRAME = 0.25f;
 constexpr float REPAIR_AMOUNT = 20.0f;
 constexpr float INTERACTION_COOLDOWN = 0.7f;
 
-/// The actor the user controls: walks, aims at the cursor, fires its one weapon, owns health
-/// and points, and spends points at windows, doors and wall weapons.
+/// The actor the user controls (keyboard and mouse or a gamepad): walks, aims, fires its one weapon, owns
+/// health and points, and spends points at windows, doors and wall weapons.
 class Player : public PhysicalObject
 {
 public:
@@ -42,6 +42,11 @@ public:
     void addPoints(std::int32_t points);
     std::int32_t getPoints() const { return points_; }
     void setPoints(std::int32_t value) { points_ = value; }
+    /// Points earned this game, whatever was spent: the score the records keep.
+    std::int64_t getPointsEarned() const { return pointsEarned_; }
+    /// Zombies this player's bullets killed.
+    std::int32_t getKills() const { return kills_; }
+    void countKill() { ++kills_; }
     float getHealth() const { return health_; }
     void setHealth(float value) { health_ = value; }
     float getHealthFraction() const { return health_ / maxHealth_; }
@@ -75,9 +80,13 @@ private:
     void fire();
     void shoot();
     void followWithCamera();
+    /// The reload's start and end, heard when the weapon's state changes.
+    void soundReload();
     void useWindow(Window* window);
     void useDoor(Door* door);
     void usePickup(WeaponPickup* pickup);
+    void buyAmmo(const WeaponInfo& info);
+    void buyWeapon(const WeaponInfo& info);
     /// The parts joined in the player's own buffer: prompts are posted every frame while the player stays.
     const std::string& composePrompt(std::initializer_list<std::string_view> parts);
 
@@ -86,7 +95,10 @@ private:
     float health_ = 100.0f;
     float maxHealth_ = 100.0f;
     std::int32_t points_ = 0;
+    std::int64_t pointsEarned_ = 0;
+    std::int32_t kills_ = 0;
     DamageOverlay* damageOverlay_ = nullptr;
     std::shared_ptr<Player*> self_;
     std::string prompt_;
+    bool reloadHeard_ = false;
 };

@@ -4,7 +4,9 @@
 #include "actors/LevelPiece.hpp"
 #include "core/ImageManager.hpp"
 #include "core/MathUtil.hpp"
+#include "core/SoundEvents.hpp"
 #include "objects/DrawDepth.hpp"
+#include "objects/EffectEvents.hpp"
 
 namespace
 {
@@ -46,20 +48,34 @@ void Window::draw()
 
 void Window::damage(float amount)
 {
+    const bool wasBroken = isBroken();
+    const bool hadBoards = health_ > 0.0f;
     health_ -= amount;
     if (health_ < 0.0f)
         health_ = 0.0f;
     if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_BROKEN);
+    if (isBroken() && !wasBroken)
+        SoundEvents::instance()->raise(SoundCue::BOARD_BREAK, getPosition());
+    if (hadBoards)
+        EffectEvents::boardsHit(bounds(), isBroken());
 }
 
 void Window::repair(float amount)
 {
+    if (needsRepair())
+        EffectEvents::boardsRepaired(bounds());
     if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_INTACT);
     health_ += amount;
     if (health_ > maxHealth_)
         health_ = maxHealth_;
+}
+
+sf::FloatRect Window::bounds() const
+{
+    const sf::Vector2f position = getPosition();
+    return {position.x, position.y, width_, height_};
 }
 
 void Window::setBoardsFilter(std::uint16_t mask)

@@ -2,6 +2,8 @@
 
 #include "objects/PhysicalObject.hpp"
 
+#include <SFML/Graphics/Rect.hpp>
+
 constexpr const char* WINDOW_TEXTURE = "data/images/textures/bricks.jpg";
 
 /// A boarded opening: zombies beat the boards down and climb through; the player repairs them.
@@ -32,6 +34,7 @@ protected:
     void draw() override;
 
 private:
+    sf::FloatRect bounds() const;
     void setBoardsFilter(std::uint16_t mask);
 
     float width_ = 100.0f;

@@ -5,7 +5,10 @@
 #include "actors/Window.hpp"
 #include "core/MathUtil.hpp"
 #include "core/Recycler.hpp"
+#include "core/SoundEvents.hpp"
+#include "core/SoundRandom.hpp"
 #include "game/nav/LevelGraph.hpp"
+#include "objects/EffectEvents.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -20,6 +23,10 @@ constexpr float REPLAN_FAR = 1.0f;
 constexpr int NEAR_DISTANCE = 800;
 constexpr int WAYPOINT_REACHED = 10;
 constexpr float FACING_THRESHOLD = 0.2f;
+// Seconds between a zombie's groans, drawn anew each time so a crowd does not moan in step.
+constexpr float FIRST_GROAN_MIN = 0.5f;
+constexpr float GROAN_MIN = 2.5f;
+constexpr float GROAN_MAX = 7.0f;
 
 /// Manhattan distance in whole pixels, each difference truncated first.
 long long manhattan(sf::Vector2f a, sf::Vector2f b)
@@ -88,6 +95,7 @@ void Zombie::load()
     windowAttackTimer_.start(ATTACK_INTERVAL);
     playerAttackTimer_.start(ATTACK_INTERVAL);
     replanTimer_.setDuration(REPLAN_FAR);
+    groanTimer_.start(soundRandomFloat(FIRST_GROAN_MIN, GROAN_MAX));
 }
 
 void Zombie::tick()
@@ -101,6 +109,16 @@ void Zombie::tick()
     replan();
     steer();
     face();
+    groan();
+}
+
+void Zombie::groan()
+{
+    groanTimer_.update(TIMER_STEP);
+    if (!groanTimer_.isExpired())
+        return;
+    SoundEvents::instance()->raise(SoundCue::GROAN, groanSound_, getPosition());
+    groanTimer_.start(soundRandomFloat(GROAN_MIN, GROAN_MAX));
 }
 
 void Zombie::replan()
@@ -173,17 +191,31 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
     if (other->getType() == OBJECT_TYPE_BULLET && touching && !other->isDead())
     {
         auto* bullet = static_cast<Bullet*>(other);
+        const bool wasDead = isDead();
         health_ -= bullet->damage;
         std::int32_t points = pointsForHit_;
+        // Two bullets in one step may both finish the zombie off; it dies once.
+        const bool killed = health_ <= 0.0f && !isDead();
         if (health_ <= 0.0f)
         {
+            if (!isDead())
+                SoundEvents::instance()->raise(SoundCue::ZOMBIE_DEATH, getPosition());
             setDead(true);
             points = pointsForKill_;
         }
+        else
+        {
+            SoundEvents::instance()->raise(SoundCue::HIT_ZOMBIE, getPosition());
+        }
         // The shooter may already have left the scene; the zombie is hurt all the same.
         if (Player* owner = bullet->getOwner())
+        {
             owner->addPoints(points);
+            if (killed)
+                owner->countKill();
+        }
         bullet->setDead(true);
+        EffectEvents::zombieHit(*this, bullet->getVelocity(), !wasDead && isDead());
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {
@@ -191,12 +223,16 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         if (windowAttackTimer_.isExpired())
         {
             windowAttackTimer_.reset();
-            static_cast<Window*>(other)->damage(ZOMBIE_WINDOW_DAMAGE);
+            auto* window = static_cast<Window*>(other);
+            if (!window->isBroken())
+                SoundEvents::instance()->raise(SoundCue::BOARD_HIT, getPosition());
+            window->damage(ZOMBIE_WINDOW_DAMAGE);
         }
     }
     if (other->getType() == OBJECT_TYPE_PLAYER && touching && playerAttackTimer_.isExpired())
     {
         playerAttackTimer_.reset();
+        SoundEvents::instance()->raise(SoundCue::ZOMBIE_STRIKE, getPosition());
         static_cast<Player*>(other)->damage(ZOMBIE_PLAYER_DAMAGE);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoundCatalogue.hpp"
 #include "core/Timer.hpp"
 #include "objects/PhysicalObject.hpp"
 
@@ -42,6 +43,8 @@ public:
     void setPointsForKill(std::int32_t value) { pointsForKill_ = value; }
     std::int32_t getPointsForHit() const { return pointsForHit_; }
     void setPointsForHit(std::int32_t value) { pointsForHit_ = value; }
+    SoundId getGroanSound() const { return groanSound_; }
+    void setGroanSound(SoundId sound) { groanSound_ = sound; }
     const std::vector<sf::Vector2f>& getPath() const { return path_; }
     sf::Vector2f getTarget() const { return target_; }
 
@@ -53,6 +56,8 @@ private:
     void replan();
     void steer();
     void face();
+    /// Now and then, on the sound's own random intervals.
+    void groan();
 
     std::string kindName_;
     float health_ = 100.0f;
@@ -63,6 +68,8 @@ private:
     Timer windowAttackTimer_;
     Timer playerAttackTimer_;
     Timer replanTimer_;
+    Timer groanTimer_;
+    SoundId groanSound_ = SoundCatalogue::defaultFor(SoundCue::GROAN);
     sf::Vector2f target_{0.0f, 0.0f};
     std::vector<sf::Vector2f> path_;
 };

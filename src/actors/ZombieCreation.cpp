@@ -17,5 +17,6 @@ std::unique_ptr<Zombie> ZombieRegistry::createZombie(const std::string& name) co
     zombie->setPointsForKill(info.pointsForKill);
     zombie->setPointsForHit(info.pointsForHit);
     zombie->setImage(info.image);
+    zombie->setGroanSound(info.groanSound);
     return zombie;
 }

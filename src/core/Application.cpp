@@ -4,10 +4,12 @@
 #include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
 #include "core/FontManager.hpp"
+#include "core/FrameHook.hpp"
 #include "core/ImageManager.hpp"
 #include "core/Input.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
+#include "core/SoundEvents.hpp"
 #include "core/StackedScene.hpp"
 
 Application::Application(int, char**) {}
@@ -58,9 +60,14 @@ void Application::runFrame(const std::vector<sf::Event>& injected)
     eventHandler_->pumpEvents();
     for (const sf::Event& event : injected)
         eventHandler_->handleEvent(event);
+    for (FrameHook* hook : frameHooks_)
+        hook->afterEvents();
     clock_->tick();
     windowUser_->clear();
     sceneManager_->update();
+    SoundEvents::instance()->endFrame();
+    for (FrameHook* hook : frameHooks_)
+        hook->beforeDisplay();
     windowUser_->display();
 }
 

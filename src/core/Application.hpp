@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class FrameHook;
 class StackedScene;
 class Camera;
 class Clock;
@@ -30,6 +31,8 @@ public:
     void initHeadless(std::unique_ptr<StackedScene> firstScene);
     /// One frame of the loop; events given here arrive as if the window had sent them.
     void runFrame(const std::vector<sf::Event>& injected = {});
+    /// Runs the hook's work in every frame from now on; the caller keeps it alive while frames run.
+    void addFrameHook(FrameHook* hook) { frameHooks_.push_back(hook); }
 
 private:
     void acquireSingletons();
@@ -42,4 +45,5 @@ private:
     RenderWindowUser* windowUser_ = nullptr;
     SceneManager* sceneManager_ = nullptr;
     ImageManager* imageManager_ = nullptr;
+    std::vector<FrameHook*> frameHooks_;
 };

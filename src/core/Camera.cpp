@@ -1,5 +1,6 @@
 #include "core/Camera.hpp"
 
+#include "core/Letterbox.hpp"
 #include "core/RenderWindowUser.hpp"
 
 #include <algorithm>
@@ -8,11 +9,8 @@ Camera::Camera() : sf::View(sf::FloatRect(0.0f, 0.0f, 1000.0f, 1000.0f)) {}
 
 void Camera::fitToWindow()
 {
-    const sf::Vector2u size = RenderWindowUser::getSize();
-    const float halfW = static_cast<float>(size.x / 2);
-    const float halfH = static_cast<float>(size.y / 2);
-    setCenter(halfW, halfH);
-    setSize(halfW * 2.0f, halfH * 2.0f);
+    setCenter(SCREEN_WIDTH / 2.0f, SCREEN_HEIGHT / 2.0f);
+    setSize(SCREEN_WIDTH, SCREEN_HEIGHT);
     RenderWindowUser::instance()->applyCamera();
 }
 

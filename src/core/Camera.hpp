@@ -10,7 +10,8 @@ class Camera : public sf::View, public Singleton<Camera>
 public:
     using Singleton<Camera>::instance;
 
-    /// Centre and half-size become half the window's size (integer halves).
+    /// Centre and half-size become half the game's 800 by 600 screen, whatever the window's size: the
+    /// letterbox scales that picture to the window.
     void fitToWindow();
     /// Moves the centre by factor times the distance to (x, y).
     void moveTowards(float x, float y, float factor);

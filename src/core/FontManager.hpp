@@ -16,7 +16,7 @@ public:
 protected:
     /// A font that cannot be read is kept empty: texts set in it stay blank and the game goes on.
     std::unique_ptr<sf::Font> load(const std::string& path) override;
-    std::string describe(const std::string& path) const override { return path; }
+    std::string describe(const std::string& path) const override;
 
 private:
     friend class Singleton<FontManager>;

@@ -1,5 +1,7 @@
 #include "core/ImageManager.hpp"
 
+#include "core/DataFolder.hpp"
+
 #include <SFML/Graphics/Image.hpp>
 
 #include <filesystem>
@@ -30,14 +32,20 @@ void ImageManager::setHeadless(bool on)
     headless_ = on;
 }
 
+std::string ImageManager::describe(const std::string& path) const
+{
+    return DataFolder::instance()->resolve(path);
+}
+
 std::unique_ptr<Picture> ImageManager::load(const std::string& path)
 {
+    const std::string file = DataFolder::instance()->resolve(path);
     // Paths come from data files: a device or pipe would block or never end.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(file, error))
         return nullptr;
     sf::Image image;
-    if (!image.loadFromFile(path))
+    if (!image.loadFromFile(file))
         return nullptr;
     // No texture can be made empty; headless refuses what the game refuses.
     if (image.getSize().x == 0 || image.getSize().y == 0)

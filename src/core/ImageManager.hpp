@@ -23,7 +23,7 @@ public:
 
 protected:
     std::unique_ptr<Picture> load(const std::string& path) override;
-    std::string describe(const std::string& path) const override { return path; }
+    std::string describe(const std::string& path) const override;
 
 private:
     friend class Singleton<ImageManager>;

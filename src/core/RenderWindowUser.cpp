@@ -1,11 +1,15 @@
 #include "core/RenderWindowUser.hpp"
 
 #include "core/Camera.hpp"
+#include "core/Input.hpp"
+#include "core/Letterbox.hpp"
 
 #include <SFML/Graphics/Transform.hpp>
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <SFML/Window/WindowStyle.hpp>
+
+#include <algorithm>
 
 namespace
 {
@@ -15,10 +19,54 @@ constexpr sf::Uint8 FULL_ALPHA = 255;
 void RenderWindowUser::openWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
                                   const std::string& title)
 {
-    window_ = std::make_unique<sf::RenderWindow>(sf::VideoMode(width, height, bitsPerPixel), title,
-                                                 sf::Style::Resize | sf::Style::Close,
-                                                 sf::ContextSettings(24, 8, 0));
+    windowedMode_ = sf::VideoMode(width, height, bitsPerPixel);
+    title_ = title;
+    window_ = std::make_unique<sf::RenderWindow>();
+    createWindow();
     frameClock_.restart();
+}
+
+void RenderWindowUser::createWindow()
+{
+    const sf::VideoMode mode = fullscreen_ ? sf::VideoMode::getDesktopMode() : windowedMode_;
+    const sf::Uint32 style = fullscreen_ ? sf::Style::Fullscreen : sf::Style::Resize | sf::Style::Close;
+    // The same object made again: what borrowed the window keeps a valid pointer, and textures live in
+    // SFML's shared context, not the window's.
+    window_->create(mode, title_, style, sf::ContextSettings(24, 8, 0));
+    // create() starts from SFML's defaults: no frame limit, no vertical sync.
+    window_->setFramerateLimit(framerateLimit_);
+    window_->setVerticalSyncEnabled(verticalSync_);
+}
+
+void RenderWindowUser::setFullscreen(bool on)
+{
+    if (on == fullscreen_)
+        return;
+    fullscreen_ = on;
+    if (!window_)
+        return;
+    flushSprites();
+    // The cursor stays over the same point of the picture, so the aim does not jump.
+    Input* input = Input::instance();
+    const sf::Vector2i pixel = input->getCursorPixel();
+    const sf::Vector2f screen =
+        Letterbox(getSize()).pixelToScreen({static_cast<float>(pixel.x), static_cast<float>(pixel.y)});
+    createWindow();
+    applyCamera();
+    // Within the new window: a cursor in a wide bar may map beyond a narrower window's edge.
+    const sf::Vector2u size = getSize();
+    const sf::Vector2i mapped = Letterbox(size).screenToPixel(screen);
+    input->setCursorPixel({std::clamp(mapped.x, 0, static_cast<int>(size.x) - 1),
+                           std::clamp(mapped.y, 0, static_cast<int>(size.y) - 1)});
+}
+
+void RenderWindowUser::setVerticalSync(bool on)
+{
+    if (on == verticalSync_)
+        return;
+    verticalSync_ = on;
+    if (window_)
+        window_->setVerticalSyncEnabled(on);
 }
 
 sf::RenderWindow* RenderWindowUser::getWindow()
@@ -34,6 +82,7 @@ void RenderWindowUser::closeWindow()
 
 void RenderWindowUser::setFramerateLimit(unsigned framesPerSecond)
 {
+    framerateLimit_ = framesPerSecond;
     if (window_)
         window_->setFramerateLimit(framesPerSecond);
 }
@@ -57,8 +106,12 @@ void RenderWindowUser::display()
 void RenderWindowUser::applyCamera()
 {
     flushSprites();
-    if (window_)
-        window_->setView(*Camera::instance());
+    if (!window_)
+        return;
+    // The camera's 800 by 600 fill the letterbox's picture, whatever the window's size.
+    sf::View view = *Camera::instance();
+    view.setViewport(Letterbox(window_->getSize()).viewport());
+    window_->setView(view);
 }
 
 void RenderWindowUser::draw(const sf::Drawable* drawable, const sf::RenderStates& states)
@@ -115,13 +168,6 @@ sf::Vector2u RenderWindowUser::getSize()
     if (window_)
         return window_->getSize();
     return {800, 600};
-}
-
-sf::Vector2f RenderWindowUser::getDefaultViewSize()
-{
-    if (window_)
-        return window_->getDefaultView().getSize();
-    return {800.0f, 600.0f};
 }
 
 float RenderWindowUser::getFrameTime()

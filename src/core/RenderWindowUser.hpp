@@ -18,11 +18,23 @@ class RenderWindowUser : public Singleton<RenderWindowUser>
 {
 public:
     // set-up
+    /// Opens the window at this size, or fullscreen when setFullscreen(true) came first.
     void openWindow(unsigned width, unsigned height, unsigned bitsPerPixel, const std::string& title);
     static sf::RenderWindow* getWindow();
     /// Closes and releases the window; drawing becomes a no-op again.
     void closeWindow();
     void setFramerateLimit(unsigned framesPerSecond);
+
+    // display mode
+    /// Fullscreen at the desktop's resolution, or back to a window of the size openWindow was given. An open
+    /// window is made again on the spot (textures survive it; the frame limit, vertical sync, the view and
+    /// the cursor's place in the picture carry over); without one it is only remembered for openWindow.
+    void setFullscreen(bool on);
+    static bool isFullscreen() { return fullscreen_; }
+    /// Waits for the screen's refresh at each display; the frame limit stays as well, because the game
+    /// advances one fixed step per frame and a faster screen must not run it faster.
+    void setVerticalSync(bool on);
+    static bool isVerticalSync() { return verticalSync_; }
 
     // per frame
     void clear();
@@ -58,14 +70,12 @@ public:
         instance()->flushSprites();
         opaqueUnblended_ = enabled;
     }
-    /// Draws at fixed window pixels whatever the camera shows; the drawable itself is not moved.
+    /// Draws at fixed screen units (800 by 600 over the picture, see Letterbox) whatever the camera shows;
+    /// the drawable itself is not moved.
     void drawInScreenSpace(const sf::Drawable* drawable);
 
     /// Window size in pixels, or the game's 800 by 600 when no window is open.
     static sf::Vector2u getSize();
-    /// Size of the window's default view: the size it opened at, kept when the window is resized (the
-    /// screen coordinates the HUD is laid out in), or the game's 800 by 600 when no window is open.
-    static sf::Vector2f getDefaultViewSize();
     /// Seconds the last frame took, measured from one display to the next.
     static float getFrameTime();
     /// Draw calls issued since the last display (read before display by benchmarks).
@@ -77,8 +87,15 @@ private:
     RenderWindowUser() = default;
 
     static sf::RenderTarget* worldTarget() { return drawTarget_ ? drawTarget_ : window_.get(); }
+    /// (Re)creates the window in the remembered mode with the remembered frame limit and vertical sync.
+    static void createWindow();
 
     static inline std::unique_ptr<sf::RenderWindow> window_;
+    static inline sf::VideoMode windowedMode_;
+    static inline std::string title_;
+    static inline unsigned framerateLimit_ = 0;
+    static inline bool fullscreen_ = false;
+    static inline bool verticalSync_ = false;
     static inline sf::RenderTarget* drawTarget_ = nullptr;
     static inline sf::Clock frameClock_;
     static inline float frameTime_ = 0.0f;

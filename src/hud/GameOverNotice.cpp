@@ -12,6 +12,9 @@ namespace
 /// Seconds of each stage of the fade-in; stage 6 and later have none.
 constexpr float STAGE_LENGTHS[] = {0.0f, 1.0f, 0.5f, 1.0f, 1.5f, 1.0f};
 constexpr std::uint32_t LAST_TIMED_STAGE = 5;
+constexpr float RECORD_FADE_SECONDS = 1.0f;
+constexpr unsigned RECORD_TEXT_SIZE = 16;
+constexpr float RECORD_LINE_Y = 445.0f;
 } // namespace
 
 GameOverNotice::GameOverNotice() : Object("") {}
@@ -19,6 +22,19 @@ GameOverNotice::GameOverNotice() : Object("") {}
 std::string GameOverNotice::survivalText(std::uint32_t rounds)
 {
     return "You Survived " + std::to_string(rounds) + (rounds == 1 ? " Round" : " Rounds");
+}
+
+std::string GameOverNotice::recordText(int bestRoundBefore, bool newBest)
+{
+    return newBest ? "New best!" : "Best: Round " + std::to_string(bestRoundBefore);
+}
+
+void GameOverNotice::setRecordLine(const std::string& text)
+{
+    if (font_)
+        setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, text);
+    else
+        record_.setString(text);
 }
 
 void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const std::string& value)
@@ -39,6 +55,9 @@ void GameOverNotice::load()
     const std::uint32_t rounds = RoundCounter::current ? RoundCounter::current->getRound() : 1;
     setUpText(roundsText_, 30, 300.0f, survivalText(rounds));
     setUpText(hint_, 20, 400.0f, "Press F5 to restart");
+    // A line set before the notice entered its scene waits for the font.
+    setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, record_.getString());
+    recordFade_.start(RECORD_FADE_SECONDS);
     setDepth(DrawDepth::HUD);
 }
 
@@ -59,6 +78,12 @@ void GameOverNotice::tick()
     else if (stage_ == 5)
         hint_.setFillColor(colour);
     stageTimer_.update(TIMER_STEP);
+    if (stage_ > LAST_TIMED_STAGE && !record_.getString().isEmpty())
+    {
+        record_.setFillColor(
+            sf::Color(255, 255, 255, static_cast<sf::Uint8>(255.0f * recordFade_.getProgress())));
+        recordFade_.update(TIMER_STEP);
+    }
 }
 
 void GameOverNotice::draw()
@@ -67,4 +92,5 @@ void GameOverNotice::draw()
     window->drawInScreenSpace(&title_);
     window->drawInScreenSpace(&roundsText_);
     window->drawInScreenSpace(&hint_);
+    window->drawInScreenSpace(&record_);
 }

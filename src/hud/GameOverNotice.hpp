@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-/// Three centred lines fading in one after another when the player dies.
+/// Three centred lines fading in one after another when the player dies, then a smaller fourth with the
+/// level's record once the game has been added to the records.
 class GameOverNotice : public Object
 {
 public:
@@ -17,10 +18,15 @@ public:
 
     /// "You Survived N Round" or "... Rounds".
     static std::string survivalText(std::uint32_t rounds);
+    /// "New best!" when this game beat the level's best round, else "Best: Round N" with the best before it.
+    static std::string recordText(int bestRoundBefore, bool newBest);
+    /// The fourth line; it fades in after the other three have.
+    void setRecordLine(const std::string& text);
     std::uint32_t getStage() const { return stage_; }
     const sf::Text& getTitle() const { return title_; }
     const sf::Text& getRoundsText() const { return roundsText_; }
     const sf::Text& getHint() const { return hint_; }
+    const sf::Text& getRecordLine() const { return record_; }
 
 protected:
     void load() override;
@@ -33,8 +39,10 @@ private:
     sf::Text title_;
     sf::Text roundsText_;
     sf::Text hint_;
+    sf::Text record_;
     /// The cache's, from load on.
     const sf::Font* font_ = nullptr;
     std::uint32_t stage_ = 0;
     Timer stageTimer_;
+    Timer recordFade_;
 };

@@ -1,6 +1,7 @@
 #include "objects/PhysicalObject.hpp"
 
 #include "core/RenderWindowUser.hpp"
+#include "objects/EffectEvents.hpp"
 #include "objects/PhysicalScene.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -71,6 +72,7 @@ void PhysicalObject::setVelocity(float vx, float vy)
 
 void PhysicalObject::onRemoved()
 {
+    EffectEvents::objectRemoved(*this);
     Object::onRemoved();
     if (!body_)
         return;

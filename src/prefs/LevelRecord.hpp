@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 /// The best a player did on one level, over every game played on it.
 struct LevelRecord
 {
@@ -8,6 +10,13 @@ struct LevelRecord
     int mostPoints = 0;
     int gamesPlayed = 0;
     double playSeconds = 0.0;
+
+    bool operator==(const LevelRecord& other) const
+    {
+        return std::tie(bestRound, mostKills, mostPoints, gamesPlayed, playSeconds) ==
+               std::tie(other.bestRound, other.mostKills, other.mostPoints, other.gamesPlayed, other.playSeconds);
+    }
+    bool operator!=(const LevelRecord& other) const { return !(*this == other); }
 };
 
 /// How one game on a level ended.

@@ -2,16 +2,19 @@
 
 #include "core/Singleton.hpp"
 #include "prefs/LevelRecord.hpp"
+#include "prefs/PrefsFile.hpp"
 
 #include <map>
+#include <memory>
 #include <string>
 
 /// Records per level (keyed by the level's file name). Like the settings, no file is touched until load().
 class RecordsStore : public Singleton<RecordsStore>
 {
 public:
+    /// Reads the records file; what is missing or bad starts from nothing (one warning line).
     void load();
-    void setPath(const std::string& path) { path_ = path; }
+    void setPath(const std::string& path);
     const std::string& path() const { return path_; }
 
     /// The key a level's records are kept under: its file name without folder or extension, so a level
@@ -29,7 +32,10 @@ private:
     friend class Singleton<RecordsStore>;
     RecordsStore() = default;
 
+    void save();
+
     std::map<std::string, LevelRecord> records_;
     std::string path_;
-    bool persistent_ = false;
+    /// Set by load(): from then on every game is written.
+    std::unique_ptr<PrefsFile> file_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Singleton.hpp"
+#include "prefs/PrefsFile.hpp"
 #include "prefs/Settings.hpp"
 
+#include <memory>
 #include <string>
 
 /// The settings of this run. Starts with defaults and touches no file until load() is called, so tests
@@ -13,18 +15,22 @@ public:
     /// Reads the settings file; what is missing or bad keeps its default (one warning line).
     void load();
     /// The file load() reads and update() writes.
-    void setPath(const std::string& path) { path_ = path; }
+    void setPath(const std::string& path);
     const std::string& path() const { return path_; }
 
     const Settings& settings() const { return settings_; }
-    /// Takes new settings; written to the file at once when load() was called (a failed write warns, play goes on).
+    /// Takes new settings (volumes kept inside 0 to 1); written to the file at once when load() was called and
+    /// they changed (a failed write warns, play goes on).
     void update(const Settings& settings);
 
 private:
     friend class Singleton<SettingsStore>;
     SettingsStore() = default;
 
+    void save();
+
     Settings settings_;
     std::string path_;
-    bool persistent_ = false;
+    /// Set by load(): from then on changes are written.
+    std::unique_ptr<PrefsFile> file_;
 };

@@ -1,12 +1,13 @@
 #include "scenes/HotkeyHandler.hpp"
 
 #include "core/Input.hpp"
-#include "core/SceneManager.hpp"
 #include "objects/PhysicalObject.hpp"
-#include "objects/Scene.hpp"
-#include "scenes/TestScene.hpp"
 
-HotkeyHandler::HotkeyHandler() : Object("") { PhysicalObject::setDebugDrawAll(false); }
+HotkeyHandler::HotkeyHandler(std::function<void()> restart) : Object(""), restart_(std::move(restart))
+{
+    PhysicalObject::setDebugDrawAll(false);
+    setUpdateWhenPaused(true);
+}
 
 void HotkeyHandler::tick()
 {
@@ -16,10 +17,6 @@ void HotkeyHandler::tick()
         debugDrawOn = !debugDrawOn;
         PhysicalObject::setDebugDrawAll(debugDrawOn);
     }
-    if (input->wasKeyPressed(sf::Keyboard::F5))
-    {
-        SceneManager* manager = getScene()->getManager();
-        manager->requestPop();
-        manager->push(std::make_unique<Scenes::Test::TestScene>());
-    }
+    if (input->wasKeyPressed(sf::Keyboard::F5) && restart_)
+        restart_();
 }

@@ -2,12 +2,15 @@
 
 #include "objects/Object.hpp"
 
-/// F9 toggles the physics shapes; F5 restarts with a fresh game scene.
+#include <functional>
+
+/// F9 toggles the physics shapes; F5 restarts with a fresh game scene on the current level. Both work in the
+/// pause menu too.
 class HotkeyHandler : public Object
 {
 public:
-    /// Every new game starts with the shapes hidden.
-    HotkeyHandler();
+    /// Every new game starts with the shapes hidden; restart starts the fresh game.
+    explicit HotkeyHandler(std::function<void()> restart);
 
     bool isDebugDrawOn() const { return debugDrawOn; }
 
@@ -15,5 +18,6 @@ protected:
     void tick() override;
 
 private:
+    std::function<void()> restart_;
     bool debugDrawOn = false;
 };

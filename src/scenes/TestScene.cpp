@@ -1,12 +1,21 @@
 #include "scenes/TestScene.hpp"
 
+#include "actors/Player.hpp"
+#include "core/EventHandler.hpp"
+#include "core/SceneManager.hpp"
+#include "core/SoundEvents.hpp"
+#include "effects/Effects.hpp"
+#include "game/rounds/RoundCounter.hpp"
+#include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
+#include "menus/PauseMenu.hpp"
+#include "prefs/RecordsStore.hpp"
 #include "scenes/HotkeyHandler.hpp"
 
 namespace Scenes::Test
 {
 
-TestScene::TestScene() = default;
+TestScene::TestScene() : recorder_("") {}
 
 TestScene::~TestScene() = default;
 
@@ -15,14 +24,69 @@ void TestScene::onEnter()
     createWorld();
     levelLoader_.setOwner(this);
     levelLoader_.loadLevel(levelFile_);
+    SoundEvents::instance()->setAmbient(true);
+    Effects::addTo(*this);
     if (!withHud_)
         return;
+    recorder_ = GameRecorder(RecordsStore::levelKey(levelFile_));
     addObject(std::make_unique<HUD>());
-    addObject(std::make_unique<HotkeyHandler>());
+    addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
+    pauseMenu_ = std::make_unique<PauseMenu>(
+        PauseMenu::Actions{[this] { restart(); }, [] { EventHandler::instance()->requestQuit(); }});
 }
 
-void TestScene::onExit() { destroyWorld(); }
+void TestScene::onExit()
+{
+    SoundEvents::instance()->setAmbient(false);
+    SoundEvents::instance()->setPaused(false);
+    if (withHud_)
+        recorder_.finish();
+    destroyWorld();
+}
 
-void TestScene::onUpdate() { stepPhysics(); }
+void TestScene::update()
+{
+    const bool paused = pauseMenu_ && !pauseMenu_->update();
+    setPaused(paused);
+    // Effects stop and the ambient loop dims while the menu is up.
+    SoundEvents::instance()->setPaused(paused);
+    PhysicalScene::update();
+}
+
+void TestScene::draw()
+{
+    PhysicalScene::draw();
+    if (pauseMenu_)
+        pauseMenu_->draw();
+}
+
+void TestScene::onUpdate()
+{
+    if (isPaused())
+        return;
+    stepPhysics();
+    if (!withHud_ || recorder_.isFinished())
+        return;
+    recorder_.afterStep(Player::currentPlayer, RoundCounter::current);
+    if (recorder_.isFinished())
+        showRecordOnNotices();
+}
+
+void TestScene::restart()
+{
+    SceneManager* manager = getManager();
+    manager->requestPop();
+    manager->push(std::make_unique<TestScene>());
+}
+
+void TestScene::showRecordOnNotices() const
+{
+    const std::string line =
+        GameOverNotice::recordText(recorder_.getBestRoundBefore(), recorder_.isNewBest());
+    // Two blows in one step can each put up a notice; they are drawn over one another.
+    for (std::size_t i = 0; i < getObjectCount(); ++i)
+        if (auto* notice = dynamic_cast<GameOverNotice*>(getObject(i)))
+            notice->setRecordLine(line);
+}
 
 } // namespace Scenes::Test

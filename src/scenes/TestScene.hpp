@@ -1,12 +1,18 @@
 #pragma once
 
+#include "game/level/CurrentLevel.hpp"
 #include "game/level/LevelLoader.hpp"
 #include "objects/PhysicalScene.hpp"
+#include "scenes/GameRecorder.hpp"
+
+#include <memory>
+
+class PauseMenu;
 
 namespace Scenes::Test
 {
 
-/// The one playable scene: a physics world, the level, the HUD and the hotkeys.
+/// The one playable scene: a physics world, the level, the HUD, the hotkeys and the pause menu.
 class TestScene : public PhysicalScene
 {
 public:
@@ -14,19 +20,40 @@ public:
     TestScene();
     ~TestScene() override;
 
+    // per frame, called by the scene stack
+    /// The pause menu first: while it holds the game, no object but those marked for it runs and the world
+    /// takes no step.
+    void update() override;
+    /// The world, then the pause menu over it.
+    void draw() override;
+
     void onEnter() override;
+    /// Adds the game to the records unless the player's death already did.
     void onExit() override;
     void onUpdate() override;
 
-    /// The level to read at onEnter; tools and tests may point it elsewhere first.
+    /// A fresh game on the current level from the next frame, as F5 and the menu's Restart start it.
+    void restart();
+
+    /// The level to read at onEnter (the current level when the scene was made); tools and tests may point it
+    /// elsewhere first.
     void setLevelFile(const std::string& path) { levelFile_ = path; }
-    /// Leaves out the HUD and hotkeys, for headless runs that draw nothing.
+    const std::string& levelFile() const { return levelFile_; }
+    /// Leaves out the HUD, hotkeys, pause menu and records, for headless runs that draw nothing.
     void setWithHud(bool on) { withHud_ = on; }
+    /// Null without the HUD.
+    const PauseMenu* getPauseMenu() const { return pauseMenu_.get(); }
+    const GameRecorder& getRecorder() const { return recorder_; }
 
 private:
+    /// Puts the level's record under the game-over notices once the game is in the records.
+    void showRecordOnNotices() const;
+
     LevelLoader levelLoader_;
-    std::string levelFile_ = LEVEL_FILE;
+    std::string levelFile_ = CurrentLevel::file();
     bool withHud_ = true;
+    std::unique_ptr<PauseMenu> pauseMenu_;
+    GameRecorder recorder_;
 };
 
 } // namespace Scenes::Test

@@ -116,6 +116,7 @@ TEST_F(ZombieTest, BulletsPayForEachHitAndThenForTheKill)
         EXPECT_TRUE(bullet->isDead()) << "spent on the zombie";
         EXPECT_FLOAT_EQ(zombie->getHealth(), step.health);
         EXPECT_EQ(player->getPoints(), step.points);
+        EXPECT_EQ(player->getKills(), step.health <= 0.0f ? 1 : 0);
     }
     EXPECT_TRUE(zombie->isDead());
     EXPECT_EQ(count(OBJECT_TYPE_ZOMBIE), 1);
@@ -137,9 +138,24 @@ TEST_F(ZombieTest, TwoBulletsInTheKillingStepEachPayForTheKill)
     EXPECT_TRUE(second->isDead());
     EXPECT_TRUE(zombie->isDead());
     EXPECT_EQ(player->getPoints(), 2 * zombie->getPointsForKill());
+    EXPECT_EQ(player->getKills(), 1) << "one zombie, one kill";
     harness_.frame();
     EXPECT_EQ(count(OBJECT_TYPE_ZOMBIE), 0);
     EXPECT_EQ(player->getPoints(), 200);
+}
+
+TEST_F(ZombieTest, PointsEarnedCountWhatWasSpentAndNoDebts)
+{
+    Player* player = addPlayer(1200.0f, 500.0f);
+    Zombie* zombie = addZombie(500.0f, 500.0f);
+    shoot(zombie, player->handle(), 34.0f);
+    harness_.frame();
+    player->setPoints(player->getPoints() - 10);
+    player->addPoints(-50);
+    shoot(zombie, player->handle(), 34.0f);
+    harness_.frame();
+    EXPECT_EQ(player->getPoints(), -40);
+    EXPECT_EQ(player->getPointsEarned(), 20) << "spending and negative awards earn nothing";
 }
 
 TEST_F(ZombieTest, BulletOfARemovedPlayerStillHurtsAndPaysNobody)

@@ -1,12 +1,13 @@
 #include "core/Input.hpp"
 #include "core/Camera.hpp"
 #include "core/EventHandler.hpp"
+#include "core/Gamepad.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "support/ScopedTestWindow.hpp"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace
@@ -86,7 +87,7 @@ protected:
     }
 
     /// One frame as the game runs it: edges forgotten, then this frame's events.
-    static void frame(std::initializer_list<sf::Event> events)
+    static void frame(const std::vector<sf::Event>& events)
     {
         Input::instance()->resetEdges();
         for (const sf::Event& event : events)
@@ -250,6 +251,60 @@ TEST_F(InputTest, GamepadButtonsAndAxesComeFromEvents)
     EXPECT_FLOAT_EQ(input()->getJoystickAxis(sf::Joystick::X), 0.0f);
 }
 
+TEST_F(InputTest, HeldOverInputsStayUpThroughRepeatsUntilReleasedAndPressedAgain)
+{
+    // One device at a time: a key (with the system's repeat), a mouse button and a gamepad button.
+    struct Device
+    {
+        const char* name;
+        sf::Event press;
+        sf::Event release;
+        bool (*pressed)(const Input&);
+        bool (*down)(const Input&);
+    };
+    const Device devices[] = {
+        {"key", keyEvent(PRESS, sf::Keyboard::W), keyEvent(RELEASE, sf::Keyboard::W),
+         [](const Input& in) { return in.wasKeyPressed(sf::Keyboard::W); },
+         [](const Input& in) { return in.isKeyDown(sf::Keyboard::W); }},
+        {"mouse", buttonEvent(sf::Event::MouseButtonPressed, sf::Mouse::Left),
+         buttonEvent(sf::Event::MouseButtonReleased, sf::Mouse::Left),
+         [](const Input& in) { return in.wasMouseButtonPressed(sf::Mouse::Left); },
+         [](const Input& in) { return in.isMouseButtonDown(sf::Mouse::Left); }},
+        {"pad", padButtonEvent(sf::Event::JoystickButtonPressed, 5),
+         padButtonEvent(sf::Event::JoystickButtonReleased, 5),
+         [](const Input& in) { return in.wasJoystickButtonPressed(5); },
+         [](const Input& in) { return in.isJoystickButtonDown(5); }},
+    };
+    for (const Device& d : devices)
+    {
+        SCOPED_TRACE(d.name);
+        Input::destroyInstance();
+        frame({d.press});
+        input()->holdOver();
+        EXPECT_FALSE(d.down(*input()));
+
+        frame({d.press}); // a repeat of the held input
+        EXPECT_FALSE(d.pressed(*input()));
+        EXPECT_FALSE(d.down(*input()));
+
+        frame({d.release});
+        EXPECT_FALSE(d.down(*input()));
+        frame({d.press});
+        EXPECT_TRUE(d.pressed(*input())) << "a fresh press after the release counts";
+        EXPECT_TRUE(d.down(*input()));
+    }
+
+    // What was up at the time is not held over; losing the focus forgets what was.
+    Input::destroyInstance();
+    frame({keyEvent(PRESS, sf::Keyboard::A)});
+    input()->holdOver();
+    frame({keyEvent(PRESS, sf::Keyboard::D)});
+    EXPECT_TRUE(input()->isKeyDown(sf::Keyboard::D));
+    frame({plainEvent(sf::Event::LostFocus)});
+    frame({keyEvent(PRESS, sf::Keyboard::A)});
+    EXPECT_TRUE(input()->isKeyDown(sf::Keyboard::A)) << "its release was never seen";
+}
+
 TEST_F(InputTest, FocusLossIsAnEdgeOfOneFrame)
 {
     frame({plainEvent(sf::Event::LostFocus)});
@@ -302,35 +357,125 @@ TEST_F(InputTest, CursorWorldPositionScalesWithTheCameraSize)
     EXPECT_EQ(input()->getMouseWorldPosition(), sf::Vector2f(600.0f, 200.0f));
 }
 
-TEST_F(InputTest, ScreenPositionStaysInTheDefaultViewAfterAResize)
+TEST_F(InputTest, CursorMapsThroughTheLetterboxAtEveryWindowSize)
 {
     ScopedTestWindow window;
     Camera* camera = Camera::instance();
     camera->fitToWindow();
     camera->move(150.0f, -50.0f);
 
-    // The view keeps its 800 by 600 world units and stretches over the window: the cursor's share of the
-    // window is its share of the screen, and the window's centre is the screen's centre at any size.
-    for (const sf::Vector2u size : {sf::Vector2u(1000, 750), sf::Vector2u(1600, 900)})
+    // The view keeps its 800 by 600 and fills the largest 4:3 picture that fits, centred; pixels in the bars
+    // lie beyond the picture's edges. World = screen + the view's top-left (150, -50). Sizes fit the test
+    // server's screen.
+    struct Case
     {
-        RenderWindowUser::getWindow()->setSize(size);
-        ASSERT_EQ(RenderWindowUser::getSize(), size);
-        const struct
-        {
-            sf::Vector2i pixel;
-            sf::Vector2f screen;
-        } cases[] = {
-            {{0, 0}, {0.0f, 0.0f}},
-            {{static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)}, {400.0f, 300.0f}},
-            {{static_cast<int>(size.x), static_cast<int>(size.y)}, {800.0f, 600.0f}},
-            {{static_cast<int>(size.x / 4), static_cast<int>(size.y / 2)}, {200.0f, 300.0f}},
-        };
-        for (const auto& c : cases)
-        {
-            frame({moveEvent(c.pixel.x, c.pixel.y)});
-            const sf::Vector2f screen = input()->getMouseScreenPosition();
-            EXPECT_NEAR(screen.x, c.screen.x, 1e-3f) << size.x << "x" << size.y << " at " << c.pixel.x;
-            EXPECT_NEAR(screen.y, c.screen.y, 1e-3f) << size.x << "x" << size.y << " at " << c.pixel.y;
-        }
+        sf::Vector2u size;
+        sf::Vector2i pixel;
+        sf::Vector2f screen;
+    };
+    const Case cases[] = {
+        {{1000, 750}, {0, 0}, {0.0f, 0.0f}},
+        {{1000, 750}, {500, 375}, {400.0f, 300.0f}},
+        {{1000, 750}, {1000, 750}, {800.0f, 600.0f}},
+        // Pillarbox: the picture is 800 by 600 from x 100.
+        {{1000, 600}, {100, 0}, {0.0f, 0.0f}},
+        {{1000, 600}, {500, 300}, {400.0f, 300.0f}},
+        {{1000, 600}, {899, 599}, {799.0f, 599.0f}},
+        {{1000, 600}, {40, 300}, {-60.0f, 300.0f}},
+        {{1000, 600}, {960, 10}, {860.0f, 10.0f}},
+        // Letterbox: the picture is 640 by 480 from y 120.
+        {{640, 720}, {0, 120}, {0.0f, 0.0f}},
+        {{640, 720}, {320, 360}, {400.0f, 300.0f}},
+        {{640, 720}, {80, 568}, {100.0f, 560.0f}},
+        {{640, 720}, {320, 20}, {400.0f, -125.0f}},
+        {{640, 720}, {320, 700}, {400.0f, 725.0f}},
+        // Left of or above the window still counts as its edge, which lies in a bar here.
+        {{1000, 600}, {-30, 300}, {-100.0f, 300.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        if (RenderWindowUser::getSize() != c.size)
+            RenderWindowUser::getWindow()->setSize(c.size);
+        ASSERT_EQ(RenderWindowUser::getSize(), c.size);
+        frame({moveEvent(c.pixel.x, c.pixel.y)});
+        const sf::Vector2f screen = input()->getMouseScreenPosition();
+        const sf::Vector2f world = input()->getMouseWorldPosition();
+        const std::string what = std::to_string(c.size.x) + "x" + std::to_string(c.size.y) + " at " +
+                                 std::to_string(c.pixel.x) + "," + std::to_string(c.pixel.y);
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-3f) << what;
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-3f) << what;
+        EXPECT_NEAR(world.x, c.screen.x + 150.0f, 1e-3f) << what;
+        EXPECT_NEAR(world.y, c.screen.y - 50.0f, 1e-3f) << what;
+    }
+    RenderWindowUser::getWindow()->setSize({800, 600});
+}
+
+TEST_F(InputTest, TriggerPushIsAnEdgeOfTheFrameItCrossesTheMark)
+{
+    const sf::Joystick::Axis R = Gamepad::RIGHT_TRIGGER;
+    struct Step
+    {
+        float position;
+        bool pushed;
+        const char* what;
+    };
+    // A trigger rests at -100 on Linux; the mark is 30.
+    const Step steps[] = {
+        {-100.0f, false, "at rest"},
+        {30.0f, false, "on the mark"},
+        {31.0f, true, "past it"},
+        {100.0f, false, "further in"},
+        {80.0f, false, "eased, still past"},
+        {-100.0f, false, "let go"},
+        {100.0f, true, "pulled again"},
+        {100.0f, false, "held"},
+    };
+    for (const Step& step : steps)
+    {
+        frame({padMoveEvent(R, step.position)});
+        EXPECT_EQ(input()->wasJoystickAxisPushed(R), step.pushed) << step.what;
+        EXPECT_FALSE(input()->wasJoystickAxisPushed(Gamepad::LEFT_TRIGGER)) << step.what;
+    }
+    frame({padMoveEvent(R, -100.0f), padMoveEvent(R, 90.0f), padMoveEvent(R, -100.0f)});
+    EXPECT_TRUE(input()->wasJoystickAxisPushed(R)) << "pulled and let go within one frame";
+    frame({});
+    EXPECT_FALSE(input()->wasJoystickAxisPushed(R));
+}
+
+TEST_F(InputTest, TheDeviceMovedLastAims)
+{
+    struct Step
+    {
+        std::vector<sf::Event> events;
+        AimDevice device;
+        sf::Vector2f stickAim;
+        const char* what;
+    };
+    const sf::Joystick::Axis U = Gamepad::RIGHT_X;
+    const sf::Joystick::Axis V = Gamepad::RIGHT_Y;
+    const AimDevice MOUSE = AimDevice::Mouse;
+    const AimDevice PAD = AimDevice::Gamepad;
+    const Step steps[] = {
+        {{}, MOUSE, {0, -1}, "the mouse at first, the stick aim straight up"},
+        {{padMoveEvent(U, 20.0f)}, MOUSE, {0, -1}, "the stick inside its dead zone"},
+        {{padMoveEvent(Gamepad::LEFT_X, 100.0f)}, MOUSE, {0, -1}, "the left stick walks, it does not aim"},
+        {{padMoveEvent(U, 100.0f)}, PAD, {1, 0}, "the right stick pushed right"},
+        {{padMoveEvent(V, 100.0f)}, PAD, {0.707107f, 0.707107f}, "and down"},
+        {{padMoveEvent(U, 0.0f), padMoveEvent(V, 0.0f)},
+         PAD,
+         {0.707107f, 0.707107f},
+         "let go, one axis event after the other: it keeps the last frame's direction"},
+        {{moveEvent(300, 200)}, MOUSE, {0.707107f, 0.707107f}, "the mouse moved"},
+        {{padMoveEvent(V, -60.0f), moveEvent(310, 200)}, MOUSE, {0, -1}, "both in one frame: the later wins"},
+        {{moveEvent(320, 200), padMoveEvent(V, -70.0f)}, PAD, {0, -1}, "the other way round"},
+        {{moveEvent(320, 200)}, PAD, {0, -1}, "the window's echo of a warp to where the cursor is"},
+        {{plainEvent(sf::Event::JoystickDisconnected)}, MOUSE, {0, -1}, "the pad pulled out"},
+    };
+    for (const Step& step : steps)
+    {
+        frame(step.events);
+        EXPECT_EQ(input()->getAimDevice(), step.device) << step.what;
+        EXPECT_NEAR(input()->getStickAim().x, step.stickAim.x, 1e-5f) << step.what;
+        EXPECT_NEAR(input()->getStickAim().y, step.stickAim.y, 1e-5f) << step.what;
     }
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 // The window is process-wide: it is closed again after these tests so the rest run headless.
 
 namespace
@@ -128,4 +130,69 @@ TEST_F(RenderWindowUserTest, NullDrawablesAreIgnored)
     EXPECT_EQ(RenderWindowUser::getDrawCalls(), 0u);
     user_->display();
     EXPECT_EQ(RenderWindowUser::getLastFrameDrawCalls(), 0u);
+}
+
+TEST_F(RenderWindowUserTest, AResizedWindowShowsThePictureAtFourByThreeBetweenBlackBars)
+{
+    Camera* camera = Camera::instance();
+    camera->setCenter(1400.0f, 900.0f);
+    // Visible world: left 1000, top 600. A white floor fills the view, so the bars show where it is not
+    // drawn.
+    sf::RectangleShape floor({800.0f, 600.0f});
+    floor.setPosition(1000.0f, 600.0f);
+    const sf::RectangleShape hud = square({30.0f, 500.0f}, sf::Color::Red);
+    const sf::RectangleShape world = square({1100.0f, 650.0f}, sf::Color::Green);
+
+    struct Case
+    {
+        sf::Vector2u size;
+        float scale;
+        sf::Vector2i picture; // top-left corner
+    };
+    // Sizes that fit the test server's screen.
+    const Case cases[] = {
+        {{1000, 600}, 1.0f, {100, 0}}, // pillarbox
+        {{640, 720}, 0.8f, {0, 120}},  // letterbox
+        {{1000, 750}, 1.25f, {0, 0}},  // 4:3, no bars
+    };
+    for (const Case& c : cases)
+    {
+        const std::string what = std::to_string(c.size.x) + "x" + std::to_string(c.size.y);
+        RenderWindowUser::getWindow()->setSize(c.size);
+        ASSERT_EQ(RenderWindowUser::getSize(), c.size);
+        user_->clear();
+        user_->applyCamera();
+        floor.setFillColor(sf::Color::White);
+        user_->draw(&floor);
+        user_->drawInScreenSpace(&hud);
+        user_->draw(&world);
+        const sf::Image shown = capture(*RenderWindowUser::getWindow());
+
+        auto at = [&](float x, float y)
+        {
+            return shown.getPixel(static_cast<unsigned>(static_cast<float>(c.picture.x) + x * c.scale),
+                                  static_cast<unsigned>(static_cast<float>(c.picture.y) + y * c.scale));
+        };
+        EXPECT_EQ(at(33.0f, 503.0f), sf::Color::Red) << what << ": the HUD, scaled into the picture";
+        EXPECT_EQ(at(103.0f, 53.0f), sf::Color::Green) << what << ": the world, scaled alike";
+        EXPECT_EQ(at(1.0f, 1.0f), sf::Color::White) << what << ": the picture's top-left corner";
+        EXPECT_EQ(at(798.0f, 598.0f), sf::Color::White) << what << ": its bottom-right corner";
+        // The bars: black from the window's edge to the picture's.
+        if (c.picture.x > 0)
+        {
+            EXPECT_EQ(shown.getPixel(0, 300), sf::Color::Black) << what;
+            EXPECT_EQ(shown.getPixel(static_cast<unsigned>(c.picture.x - 1), 300), sf::Color::Black) << what;
+            EXPECT_EQ(shown.getPixel(c.size.x - 1, 300), sf::Color::Black) << what;
+            EXPECT_EQ(shown.getPixel(c.size.x - static_cast<unsigned>(c.picture.x), 300), sf::Color::Black)
+                << what;
+        }
+        if (c.picture.y > 0)
+        {
+            EXPECT_EQ(shown.getPixel(300, 0), sf::Color::Black) << what;
+            EXPECT_EQ(shown.getPixel(300, static_cast<unsigned>(c.picture.y - 1)), sf::Color::Black) << what;
+            EXPECT_EQ(shown.getPixel(300, c.size.y - 1), sf::Color::Black) << what;
+        }
+        user_->display();
+    }
+    RenderWindowUser::getWindow()->setSize({800, 600});
 }

@@ -20,6 +20,8 @@ fi
 SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-e2e-shots-XXXXXX)}
 mkdir -p "$SHOTS"
 WORK=$(mktemp -d -t rotmarch-e2e-XXXXXX)
+# The game's settings and records stay in the scratch folder, whatever this machine's user has saved.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share"
 
 # Debian's ImageMagick by its full path when it is there.
 CONVERT=convert
@@ -259,6 +261,26 @@ round_text_pixels_at_least() {
     [ "$(white_pixels "$WORK/round-now.png")" -ge "$1" ]
 }
 
+# colour_pixels FILE GEOMETRY COLOUR: pixels of the region within 12% of the colour.
+colour_pixels() {
+    "$CONVERT" "$1[$2]" +repage -fuzz 12% -fill black +opaque "$3" -fill white -opaque "$3" \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# identical FILE_A FILE_B: count of pixels of the whole window that differ at all.
+identical_count() {
+    local out status
+    out=$("$COMPARE" -metric AE "$1" "$2" null: 2>&1 >/dev/null)
+    status=$?
+    pixel_count "$out" "$status"
+}
+
+# The pause menu's first row, where the selected "Resume" is written in the menu's yellow.
+RESUME_ROW=300x46+250+160
+MENU_YELLOW="rgb(255,205,70)"
+menu_shown() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -ge 100 ]; }
+menu_gone() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -le 5 ]; }
+
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WID" ]; }
 
 focus_game() {
@@ -424,7 +446,51 @@ else
     fail "F5 puts the player back at the start ($restart_difference world pixels differ from the first view)"
 fi
 
-# 8. Closing the window ends the game with status 0.
+# 8. Esc pauses: the menu shows and the world stands still, W held or not; Esc lets it go on.
+focus_game
+settle || log "the view did not settle before pausing"
+scratch && cp "$WORK/scratch.ppm" "$WORK/before-pause.ppm"
+xdotool key Escape
+if wait_until "$DEADLINE" menu_shown; then
+    shot paused
+    PAUSED=$LAST_SHOT
+    pass "Esc shows the pause menu over the dimmed world"
+else
+    shot paused
+    PAUSED=$LAST_SHOT
+    fail "Esc shows the pause menu (no yellow Resume at $RESUME_ROW)"
+fi
+xdotool keydown w
+sleep 1
+xdotool keyup w
+shot paused-later
+if still=$(identical_count "$PAUSED" "$LAST_SHOT") && [ "$still" -eq 0 ]; then
+    pass "the world stands still while paused: two pictures a second apart, W held between, are identical"
+else
+    fail "the world stands still while paused (${still:-?} pixels differ a second later, W held)"
+fi
+xdotool key Escape
+if wait_until "$DEADLINE" menu_gone; then
+    shot resumed
+    pass "Esc again closes the menu"
+else
+    shot resumed
+    fail "Esc again closes the menu"
+fi
+if wait_until "$DEADLINE" world_back_to "$WORK/before-pause.ppm" $((WORLD_PIXELS / 10)); then
+    pass "the game goes on from the view it stopped at ($LAST_DIFFERENCE world pixels differ)"
+else
+    fail "the game goes on from the view it stopped at ($LAST_DIFFERENCE world pixels differ)"
+fi
+xdotool keydown w
+if wait_until "$DEADLINE" world_changed_from "$WORK/before-pause.ppm" $((WORLD_PIXELS / 4)); then
+    pass "after resuming, holding W walks again ($LAST_DIFFERENCE world pixels changed)"
+else
+    fail "after resuming, holding W walks again (only $LAST_DIFFERENCE world pixels changed)"
+fi
+xdotool keyup w
+
+# 9. Closing the window ends the game with status 0.
 GAME_EXPECTED=""
 wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
 if wait_until "$DEADLINE" game_ended; then
@@ -441,7 +507,7 @@ else
     fail "closing the window ends the game (still running after ${DEADLINE}s)"
 fi
 
-# 9. A missing data file: one clear error line and status 255.
+# 10. A missing data file: one clear error line and status 255.
 mkdir -p "$WORK/broken"
 cp -r "$REPO/data" "$WORK/broken/data"
 rm -f "$WORK/broken/data/xml/zombies.xml"
@@ -452,6 +518,85 @@ if [ "$status" -eq 255 ] && grep -q '^Error: ' "$WORK/broken.log"; then
 else
     fail "without data/xml/zombies.xml: an 'Error: ' line and status 255 (got status $status)"
     cat "$WORK/broken.log"
+fi
+
+# 11. The menu's Quit ends the game with status 0, as closing the window does.
+(cd "$WORK/calm" && exec "$BINARY") >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+GAME_EXPECTED=yes
+WID=""
+if wait_until "$DEADLINE" find_window; then
+    focus_game || log "the window did not become active"
+    xdotool key Escape
+    wait_until "$DEADLINE" menu_shown || log "the menu did not show"
+    xdotool key Up
+    sleep 0.3
+    xdotool key Return
+    GAME_EXPECTED=""
+    if wait_until "$DEADLINE" game_ended; then
+        wait "$GAME_PID"
+        status=$?
+        GAME_PID=""
+        if [ "$status" -eq 0 ]; then
+            pass "Quit in the pause menu ends the game with status 0"
+        else
+            fail "Quit in the pause menu ends the game with status 0 (got $status)"
+        fi
+    else
+        fail "Quit in the pause menu ends the game (still running after ${DEADLINE}s)"
+    fi
+else
+    fail "the game opens its window again for the Quit check"
+fi
+
+# 12. A death: the game-over notice adds a fourth line once the other three are in, and the records file
+# holds the game. Zombies that run, and records of this run only.
+mkdir -p "$WORK/deadly"
+cp -r "$REPO/data" "$WORK/deadly/data"
+sed -i 's|<speed>[^<]*</speed>|<speed>40</speed>|' "$WORK/deadly/data/xml/zombies.xml"
+DEATH_RECORDS="$WORK/death-share/rotmarch/records.toml"
+GAME_OVER_TITLE=400x70+200+165
+RECORD_LINE=200x24+300+433
+white_in() { scratch && white_mask "$WORK/scratch.ppm" "$1" "$WORK/region.png" && white_pixels "$WORK/region.png"; }
+game_over_shown() { [ "$(white_in "$GAME_OVER_TITLE")" -ge 400 ]; }
+record_line_shown() { [ "$(white_in "$RECORD_LINE")" -ge 40 ]; }
+(cd "$WORK/deadly" && XDG_DATA_HOME="$WORK/death-share" exec "$BINARY") >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+GAME_EXPECTED=yes
+WID=""
+if wait_until "$DEADLINE" find_window; then
+    focus_game || log "the window did not become active"
+    xdotool mousemove --window "$WID" 400 300
+    if wait_until $((DEADLINE * 3)) game_over_shown; then
+        line_before=$(white_in "$RECORD_LINE")
+        shot died
+        if wait_until "$DEADLINE" record_line_shown; then
+            shot record-line
+            if [ "${line_before:-99}" -le 5 ]; then
+                pass "after the death the notice's fourth line fades in after the others ($line_before white pixels at first, then $(white_in "$RECORD_LINE"))"
+            else
+                fail "the notice's fourth line waits for the other three ($line_before white pixels as the title came)"
+            fi
+        else
+            shot record-line
+            fail "the game-over notice shows a fourth line"
+        fi
+    else
+        shot died
+        fail "the player dies among running zombies (no game-over notice)"
+    fi
+    GAME_EXPECTED=""
+    wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
+    wait_until "$DEADLINE" game_ended || stop_pid "$GAME_PID"
+    GAME_PID=""
+    if [ -f "$DEATH_RECORDS" ] && grep -A5 '^\[test_map\]' "$DEATH_RECORDS" | grep -qx 'best_round = 1' &&
+        grep -A5 '^\[test_map\]' "$DEATH_RECORDS" | grep -qx 'games_played = 1'; then
+        pass "the records file holds the one game: round 1"
+    else
+        fail "the records file holds the one game, round 1 ($(cat "$DEATH_RECORDS" 2>&1 | tr '\n' ' '))"
+    fi
+else
+    fail "the game opens its window again for the death check"
 fi
 
 if [ "$failed" -gt 0 ] && [ -s "$WORK/game.log" ]; then

@@ -7,6 +7,7 @@
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "core/SceneManager.hpp"
+#include "effects/EffectsLayer.hpp"
 #include "game/nav/LevelGraph.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
@@ -72,11 +73,13 @@ protected:
         return harness_.startGame(level.write("level.svg"), false);
     }
 
+    /// What the loader made; the scene adds its effects after the level, and they are not the loader's.
     std::vector<std::string> kinds() const
     {
         std::vector<std::string> result;
         for (std::size_t i = 0; i < harness_.scene()->getObjectCount(); ++i)
-            result.push_back(kindOf(harness_.scene()->getObject(i)));
+            if (!dynamic_cast<const EffectsLayer*>(harness_.scene()->getObject(i)))
+                result.push_back(kindOf(harness_.scene()->getObject(i)));
         return result;
     }
 

@@ -131,6 +131,20 @@ TEST_F(WeaponRegistryTest, LaterDefinitionOfANameReplacesTheEarlierOne)
     EXPECT_EQ(registry_->getWeapons().size(), 2u);
 }
 
+TEST_F(WeaponRegistryTest, ReloadReadsTheFileInPlaceOfWhatWasKnown)
+{
+    load(weaponsFile(weapon("m9", "<clipSize>10</clipSize>") + weapon("smg", "<clipSize>30</clipSize>")));
+
+    registry_->reloadFile(GameHarness::writeFile("weapons.xml", weaponsFile(weapon("m9", "<clipSize>7</clipSize>"))));
+    EXPECT_EQ(registry_->getWeapon("m9").clipSize, 7);
+    EXPECT_FALSE(registry_->hasWeapon("smg"));
+
+    // A file that cannot be read changes nothing.
+    const std::string missing = "no/such/weapons.xml";
+    EXPECT_EQ(thrownMessage([&] { registry_->reloadFile(missing); }), "Could not load weapon data: " + missing);
+    EXPECT_EQ(registry_->getWeapon("m9").clipSize, 7);
+}
+
 TEST_F(WeaponRegistryTest, NamesMatchExactly)
 {
     load(weaponsFile(weapon("m9", "") + weapon(" smg ", "")));

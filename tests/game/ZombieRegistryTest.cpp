@@ -77,6 +77,22 @@ TEST_F(ZombieRegistryTest, LaterDefinitionOfAKindReplacesTheEarlierOne)
     EXPECT_EQ(registry_->getZombies().size(), 1u);
 }
 
+TEST_F(ZombieRegistryTest, ReloadReadsTheFileInPlaceOfWhatWasKnown)
+{
+    const std::string image = "<image>" + std::string(WALKER_IMAGE) + "</image>";
+    load(zombiesFile(zombie("walker", "<health>100</health>" + image) + zombie("ghoul", image)));
+
+    registry_->reloadFile(
+        GameHarness::writeFile("zombies.xml", zombiesFile(zombie("walker", "<health>40</health>" + image))));
+    EXPECT_FLOAT_EQ(registry_->createZombie("walker")->getHealth(), 40.0f);
+    EXPECT_FALSE(registry_->hasZombie("ghoul"));
+
+    // A file that cannot be read changes nothing.
+    const std::string missing = "no/such/zombies.xml";
+    EXPECT_EQ(thrownMessage([&] { registry_->reloadFile(missing); }), "Could not load zombie data: " + missing);
+    EXPECT_FLOAT_EQ(registry_->createZombie("walker")->getHealth(), 40.0f);
+}
+
 TEST_F(ZombieRegistryTest, OnlyTheExactNameMakesAZombie)
 {
     load(zombiesFile(zombie("walker", "<image>" + std::string(WALKER_IMAGE) + "</image>")));

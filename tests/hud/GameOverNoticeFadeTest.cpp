@@ -91,3 +91,31 @@ TEST(GameOverNoticeFadeTest, SurvivalTextCountsRoundsInTheSingularOnlyForOne)
     EXPECT_EQ(GameOverNotice::survivalText(21), "You Survived 21 Rounds");
     EXPECT_EQ(GameOverNotice::survivalText(UINT32_MAX), "You Survived 4294967295 Rounds");
 }
+
+TEST(GameOverNoticeFadeTest, RecordLineFadesInOnlyAfterTheOtherThree)
+{
+    GameHarness harness;
+    SandboxScene* scene = harness.startSandbox();
+    GameOverNotice* notice = scene->addObject(std::make_unique<GameOverNotice>());
+    notice->setRecordLine(GameOverNotice::recordText(7, false));
+    EXPECT_EQ(notice->getRecordLine().getString().toAnsiString(), "Best: Round 7");
+    // The hint is fully in at the 305th update.
+    harness.frame(305);
+    EXPECT_EQ(alphaOf(notice->getHint()), 254);
+    EXPECT_EQ(alphaOf(notice->getRecordLine()), 0);
+    harness.frame(30);
+    EXPECT_GT(alphaOf(notice->getRecordLine()), 100);
+    EXPECT_LT(alphaOf(notice->getRecordLine()), 160);
+    harness.frame(31);
+    EXPECT_GE(alphaOf(notice->getRecordLine()), 254);
+    harness.frame(60);
+    EXPECT_GE(alphaOf(notice->getRecordLine()), 254);
+
+    // A line set before the notice is in its scene shows as well; without one there is none.
+    GameOverNotice early;
+    early.setRecordLine(GameOverNotice::recordText(3, true));
+    EXPECT_EQ(early.getRecordLine().getString().toAnsiString(), "New best!");
+    const GameOverNotice* plain = scene->addObject(std::make_unique<GameOverNotice>());
+    harness.frame(400);
+    EXPECT_TRUE(plain->getRecordLine().getString().isEmpty());
+}

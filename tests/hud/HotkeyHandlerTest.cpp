@@ -1,9 +1,13 @@
 #include "actors/Player.hpp"
 #include "core/SceneManager.hpp"
+#include "game/data/WeaponRegistry.hpp"
+#include "game/data/ZombieRegistry.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
+#include "support/SvgLevel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +95,57 @@ TEST(HotkeyHandlerTest, F5WithF9InTheSameFrameStartsWithShapesHidden)
         EXPECT_NE(SceneManager::instance()->top(), old);
         EXPECT_FALSE(PhysicalObject::isDebugDrawAll());
     }
+}
+
+TEST(HotkeyHandlerTest, F5KeepsPlayingTheCurrentLevel)
+{
+    // Three walls and no door: nothing like the shipped level.
+    const std::string level = SvgLevel()
+                                  .layer("Main")
+                                  .rect(475.0f, 375.0f, 50.0f, 50.0f, "player_spawn")
+                                  .rect(0.0f, 0.0f, 50.0f, 50.0f, "wall")
+                                  .rect(100.0f, 0.0f, 50.0f, 50.0f, "wall")
+                                  .rect(200.0f, 0.0f, 50.0f, 50.0f, "wall")
+                                  .write("current-level.svg");
+    struct ResetLevel
+    {
+        ~ResetLevel() { CurrentLevel::reset(); }
+    } resetAfter;
+    CurrentLevel::set(level);
+    GameHarness harness;
+    Scene* first = harness.startGame(CurrentLevel::file());
+    harness.frame();
+    ASSERT_EQ(first->countObjectsOfType(OBJECT_TYPE_WALL), 3);
+
+    tap(harness, sf::Keyboard::F5);
+    auto* second = dynamic_cast<Scenes::Test::TestScene*>(harness.scene());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->levelFile(), level);
+    EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_WALL), 3);
+    EXPECT_EQ(second->countObjectsOfType(OBJECT_TYPE_DOOR), 0);
+}
+
+// F5 is the level author's loop: edit, save, F5. Definitions deleted from the files must not linger.
+TEST(HotkeyHandlerTest, F5ReadsTheWeaponAndZombieFilesAgain)
+{
+    GameHarness harness;
+    harness.startGame();
+    harness.frame();
+    const std::string images = "<bulletImage>data/images/bullets/m9.png</bulletImage>"
+                               "<weaponImage>data/images/weapons/m9.png</weaponImage>";
+    WeaponRegistry::instance()->loadFile(GameHarness::writeFile(
+        "ghost-weapons.xml", "<weapons><weapon><name>ghost</name>" + images + "</weapon></weapons>"));
+    ZombieRegistry::instance()->loadFile(GameHarness::writeFile(
+        "ghost-zombies.xml", "<zombies><zombie><name>ghoul</name><image>data/images/zombies/walker.png</image>"
+                             "</zombie></zombies>"));
+    ASSERT_TRUE(WeaponRegistry::instance()->hasWeapon("ghost"));
+    ASSERT_TRUE(ZombieRegistry::instance()->hasZombie("ghoul"));
+
+    tap(harness, sf::Keyboard::F5);
+
+    EXPECT_FALSE(WeaponRegistry::instance()->hasWeapon("ghost"));
+    EXPECT_FALSE(ZombieRegistry::instance()->hasZombie("ghoul"));
+    EXPECT_TRUE(WeaponRegistry::instance()->hasWeapon(START_WEAPON));
+    EXPECT_TRUE(ZombieRegistry::instance()->hasZombie("walker"));
 }

@@ -3,12 +3,19 @@
 
 Usage: bad_input_matrix.py <rotmarch binary> [case-name-filter]
 
-Each case copies data/ into a scratch folder, breaks one file, starts the binary there in its own
-virtual X server with a window manager, and expects either an "Error: ..." line with exit status
-255, or a game that runs: it is then closed with a real close request and must exit with 0.
-Any sanitizer report fails the case.
+Each case copies data/ into a scratch folder, breaks one file (a data file, or the player's settings
+or records, kept in the scratch folder too through XDG_CONFIG_HOME and XDG_DATA_HOME; or the whole
+data folder, or moves it where $ROTMARCH_DATA points), starts the binary there, with the case's
+arguments, in its own virtual X server with a window manager, and expects either an "Error: ..." line
+with exit status 255, or a game that runs: it is then closed with a real close request and must exit
+with 0. Some running cases also expect one warning line and files left behind. Sounds are optional:
+a broken one, or no audio device at all, must leave a running game with exactly the expected
+"Warning: ..." lines and nothing else said about sound. Every case plays into OpenAL's null device
+unless it chooses a driver that does not exist. Any sanitizer report fails the case.
 """
+import collections
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -32,6 +39,41 @@ WEAPONS = "data/xml/weapons.xml"
 ZOMBIES = "data/xml/zombies.xml"
 LEVEL = "data/maps/test_map.svg"
 FONT = "data/fonts/VeraBd.ttf"
+SHOT = "data/sounds/shot_m9.wav"
+GROAN = "data/sounds/groan_walker.wav"
+STING = "data/sounds/round_start.wav"
+AMBIENT = "data/sounds/ambient_loop.wav"
+
+NULL_DEVICE = {"ALSOFT_DRIVERS": "null"}
+NO_DEVICE = {"ALSOFT_DRIVERS": "no-such-driver"}
+NO_DEVICE_WARNING = "Warning: no audio device could be opened; the game plays without sound"
+# What the audio libraries say for themselves when they are not kept quiet.
+SOUND_CHATTER = re.compile(r"ALSA|AL lib|OpenAL|audio device|sound", re.IGNORECASE)
+# The player's folders, inside the scratch folder.
+CONFIG_HOME = "config"
+DATA_HOME = "share"
+SETTINGS = CONFIG_HOME + "/rotmarch/settings.toml"
+RECORDS = DATA_HOME + "/rotmarch/records.toml"
+
+
+class RunsWith(collections.namedtuple("RunsWith", "warning leaves gone")):
+    """The game runs and exits 0, printing exactly one warning line that holds `warning`; afterwards the
+    paths in `leaves` exist and those in `gone` do not."""
+
+
+class Warns:
+    """The game runs and exits 0, its "Warning: " lines are exactly these, and no other line speaks of sound."""
+
+    def __init__(self, *lines):
+        self.lines = list(lines)
+
+
+def sound_warning(path):
+    return Warns("Warning: could not load sound %s; it stays silent" % path)
+
+
+def runs_with(warning, leaves=(), gone=()):
+    return RunsWith(warning, list(leaves), list(gone))
 
 
 def error(message):
@@ -71,6 +113,16 @@ def bom(data):
     return b"\xef\xbb\xbf" + data
 
 
+def unchanged(data):
+    return data
+
+
+def contents(written):
+    def mutate(_):
+        return written.encode()
+    return mutate
+
+
 def huge_comment(data):
     return data.replace(b"?>", b"?>\n<!--" + b"x" * (4 << 20) + b"-->", 1) if b"?>" in data else b"<!--" + b"x" * (4 << 20) + b"-->" + data
 
@@ -92,6 +144,30 @@ def wrap_roots(root, other):
 def two_roots(root):
     def mutate(data):
         return data + ("<" + root + "></" + root + ">\n").encode()
+    return mutate
+
+
+# --- mutations of the whole data folder: each gets the folder's path
+
+def folder_removed(folder):
+    shutil.rmtree(folder)
+
+
+def folder_moved(to):
+    def mutate(folder):
+        shutil.move(folder, os.path.join(os.path.dirname(folder), to))
+    return mutate
+
+
+def folder_copied(to, in_copy=None, in_original=None):
+    """Copies the folder beside itself; in_copy and in_original are (path, file mutation) to break one file
+    of the copy or of the original."""
+    def mutate(folder):
+        copy = os.path.join(os.path.dirname(folder), to)
+        shutil.copytree(folder, copy)
+        for root, change in ((copy, in_copy), (folder, in_original)):
+            if change:
+                mutate_file(os.path.join(root, change[0]), change[1])
     return mutate
 
 
@@ -143,10 +219,23 @@ def resource_error(path):
     return error("Could not load resource: " + path)
 
 
+# {work} stands for the case's scratch folder, {installed} for the installed data folder the binary
+# would read (../share/rotmarch beside it).
+def no_data(*places):
+    return error("Could not find the game data; looked in " + ", ".join(
+        "%s (%s)" % place for place in places + (("{installed}", "no such folder"),)))
+
+
+def lacking(name):
+    return no_data(("./data", "no " + os.path.relpath(name, "data")))
+
+
 def cases():
     table = [
         # weapons.xml
-        ("weapons missing", WEAPONS, missing, WEAPON_ERROR),
+        # A data folder lacking the level, a definition file or the font is not the game's: the game
+        # looks on and names every place it looked.
+        ("weapons missing", WEAPONS, missing, lacking(WEAPONS)),
         ("weapons empty", WEAPONS, empty, WEAPON_ERROR),
         ("weapons truncated", WEAPONS, truncated, WEAPON_ERROR),
         ("weapons not xml", WEAPONS, not_xml, WEAPON_ERROR),
@@ -168,7 +257,7 @@ def cases():
          resource_error("data/images/weapons/none.png")),
         ("weapons device as image", WEAPONS, weapon_field("bulletImage", "/dev/zero"), resource_error("/dev/zero")),
         # zombies.xml
-        ("zombies missing", ZOMBIES, missing, ZOMBIE_ERROR),
+        ("zombies missing", ZOMBIES, missing, lacking(ZOMBIES)),
         ("zombies empty", ZOMBIES, empty, ZOMBIE_ERROR),
         ("zombies truncated", ZOMBIES, truncated, ZOMBIE_ERROR),
         ("zombies not xml", ZOMBIES, not_xml, ZOMBIE_ERROR),
@@ -185,7 +274,7 @@ def cases():
         ("zombies negative speed", ZOMBIES, weapon_field("speed", "-40"), RUNS),
         ("zombies huge speed", ZOMBIES, weapon_field("speed", "3e38"), RUNS),
         # test_map.svg
-        ("level missing", LEVEL, missing, LEVEL_ERROR),
+        ("level missing", LEVEL, missing, lacking(LEVEL)),
         ("level empty", LEVEL, empty, LEVEL_ERROR),
         ("level truncated", LEVEL, truncated, LEVEL_ERROR),
         ("level not xml", LEVEL, not_xml, LEVEL_ERROR),
@@ -217,9 +306,53 @@ def cases():
             '<rect x="100" y="100" width="50" height="50"><desc>floor: texture=../../../../dev/zero</desc></rect>'),
          resource_error("data/images/textures/../../../../dev/zero")),
         # the font: text is simply not drawn
-        ("font missing", FONT, missing, RUNS),
+        ("font missing", FONT, missing, lacking(FONT)),
         ("font zero bytes", FONT, empty, RUNS),
         ("font not a font", FONT, not_xml, RUNS),
+        # the command line
+        ("unknown option", None, None, error("unknown option '--bogus' (see --help)"), ["--bogus"]),
+        ("stray argument", None, None, error("unexpected argument 'level.svg' (see --help)"), ["level.svg"]),
+        ("missing level file", None, None, error("--level: no such level file: data/maps/none.svg"),
+         ["--level", "data/maps/none.svg"]),
+        ("level file is a folder", None, None, error("--level: no such level file: data/maps"), ["--level", "data/maps"]),
+        ("fullscreen and windowed", None, None, error("choose one of --fullscreen and --windowed"),
+         ["--fullscreen", "--windowed"]),
+        ("another level file", "data/maps/other.svg", lambda _: open(os.path.join(REPO, LEVEL), "rb").read(), RUNS,
+         ["--level", "data/maps/other.svg", "--windowed"]),
+        ("another level file that is broken", "data/maps/other.svg", not_xml,
+         error("Could not load level: data/maps/other.svg"), ["--level", "data/maps/other.svg"]),
+        # the player's files: the game starts with defaults, warns once and keeps the bad file aside
+        ("settings corrupt", SETTINGS, contents("master_volume = = 1\n\x00junk"),
+         runs_with(SETTINGS + " is not valid TOML", leaves=[SETTINGS + ".bad"], gone=[SETTINGS])),
+        ("settings empty", SETTINGS, empty, runs_with(SETTINGS + " is empty", leaves=[SETTINGS + ".bad"], gone=[SETTINGS])),
+        ("settings a folder", SETTINGS + "/inside", contents(""),
+         runs_with(SETTINGS + " cannot be read (it is a folder)", leaves=[SETTINGS + ".bad/inside"], gone=[SETTINGS])),
+        ("settings bad values", SETTINGS, contents("master_volume = 3\nfullscreen = \"yes\"\nshow_fps = true\n"),
+         runs_with(SETTINGS + " has bad values for master_volume, fullscreen;", leaves=[SETTINGS, SETTINGS + ".bad"])),
+        ("settings level gone", SETTINGS, contents('level = "data/maps/gone.svg"\n'),
+         runs_with("the level file data/maps/gone.svg chosen in the settings is not there", leaves=[SETTINGS])),
+        ("settings level broken", SETTINGS, contents('level = "data/fonts/VeraBd.ttf"\n'),
+         error("Could not load level: data/fonts/VeraBd.ttf")),
+        # The game closed counts as a game played: a fresh records file holds it beside the bad one.
+        ("records corrupt", RECORDS, contents("[test_map\nbest_round = 3\n"),
+         runs_with(RECORDS + " is not valid TOML", leaves=[RECORDS + ".bad", RECORDS])),
+        # a file where the game's folder should be: no one, root included, can write there
+        ("config folder unwritable", CONFIG_HOME, contents("not a folder"), RUNS),
+        ("data folder unwritable", DATA_HOME, contents("not a folder"), RUNS),
+        # sounds: the game plays on without the one that cannot be read
+        ("sound shot missing", SHOT, missing, sound_warning(SHOT)),
+        ("sound groan zero bytes", GROAN, empty, sound_warning(GROAN)),
+        ("sound sting not a sound", STING, not_xml, sound_warning(STING)),
+        ("sound sting truncated", STING, truncated, sound_warning(STING)),
+        ("sound ambient loop missing", AMBIENT, missing, sound_warning(AMBIENT)),
+        ("weapons fireSound names a missing file", WEAPONS, weapon_field("fireSound", "data/sounds/none.wav"),
+         sound_warning("data/sounds/none.wav")),
+        ("zombies groanSound names a device", ZOMBIES, weapon_field("groanSound", "/dev/zero"),
+         sound_warning("/dev/zero")),
+        ("sounds all there", WEAPONS, unchanged, Warns()),
+        # no audio device: one line, and silence
+        ("no audio device", WEAPONS, unchanged, Warns(NO_DEVICE_WARNING), [], NO_DEVICE),
+        ("no audio device and a sound missing", SHOT, missing, Warns(NO_DEVICE_WARNING), [], NO_DEVICE),
     ]
     images = [
         "data/images/player/player.png",
@@ -232,6 +365,7 @@ def cases():
         "data/images/bullets/m9.png",
         "data/images/weapons/lmg.png",
         "data/images/zombies/walker.png",
+        "data/images/effects/blood_pool.png",
     ]
     for image in images:
         name = os.path.relpath(image, "data/images")
@@ -243,6 +377,28 @@ def cases():
         ]
     table.append(("granite.png wider than the GPU limit", "data/images/textures/granite.png",
                   image_bytes(png(40000, 2)), resource_error("data/images/textures/granite.png")))
+    # Where the data is found: $ROTMARCH_DATA, ./data, the installed folder; the first whole one wins.
+    elsewhere = {"ROTMARCH_DATA": "{work}/elsewhere"}
+    table += [
+        ("no data folder", "data", folder_removed, no_data(("./data", "no such folder"))),
+        ("data only where ROTMARCH_DATA points", "data", folder_moved("elsewhere"), RUNS, [], elsewhere),
+        ("ROTMARCH_DATA a missing folder, no data folder", "data", folder_removed,
+         no_data(("$ROTMARCH_DATA={work}/nowhere", "no such folder"), ("./data", "no such folder")),
+         [], {"ROTMARCH_DATA": "{work}/nowhere"}),
+        ("ROTMARCH_DATA lacking the level, data folder whole", "data",
+         folder_copied("elsewhere", in_copy=("maps/test_map.svg", missing)), RUNS, [], elsewhere),
+        ("ROTMARCH_DATA lacking the font, data folder lacking zombies", "data",
+         folder_copied("elsewhere", in_copy=("fonts/VeraBd.ttf", missing), in_original=("xml/zombies.xml", missing)),
+         no_data(("$ROTMARCH_DATA={work}/elsewhere", "no fonts/VeraBd.ttf"), ("./data", "no xml/zombies.xml")),
+         [], elsewhere),
+        ("ROTMARCH_DATA whole wins over a broken data folder", "data",
+         folder_copied("elsewhere", in_original=("xml/zombies.xml", not_xml)), RUNS, [], elsewhere),
+        ("ROTMARCH_DATA is read, not the data folder", "data",
+         folder_copied("elsewhere", in_copy=("xml/zombies.xml", not_xml)),
+         error("Could not load zombie data: {work}/elsewhere/xml/zombies.xml"), [], elsewhere),
+    ]
+    table.append(("blood_pool.png wider than the effects take", "data/images/effects/blood_pool.png",
+                  image_bytes(png(4000, 2)), resource_error("data/images/effects/blood_pool.png")))
     return table
 
 
@@ -255,6 +411,8 @@ class Display:
                 break
         self.name = ":%d" % number
         self.env = dict(os.environ, DISPLAY=self.name)
+        # Each case says where the data is; the caller's choice would hide it.
+        self.env.pop("ROTMARCH_DATA", None)
         self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.time() + 30
@@ -281,22 +439,73 @@ def window_of(pid, env):
     return found.stdout.split()
 
 
-def run_case(binary, display, name, path, mutate, expected):
-    work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
-    try:
-        shutil.copytree(os.path.join(REPO, "data"), os.path.join(work, "data"))
-        target = os.path.join(work, path)
+def close_window(process, env):
+    """Asks the window manager to close the game's window, as a player would, and returns the exit status.
+    The request is repeated: on a busy machine the window manager may not be managing the window yet."""
+    deadline = time.time() + 60
+    while time.time() < deadline:
+        subprocess.run(["wmctrl", "-c", "Rotmarch"], env=env)
+        try:
+            return process.wait(2)
+        except subprocess.TimeoutExpired:
+            pass
+    process.kill()
+    return "hung after close"
+
+
+def break_file(work, path, mutate):
+    """Writes the case's content at path (folders made as needed); a mutation returning None deletes."""
+    target = os.path.join(work, path)
+    original = b""
+    if os.path.exists(target):
         with open(target, "rb") as f:
             original = f.read()
-        broken = mutate(original)
-        if broken is None:
-            os.remove(target)
-        else:
-            with open(target, "wb") as f:
-                f.write(broken)
+    broken = mutate(original)
+    if broken is None:
+        os.remove(target)
+        return
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "wb") as f:
+        f.write(broken)
+
+
+def mutate_file(target, mutate):
+    with open(target, "rb") as f:
+        original = f.read()
+    broken = mutate(original)
+    if broken is None:
+        os.remove(target)
+    else:
+        with open(target, "wb") as f:
+            f.write(broken)
+
+
+def installed_data(binary):
+    """The installed data folder the binary looks in last: ../share/rotmarch beside it."""
+    return os.path.normpath(os.path.join(os.path.dirname(os.path.realpath(binary)), "..", "share", "rotmarch"))
+
+
+def run_case(binary, display, name, path, mutate, expected, arguments=(), case_env=None):
+    work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
+
+    def placed(text):
+        return text.replace("{work}", work).replace("{installed}", installed_data(binary))
+
+    try:
+        shutil.copytree(os.path.join(REPO, "data"), os.path.join(work, "data"))
+        target = os.path.join(work, path) if path is not None else None
+        if target is not None and os.path.isdir(target) and os.path.basename(path) == "data":
+            mutate(target)
+        elif path is not None:
+            break_file(work, path, mutate)
+        if isinstance(expected, str):
+            expected = placed(expected)
+        # The player's files stay in the scratch folder, whatever this machine's user has.
+        player = {"XDG_CONFIG_HOME": os.path.join(work, CONFIG_HOME), "XDG_DATA_HOME": os.path.join(work, DATA_HOME)}
+        env = dict(display.env, **SANITIZER_ENV, **player, **NULL_DEVICE)
+        env.update({key: placed(value) for key, value in (case_env or {}).items()})
         out = open(os.path.join(work, "out.txt"), "w+")
-        process = subprocess.Popen([binary], cwd=work, env=dict(display.env, **SANITIZER_ENV), stdout=out,
-                                   stderr=subprocess.STDOUT)
+        process = subprocess.Popen([binary] + list(arguments), cwd=work, env=env, stdout=out, stderr=subprocess.STDOUT)
         outcome, status = None, None
         deadline = time.time() + 90
         shown_at = None
@@ -308,12 +517,7 @@ def run_case(binary, display, name, path, mutate, expected):
                 shown_at = time.time()
             # Let a running game play a few seconds (zombies spawn, rounds start), then close it.
             if shown_at is not None and time.time() - shown_at > 2:
-                subprocess.run(["wmctrl", "-c", "Rotmarch"], env=display.env)
-                try:
-                    status = process.wait(60)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    status = "hung after close"
+                status = close_window(process, display.env)
                 break
             time.sleep(0.2)
         else:
@@ -325,12 +529,30 @@ def run_case(binary, display, name, path, mutate, expected):
         problems = []
         if any(mark in text for mark in SANITIZER_MARKS):
             problems.append("sanitizer report")
-        if expected == RUNS:
+        if expected == RUNS or isinstance(expected, (RunsWith, Warns)):
             if status != 0:
                 problems.append("expected to run and exit 0, got status %s" % status)
             if "Error:" in text:
                 problems.append("unexpected error line")
-        else:
+        if isinstance(expected, RunsWith):
+            warnings = [l for l in text.splitlines() if l.startswith("Warning: ")]
+            if len(warnings) != 1 or expected.warning not in warnings[0]:
+                problems.append("expected one warning with %r, got %r" % (expected.warning, warnings))
+            for left in expected.leaves:
+                if not os.path.lexists(os.path.join(work, left)):
+                    problems.append("expected %s to be left" % left)
+            for gone in expected.gone:
+                if os.path.lexists(os.path.join(work, gone)):
+                    problems.append("expected %s to be gone" % gone)
+        elif isinstance(expected, Warns):
+            lines = text.splitlines()
+            warnings = [l for l in lines if l.startswith("Warning: ")]
+            if warnings != expected.lines:
+                problems.append("expected warnings %r, got %r" % (expected.lines, warnings))
+            chatter = [l for l in lines if SOUND_CHATTER.search(l) and l not in expected.lines]
+            if chatter:
+                problems.append("more said about sound: %r" % chatter[:3])
+        elif expected != RUNS:
             lines = [l for l in text.splitlines() if l.startswith("Error: ")]
             if status != 255:
                 problems.append("expected status 255, got %s" % status)
@@ -347,11 +569,14 @@ def main():
     failures = 0
     table = [c for c in cases() if selected in c[0]]
     with Display() as display:
-        for name, path, mutate, expected in table:
+        for case in table:
+            name, expected = case[0], case[3]
             started = time.time()
-            problems, text = run_case(binary, display, name, path, mutate, expected)
+            problems, text = run_case(binary, display, *case)
             verdict = "PASS" if not problems else "FAIL"
-            print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, "error" if expected != RUNS else "runs",
+            runs = expected == RUNS or isinstance(expected, RunsWith)
+            kind = "warns" if isinstance(expected, Warns) else "runs" if runs else "error"
+            print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, kind,
                                                 time.time() - started, "; ".join(problems)), flush=True)
             if problems:
                 failures += 1

@@ -15,9 +15,8 @@ GameHarness::GameHarness(unsigned seed) : application_(0, nullptr)
 {
     seedRandomForTests(seed);
     SceneManager::instance()->popAll();
-    Input* input = Input::instance();
-    input->resetEdges();
-    input->clearLiveState();
+    // Fresh: held keys, the cursor and the device that aims do not leak in from the test before.
+    Input::destroyInstance();
     Camera::instance()->setCenter(500.0f, 500.0f);
     Camera::instance()->setSize(1000.0f, 1000.0f);
     PhysicalObject::setDebugDrawAll(false);
@@ -94,6 +93,54 @@ void GameHarness::moveCursor(int x, int y)
     sf::Event event;
     event.type = sf::Event::MouseMoved;
     event.mouseMove = {x, y};
+    queued_.push_back(event);
+}
+
+namespace
+{
+sf::Event padButtonEvent(sf::Event::EventType type, unsigned button)
+{
+    sf::Event event;
+    event.type = type;
+    event.joystickButton = {0, button};
+    return event;
+}
+} // namespace
+
+void GameHarness::pressPadButton(int button) { pressPad(static_cast<unsigned>(button)); }
+
+void GameHarness::releasePadButton(int button) { releasePad(static_cast<unsigned>(button)); }
+
+
+void GameHarness::pressPad(unsigned button)
+{
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonPressed, button));
+}
+void GameHarness::releasePad(unsigned button)
+{
+    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonReleased, button));
+}
+
+void GameHarness::movePadAxis(sf::Joystick::Axis axis, float position)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickMoved;
+    event.joystickMove = {0, axis, position};
+    queued_.push_back(event);
+}
+
+void GameHarness::disconnectPad()
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickDisconnected;
+    event.joystickConnect = {0};
+    queued_.push_back(event);
+}
+
+void GameHarness::loseFocus()
+{
+    sf::Event event;
+    event.type = sf::Event::LostFocus;
     queued_.push_back(event);
 }
 

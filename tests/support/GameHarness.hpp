@@ -47,6 +47,16 @@ public:
     void releaseButton(sf::Mouse::Button button);
     /// Cursor in window pixels.
     void moveCursor(int x, int y);
+    /// A gamepad's button by SFML's number (see Gamepad).
+    void pressPadButton(int button);
+    void releasePadButton(int button);
+    /// A gamepad's axis, -100 to 100.
+    void movePadAxis(sf::Joystick::Axis axis, float position);
+    void disconnectPad();
+    /// A gamepad's button by SFML's number, and an axis's position (-100 to 100).
+    void pressPad(unsigned button);
+    void releasePad(unsigned button);
+    void loseFocus();
     /// Events as a player made of code (the sim's bot) sends them.
     void send(const std::vector<sf::Event>& events);
 

@@ -9,6 +9,7 @@
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/NearMiss.hpp"
 #include "mapcheck/PreviewRenderer.hpp"
+#include "mapcheck/UnitCheck.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
 
@@ -16,12 +17,15 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,7 +118,10 @@ std::string listFindings(const MapReport& report)
 {
     std::string all;
     for (const Finding& f : report.getFindings())
-        all += std::string(f.severity == Severity::ERROR ? "  error" : "  warning") + " '" + f.place.id +
+        all += std::string(f.severity == Severity::ERROR     ? "  error"
+                           : f.severity == Severity::WARNING ? "  warning"
+                                                             : "  note") +
+               " '" + f.place.id +
                "' line " + std::to_string(f.place.line) + ": " + f.message + "\n";
     return all.empty() ? "  (nothing)\n" : all;
 }
@@ -125,7 +132,8 @@ testing::AssertionResult hasFinding(const MapReport& report, Severity severity, 
     for (const Finding& f : report.getFindings())
         if (f.severity == severity && f.place.id == id && f.message.find(text) != std::string::npos)
             return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "no " << (severity == Severity::ERROR ? "error" : "warning")
+    return testing::AssertionFailure() << "no " << CheckList::all().size() << "-check finding of severity "
+                                       << static_cast<int>(severity)
                                        << " on '" << id << "' saying \"" << text << "\"; found:\n"
                                        << listFindings(report);
 }
@@ -176,6 +184,38 @@ TEST(MapCheckShippedMapTest, LoadsAndPlaysWithoutFindingsAndListsWhatTheGameCrea
     EXPECT_EQ(listingWith(*checked->check, "player "),
               std::vector<std::string>{"player x=" + std::to_string(static_cast<int>(start.x)) +
                                        " y=" + std::to_string(static_cast<int>(start.y))});
+}
+
+// Every level in data/maps: clean in the checker, and with enough to do for a replayable level.
+TEST(MapCheckShippedMapTest, EveryShippedLevelChecksCleanAndHasItsRoomsWindowsWeaponsAndRounds)
+{
+    constexpr int MIN_WINDOWS = 6, MIN_DOORS = 4, MIN_PICKUPS = 4, MIN_ROUNDS = 12;
+    const std::vector<std::string> levels = {"data/maps/farm.svg", "data/maps/test_map.svg",
+                                             "data/maps/warehouse.svg"};
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator("data/maps"))
+        if (entry.path().extension() == ".svg")
+            found.push_back(entry.path().generic_string());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, levels) << "a level in data/maps that this table does not check, or the reverse";
+
+    for (const std::string& level : levels)
+    {
+        SCOPED_TRACE(level);
+        const auto checked = checkFile(level);
+        EXPECT_EQ(checked->status, MapCheck::PLAYABLE);
+        EXPECT_EQ(checked->report.count(Severity::ERROR), 0) << listFindings(checked->report);
+        EXPECT_EQ(checked->report.count(Severity::WARNING), 0) << listFindings(checked->report);
+        EXPECT_GE(listingWith(*checked->check, "window ").size(), static_cast<std::size_t>(MIN_WINDOWS));
+        EXPECT_GE(listingWith(*checked->check, "door ").size(), static_cast<std::size_t>(MIN_DOORS));
+        EXPECT_GE(listingWith(*checked->check, "weapon_pickup ").size(), static_cast<std::size_t>(MIN_PICKUPS));
+
+        GameHarness harness;
+        Scene* game = harness.startGame(level, false);
+        const auto* director = dynamic_cast<ZombieSpawnController*>(game->getObject(0));
+        ASSERT_NE(director, nullptr);
+        EXPECT_GE(director->getDefinedRounds(), MIN_ROUNDS);
+    }
 }
 
 TEST(MapCheckShippedMapTest, RoundTableShowsTheDirectorsIntervalsAndStrength)
@@ -327,6 +367,71 @@ TEST(MapCheckPlayTest, SpawnBehindADoorReachesThePlayerOnlyOnceItIsBought)
     drawing.main = ROOM + ROOM_DOOR + PLAYER + SPAWN;
     const auto checked = checkDrawing("behind_door", drawing);
     EXPECT_TRUE(summaryHas(checked->report, "doors closed: no path  doors bought: "));
+    EXPECT_TRUE(hasFinding(checked->report, Severity::NOTE, "spawn", "only through a door"));
+}
+
+// A window between the player's room and a hall whose only way in is a door.
+TEST(MapCheckPlayTest, NotesWhatZombiesReachOnlyThroughADoor)
+{
+    const std::string hallAndRoom =
+        rect("top", 150, 50, 200, 25, "wall") + rect("bottom", 150, 325, 200, 25, "wall") +
+        rect("west_hall", 150, 75, 25, 100, "wall") + rect("east_top", 325, 75, 25, 25, "wall") +
+        rect("hall_door", 325, 100, 25, 50, "door") + rect("east_bottom", 325, 150, 25, 175, "wall") +
+        rect("middle_west", 175, 150, 50, 25, "wall") + rect("middle_window", 225, 150, 50, 25, "window") +
+        rect("middle_east", 275, 150, 50, 25, "wall") + rect("west_room_top", 150, 175, 25, 50, "wall") +
+        rect("west_room_bottom", 150, 275, 25, 50, "wall");
+    Drawing drawing;
+    drawing.main = hallAndRoom + rect("west_room_middle", 150, 225, 25, 50, "wall") + PLAYER + SPAWN;
+    const auto checked = checkDrawing("behind_door_notes", drawing);
+    EXPECT_EQ(checked->status, MapCheck::PLAYABLE) << listFindings(checked->report);
+    EXPECT_TRUE(hasFinding(checked->report, Severity::NOTE, "middle_window", "only through a door"));
+    EXPECT_TRUE(hasFinding(checked->report, Severity::NOTE, "spawn", "only through a door"));
+    EXPECT_EQ(checked->report.count(Severity::WARNING), 0) << listFindings(checked->report);
+
+    // A window of the room on the yard takes both notes away.
+    drawing.main = hallAndRoom + rect("yard_window", 150, 225, 25, 50, "window") + PLAYER + SPAWN;
+    const auto open = checkDrawing("yard_window", drawing);
+    EXPECT_EQ(open->report.count(Severity::NOTE), 0) << listFindings(open->report);
+}
+
+TEST(MapCheckPlayTest, WarnsWhenThePlayerCanWalkOutOfTheLevel)
+{
+    Drawing yard;
+    const auto open = checkDrawing("open_yard", yard);
+    EXPECT_TRUE(hasFinding(open->report, Severity::WARNING, "player", "can walk out of the level's 500 x 500"));
+
+    // A room whose bought door leads out to the yard lets the player out too; a window does not.
+    Drawing room;
+    room.main = ROOM + ROOM_DOOR + PLAYER + SPAWN;
+    EXPECT_TRUE(hasFinding(checkDrawing("room_door_out", room)->report, Severity::WARNING, "player",
+                           "with every door bought"));
+    room.main = ROOM_WITH_WINDOW + rect("room_east_middle", 325, 225, 25, 50, "wall") + PLAYER + SPAWN;
+    const auto closed = checkDrawing("room_closed", room);
+    EXPECT_EQ(closed->report.count(Severity::WARNING), 0) << listFindings(closed->report);
+}
+
+// A document in millimetres: the game reads a 158 x 119 level of a 600 x 450 drawing.
+TEST(MapCheckDrawingTest, UnitsOnTheRootAreSaidFirstAndWhatFollowsIsHeldBack)
+{
+    Drawing drawing;
+    drawing.main = rect("wall_far", 400, 400, 50, 25, "wall") + PLAYER + SPAWN;
+    drawing.root = "width=\"158.75mm\" height=\"119.0625mm\" viewBox=\"0 0 600 450\"";
+    const auto checked = checkDrawing("millimetres", drawing);
+    ASSERT_FALSE(checked->report.getFindings().empty());
+    const Finding& first = checked->report.getFindings().front();
+    EXPECT_EQ(first.check, Check::ROOT_SIZE_IN_UNITS);
+    EXPECT_NE(first.message.find("set width=\"600\" and height=\"450\""), std::string::npos) << first.message;
+    EXPECT_NE(first.message.find("held back"), std::string::npos) << first.message;
+    for (const Finding& finding : checked->report.getFindings())
+        EXPECT_TRUE(UnitCheck::following().count(finding.check) == 0) << finding.message;
+    EXPECT_EQ(checked->status, MapCheck::HAS_ERRORS);
+
+    // Without a viewBox, the size is converted as Inkscape does; with nothing that follows, it only warns.
+    drawing.main = ROOM_WITH_WINDOW + rect("room_east_middle", 325, 225, 25, 50, "wall") + PLAYER + SPAWN;
+    drawing.root = "width=\"500pt\" height=\"500\"";
+    const auto points = checkDrawing("points", drawing);
+    EXPECT_TRUE(hasFinding(points->report, Severity::WARNING, "root", "set width=\"667\" and height=\"500\""));
+    EXPECT_EQ(points->status, MapCheck::PLAYABLE) << listFindings(points->report);
 }
 
 TEST(MapCheckPlayTest, WithSeveralPlayerSpawnsTheGameUsesTheFirstAsReported)
@@ -658,6 +763,101 @@ TEST(MapCheckGuideTest, TheAuthoringGuidesExampleLoadsAndPlaysCleanly)
     const auto checked = checkFile(GameHarness::writeFile("guide_example.svg", example));
     EXPECT_EQ(checked->status, MapCheck::PLAYABLE);
     EXPECT_TRUE(checked->report.getFindings().empty()) << listFindings(checked->report);
-    EXPECT_TRUE(summaryHas(checked->report, "door_east"));
+    EXPECT_TRUE(summaryHas(checked->report, "door_armoury"));
     EXPECT_TRUE(summaryHas(checked->report, "pickup_smg"));
+}
+
+namespace
+{
+/// The items of each top-level list entry of the guide's "Checking a level" ("Errors", "Warnings", ...),
+/// wrapped lines joined and the closing ';' or '.' dropped.
+std::map<std::string, std::set<std::string>> guideLists()
+{
+    std::ifstream in("docs/level-authoring.md");
+    std::map<std::string, std::set<std::string>> lists;
+    std::string list;
+    std::string item;
+    const auto finish = [&]
+    {
+        while (!item.empty() && (item.back() == ';' || item.back() == '.'))
+            item.pop_back();
+        if (!item.empty() && !list.empty())
+            lists[list].insert(item);
+        item.clear();
+    };
+    bool inSection = false;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("## ", 0) == 0)
+            inSection = line == "## Checking a level";
+        if (!inSection)
+            continue;
+        if (line.rfind("* ", 0) == 0)
+        {
+            finish();
+            list = line.rfind("* **", 0) == 0 ? line.substr(4, line.find("**", 4) - 4) : "";
+        }
+        else if (line.rfind("    * ", 0) == 0)
+        {
+            finish();
+            item = line.substr(6);
+        }
+        else if (line.rfind("      ", 0) == 0 && !item.empty())
+            item += " " + line.substr(6);
+        else
+            finish();
+    }
+    finish();
+    return lists;
+}
+} // namespace
+
+// The guide's lists of errors, warnings and notes are the checker's own, item for item.
+TEST(MapCheckGuideTest, ListsEveryCheckOfTheCheckerAndNoOther)
+{
+    const std::map<Severity, std::string> listOf = {
+        {Severity::ERROR, "Errors"}, {Severity::WARNING, "Warnings"}, {Severity::NOTE, "Notes"}};
+    std::map<std::string, std::set<std::string>> checker;
+    for (const CheckInfo& info : CheckList::all())
+        checker[listOf.at(info.severity)].insert(info.guide);
+    const std::map<std::string, std::set<std::string>> guide = guideLists();
+    for (const auto& [severity, list] : listOf)
+    {
+        SCOPED_TRACE(list);
+        const std::set<std::string> none;
+        const std::set<std::string>& written = guide.count(list) ? guide.at(list) : none;
+        for (const std::string& item : checker[list])
+            EXPECT_TRUE(written.count(item)) << "the checker has \"" << item << "\", the guide does not";
+        for (const std::string& item : written)
+            EXPECT_TRUE(checker[list].count(item)) << "the guide lists \"" << item << "\", the checker has no such check";
+    }
+}
+
+// Every check of the catalogue is made somewhere in the checker, and no finding is made outside it.
+TEST(MapCheckGuideTest, TheCatalogueIsTheChecksTheCheckerMakes)
+{
+    std::string sources;
+    for (const auto& entry : std::filesystem::directory_iterator("tools/mapcheck"))
+        if (entry.path().extension() == ".cpp" && entry.path().filename() != "CheckList.cpp")
+        {
+            std::ifstream in(entry.path());
+            sources.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    std::set<std::string> named;
+    for (std::size_t i = 0; i < CheckList::all().size(); ++i)
+    {
+        const CheckInfo& info = CheckList::all()[i];
+        EXPECT_EQ(static_cast<std::size_t>(info.check), i) << info.name << " is out of the enumeration's order";
+        named.insert(info.name);
+    }
+    std::set<std::string> made;
+    const std::regex used(R"(add(?:First)?\(\s*Check::([A-Z_]+))");
+    for (auto match = std::sregex_iterator(sources.begin(), sources.end(), used); match != std::sregex_iterator();
+         ++match)
+        made.insert((*match)[1]);
+    for (const std::string& name : named)
+        EXPECT_TRUE(made.count(name)) << name << " is in the catalogue but no finding of it is made";
+    for (const std::string& name : made)
+        EXPECT_TRUE(named.count(name)) << name << " is made but not in the catalogue";
 }

@@ -1,8 +1,10 @@
+#include "RotmarchVersion.hpp"
 #include "actors/Player.hpp"
 #include "actors/Wall.hpp"
 #include "actors/Window.hpp"
 #include "actors/Zombie.hpp"
 #include "core/Exception.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "sim/Bot.hpp"
 #include "sim/InputScript.hpp"
 #include "sim/RunLog.hpp"
@@ -19,7 +21,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -86,6 +90,36 @@ TEST_F(BotRunTest, SameSeedRepeatsTheRunExactly)
     EXPECT_EQ(again.log, recorded.log);
     EXPECT_EQ(again.totals.kills, recorded.totals.kills);
     EXPECT_EQ(again.totals.points, recorded.totals.points);
+}
+
+TEST_F(BotRunTest, LoggingItsSoundsLeavesTheRunAsItWas)
+{
+    const std::string sounds = GameHarness::writeFile("bot-run.sounds", "");
+    const SimResult heard = runSim({"--bot", "--seed", std::to_string(BOT_SEED), "--frames",
+                                    std::to_string(BOT_FRAMES), "--restart-on-death", "--sounds", sounds});
+    EXPECT_EQ(heard.log, recorded.log);
+    EXPECT_EQ(heard.totals.points, recorded.totals.points);
+
+    std::ifstream file(sounds);
+    std::map<std::string, int> cues;
+    long long lastFrame = -1;
+    bool ordered = true;
+    for (std::string line; std::getline(file, line);)
+    {
+        long long frame = -1;
+        char cue[32] = {};
+        if (std::sscanf(line.c_str(), "frame %lld cue %31s sound data/sounds/", &frame, cue) != 2)
+            ADD_FAILURE() << "unreadable sound line: " << line;
+        ordered = ordered && frame >= lastFrame && frame < BOT_FRAMES;
+        lastFrame = frame;
+        ++cues[cue];
+    }
+    EXPECT_TRUE(ordered) << "frames run forward within the run";
+    EXPECT_GE(cues["round-start"], static_cast<int>(recorded.totals.highestRound));
+    EXPECT_GE(cues["shot"], recorded.totals.kills);
+    EXPECT_GE(cues["zombie-death"], 1);
+    EXPECT_GE(cues["groan"], 10);
+    EXPECT_GE(cues["hit-zombie"], 1);
 }
 
 TEST_F(BotRunTest, ReplayOfTheRecordingRepeatsTheRun)
@@ -214,6 +248,10 @@ TEST(SimOptionsTest, RefusesArgumentsItCannotUse)
         {{"--bot", "--script", "a.txt"}, "choose one of"},
         {{"--replay", "a.txt", "--record", "a.txt"}, "overwrite"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"stray"}, "unknown option 'stray'"},
+        {{"--frames="}, "--frames needs a value"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "no/such/level.svg"}, "--level: no such level file: no/such/level.svg"},
     };
     for (const Case& c : cases)
     {
@@ -225,6 +263,25 @@ TEST(SimOptionsTest, RefusesArgumentsItCannotUse)
     EXPECT_EQ(options.seed, 9u);
     EXPECT_EQ(options.frames, 216000);
     EXPECT_TRUE(options.restartOnDeath);
+    EXPECT_EQ(options.levelFile, LEVEL_FILE);
+    EXPECT_FALSE(options.help || options.version);
+
+    const std::string level = GameHarness::writeFile("sim-options-level.svg", "<svg/>");
+    const SimOptions chosen = SimOptions::parse({"--replay", "a.txt", "--level", level, "--seed", "1", "--seed", "2"});
+    EXPECT_EQ(chosen.source, SimOptions::Source::REPLAY);
+    EXPECT_EQ(chosen.inputFile, "a.txt");
+    EXPECT_EQ(chosen.levelFile, level);
+    EXPECT_EQ(chosen.seed, 2u);
+    EXPECT_TRUE(SimOptions::parse({"-h"}).help);
+    EXPECT_TRUE(SimOptions::parse({"--version"}).version);
+    EXPECT_EQ(SimOptions::versionText(), std::string("rotmarch-sim ") + ROTMARCH_VERSION + "\n");
+}
+
+TEST(SimRunnerTest, PlaysTheLevelItIsGivenAndLeavesTheDefaultOneCurrent)
+{
+    const std::string broken = GameHarness::writeFile("sim-broken-level.svg", "not a level");
+    EXPECT_EQ(messageOf([&] { runSim({"--level", broken, "--frames", "5"}); }), "Could not load level: " + broken);
+    EXPECT_EQ(CurrentLevel::file(), LEVEL_FILE);
 }
 
 TEST(SimRunnerTest, UnreadableReplayIsAnErrorBeforeAnyFrame)

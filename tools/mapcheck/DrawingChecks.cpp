@@ -7,6 +7,7 @@
 #include "mapcheck/Format.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/NearMiss.hpp"
+#include "mapcheck/UnitCheck.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -89,8 +90,9 @@ void DrawingChecks::checkRoot(const DrawnLevel& drawn, MapReport& report)
 {
     if (!drawn.hasSvgRoot())
     {
-        report.warning(drawn.getRootPlace(), "the root element is <" + drawn.getRootName() +
-                                                 ">, not <svg>: the game finds no layers in it");
+        report.add(Check::NOT_SVG_ROOT, drawn.getRootPlace(),
+                   "the root element is <" + drawn.getRootName() +
+                       ">, not <svg>: the game finds no layers in it");
         return;
     }
     checkSize(drawn, "width", report);
@@ -105,13 +107,12 @@ void DrawingChecks::checkRoot(const DrawnLevel& drawn, MapReport& report)
     double left = 0.0, top = 0.0, width = 0.0, height = 0.0;
     const bool read = static_cast<bool>(in >> left >> top >> width >> height);
     if (!read || left != 0.0 || top != 0.0 || width != drawn.getWidth() || height != drawn.getHeight())
-        report.warning(drawn.getRootPlace(),
-                       "viewBox '" + viewBox +
-                           "' does not match the width and height: Inkscape scales the drawing by it, "
-                           "the game does not and reads every coordinate as a pixel of a " +
-                           formatSize(drawn.getWidth(), drawn.getHeight()) +
-                           " level (make the viewBox '0 0 " + std::to_string(drawn.getWidth()) + " " +
-                           std::to_string(drawn.getHeight()) + "')");
+        report.add(Check::VIEWBOX_MISMATCH, drawn.getRootPlace(),
+                   "viewBox '" + viewBox +
+                       "' does not match the width and height: Inkscape scales the drawing by it, "
+                       "the game does not and reads every coordinate as a pixel of a " +
+                       formatSize(drawn.getWidth(), drawn.getHeight()) + " level (make the viewBox '0 0 " +
+                       std::to_string(drawn.getWidth()) + " " + std::to_string(drawn.getHeight()) + "')");
 }
 
 void DrawingChecks::checkSize(const DrawnLevel& drawn, const std::string& name, MapReport& report)
@@ -121,24 +122,22 @@ void DrawingChecks::checkSize(const DrawnLevel& drawn, const std::string& name, 
     const int value = name == "width" ? drawn.getWidth() : drawn.getHeight();
     if (!given)
     {
-        report.warning(drawn.getRootPlace(),
-                       "the root has no " + name +
-                           ": the game reads 0, so the level has no navigation grid and "
-                           "zombies find no path");
+        report.add(Check::ROOT_SIZE_MISSING, drawn.getRootPlace(),
+                   "the root has no " + name +
+                       ": the game reads 0, so the level has no navigation grid and "
+                       "zombies find no path");
         return;
     }
-    if (!wholeNumber(text))
-    {
-        std::string message = "the root's " + name + " '" + text + "' is read by the game as " +
-                              std::to_string(value) + " pixels: it ignores units";
-        if (text.find_first_of("mcinpte%") != std::string::npos && text.find("px") == std::string::npos)
-            message += "; set Inkscape's document units and scale to px so that drawing units are pixels";
-        report.warning(drawn.getRootPlace(), message);
-    }
+    // A unit other than px is said first, by UnitCheck.
+    const std::string unit = UnitCheck::unitOf(text);
+    if (!wholeNumber(text) && (unit.empty() || unit == "px"))
+        report.add(Check::ROOT_UNITS, drawn.getRootPlace(),
+                   "the root's " + name + " '" + text + "' is read by the game as " + std::to_string(value) +
+                       " pixels: it ignores units");
     if (value <= 0)
-        report.warning(drawn.getRootPlace(),
-                       "the root's " + name + " is " + std::to_string(value) +
-                           ": the level has no navigation grid and zombies find no path");
+        report.add(Check::ROOT_SIZE_NOT_POSITIVE, drawn.getRootPlace(),
+                   "the root's " + name + " is " + std::to_string(value) +
+                       ": the level has no navigation grid and zombies find no path");
 }
 
 void DrawingChecks::checkLayers(const DrawnLevel& drawn, MapReport& report)
@@ -148,13 +147,14 @@ void DrawingChecks::checkLayers(const DrawnLevel& drawn, MapReport& report)
         const bool read =
             std::find(LAYER_LABELS.begin(), LAYER_LABELS.end(), layer.label) != LAYER_LABELS.end();
         if (!layer.hasLabel)
-            report.warning(layer.place, "a top-level group without an inkscape:label is ignored by the game; "
-                                        "make it a layer named Main, Floor or Control");
+            report.add(Check::UNLABELLED_GROUP, layer.place,
+                       "a top-level group without an inkscape:label is ignored by the game; "
+                       "make it a layer named Main, Floor or Control");
         else if (!read)
-            report.warning(layer.place,
-                           "layer '" + layer.label +
-                               "' is ignored: the game reads only the layers Main, Floor and Control" +
-                               NearMiss::hint(layer.label, LAYER_LABELS));
+            report.add(Check::IGNORED_LAYER, layer.place,
+                       "layer '" + layer.label +
+                           "' is ignored: the game reads only the layers Main, Floor and Control" +
+                           NearMiss::hint(layer.label, LAYER_LABELS));
         if (layer.transform.empty() || !layer.offsetUsable)
             continue;
         sf::Vector2f meant;
@@ -166,7 +166,7 @@ void DrawingChecks::checkLayers(const DrawnLevel& drawn, MapReport& report)
                               formatPoint(layer.offset.x, layer.offset.y);
         message += translate ? " where Inkscape moves them by " + formatPoint(meant.x, meant.y)
                              : ", ignoring any scale, rotation or matrix";
-        report.warning(layer.place, message);
+        report.add(Check::LAYER_TRANSFORM, layer.place, message);
     }
 }
 
@@ -181,24 +181,26 @@ void DrawingChecks::checkSkipped(const DrawnLevel& drawn, MapReport& report)
         switch (node.reason)
         {
         case SkippedNode::OUTSIDE_LAYER:
-            report.warning(node.place, "<" + node.tag + "> outside any layer is ignored by the game" +
-                                           inside + "; move it into Main, Floor or Control");
+            report.add(Check::OUTSIDE_LAYER, node.place,
+                       "<" + node.tag + "> outside any layer is ignored by the game" + inside +
+                           "; move it into Main, Floor or Control");
             break;
         case SkippedNode::WRONG_KIND:
-            report.warning(node.place,
-                           "<" + node.tag + "> in layer '" + node.layer + "' is ignored" + inside +
-                               (node.layer == LevelVocabulary::CONTROL_LAYER ? ": the game reads only text elements there"
-                                                        : ": the game reads only rect elements there"));
+            report.add(Check::WRONG_KIND, node.place,
+                       "<" + node.tag + "> in layer '" + node.layer + "' is ignored" + inside +
+                           (node.layer == LevelVocabulary::CONTROL_LAYER
+                                ? ": the game reads only text elements there"
+                                : ": the game reads only rect elements there"));
             break;
         case SkippedNode::GROUP:
-            report.warning(node.place, "group in layer '" + node.layer +
-                                           "' is ignored with everything in it" + inside +
-                                           "; ungroup it (Shift+Ctrl+G)");
+            report.add(Check::IGNORED_GROUP, node.place,
+                       "group in layer '" + node.layer + "' is ignored with everything in it" + inside +
+                           "; ungroup it (Shift+Ctrl+G)");
             break;
         case SkippedNode::SUBLAYER:
-            report.warning(node.place, "sublayer in layer '" + node.layer +
-                                           "' is ignored with everything in it" + inside +
-                                           ": the game reads only top-level layers");
+            report.add(Check::SUBLAYER, node.place,
+                       "sublayer in layer '" + node.layer + "' is ignored with everything in it" + inside +
+                           ": the game reads only top-level layers");
             break;
         }
     }
@@ -217,7 +219,7 @@ void DrawingChecks::checkTypeWord(const DrawnElement& element, MapReport& report
             "<" + element.tag + "> in layer '" + element.layer + "' has no Description, so the game skips it";
         if (!blank(element.title))
             message += " (its Title '" + element.title + "' is not read: put the type word in Description)";
-        report.warning(element.place, message);
+        report.add(Check::NO_DESCRIPTION, element.place, message);
         return;
     }
     std::string hint = NearMiss::hint(element.type, LevelVocabulary::typeWords());
@@ -227,8 +229,8 @@ void DrawingChecks::checkTypeWord(const DrawnElement& element, MapReport& report
         hint = " (a ':' must follow the type word: '" + firstWord + ": ...')";
     else if (hint.empty())
         hint = NearMiss::hint(firstWord, LevelVocabulary::typeWords());
-    report.warning(element.place, "unknown type word '" + element.type + "': the game skips this <" +
-                                      element.tag + ">" + hint);
+    report.add(Check::UNKNOWN_TYPE_WORD, element.place,
+               "unknown type word '" + element.type + "': the game skips this <" + element.tag + ">" + hint);
 }
 
 void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& report)
@@ -242,22 +244,24 @@ void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& repo
             continue;
         if (!item.hasEquals)
         {
-            report.warning(element.place, "parameter '" + item.text + "' has no '=': the game skips it");
+            report.add(Check::PARAMETER_WITHOUT_EQUALS, element.place,
+                       "parameter '" + item.text + "' has no '=': the game skips it");
             continue;
         }
         if (++seen[item.key] == 2)
-            report.warning(element.place, "parameter '" + item.key +
-                                              "' is given more than once: the game uses the last, '" +
-                                              element.parameters.at(item.key) + "'");
+            report.add(Check::REPEATED_PARAMETER, element.place,
+                       "parameter '" + item.key + "' is given more than once: the game uses the last, '" +
+                           element.parameters.at(item.key) + "'");
         // Rule keys are checked with the rules.
         if (rules || std::find(known.begin(), known.end(), item.key) != known.end())
             continue;
         if (known.empty())
-            report.warning(element.place,
-                           element.type + " takes no parameters: '" + item.key + "' is ignored by the game");
+            report.add(Check::PARAMETERS_NOT_TAKEN, element.place,
+                       element.type + " takes no parameters: '" + item.key + "' is ignored by the game");
         else
-            report.warning(element.place, "unknown parameter '" + item.key + "' for " + element.type +
-                                              " is ignored by the game" + NearMiss::hint(item.key, known));
+            report.add(Check::UNKNOWN_PARAMETER, element.place,
+                       "unknown parameter '" + item.key + "' for " + element.type +
+                           " is ignored by the game" + NearMiss::hint(item.key, known));
     }
 
     const auto number = [&](const char* key, const char* meaning)
@@ -267,12 +271,12 @@ void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& repo
             return;
         const int value = std::atoi(found->second.c_str());
         if (!wholeNumber(found->second))
-            report.warning(element.place, std::string(key) + " '" + found->second +
-                                              "' is not a whole number: the game reads " +
-                                              std::to_string(value) + meaning);
+            report.add(Check::NOT_WHOLE_NUMBER, element.place,
+                       std::string(key) + " '" + found->second + "' is not a whole number: the game reads " +
+                           std::to_string(value) + meaning);
         else if (std::string(key) == "cost" && value < 0)
-            report.warning(element.place,
-                           "cost " + std::to_string(value) + " is negative: buying the door gives points");
+            report.add(Check::NEGATIVE_COST, element.place,
+                       "cost " + std::to_string(value) + " is negative: buying the door gives points");
     };
     if (element.type == LevelVocabulary::DOOR)
         number("cost", " as the door's price");
@@ -285,27 +289,29 @@ void DrawingChecks::checkGeometry(const DrawnLevel& drawn, const DrawnElement& e
     if (!LevelVocabulary::createsObject(element.type) || !element.finite)
         return;
     if (!element.transform.empty())
-        report.warning(element.place,
-                       "has transform '" + element.transform +
-                           "', which the game does not apply: it reads x, y, width and height as "
-                           "written, " +
-                           formatSize(element.width, element.height) + " at " +
-                           formatPoint(element.x, element.y) +
-                           " (in Inkscape, set Preferences > Behavior > Transforms > Store "
-                           "transformation to Optimized and nudge it)");
+        report.add(Check::ELEMENT_TRANSFORM, element.place,
+                   "has transform '" + element.transform +
+                       "', which the game does not apply: it reads x, y, width and height as "
+                       "written, " +
+                       formatSize(element.width, element.height) + " at " +
+                       formatPoint(element.x, element.y) +
+                       " (in Inkscape, set Preferences > Behavior > Transforms > Store "
+                       "transformation to Optimized and nudge it)");
 
     const bool marker = LevelVocabulary::isMarker(element.type);
-    const sf::Vector2f actor(element.x + LevelVocabulary::MARKER_OFFSET, element.y + LevelVocabulary::MARKER_OFFSET);
-    if (marker && (element.width != LevelVocabulary::MARKER_SIZE || element.height != LevelVocabulary::MARKER_SIZE))
-        report.warning(element.place,
-                       element.type + " marker is " + formatSize(element.width, element.height) +
-                           ", not 50 x 50: the game puts it at its top-left corner + 25, " +
-                           formatPoint(actor.x, actor.y) + ", not at its centre " +
-                           formatPoint(element.x + element.width / 2, element.y + element.height / 2));
+    const sf::Vector2f actor(element.x + LevelVocabulary::MARKER_OFFSET,
+                             element.y + LevelVocabulary::MARKER_OFFSET);
+    if (marker &&
+        (element.width != LevelVocabulary::MARKER_SIZE || element.height != LevelVocabulary::MARKER_SIZE))
+        report.add(Check::MARKER_SIZE, element.place,
+                   element.type + " marker is " + formatSize(element.width, element.height) +
+                       ", not 50 x 50: the game puts it at its top-left corner + 25, " +
+                       formatPoint(actor.x, actor.y) + ", not at its centre " +
+                       formatPoint(element.x + element.width / 2, element.y + element.height / 2));
     if (!marker && (element.width <= 0.0f || element.height <= 0.0f))
-        report.warning(element.place, element.type + " has no area (" +
-                                          formatSize(element.width, element.height) + "): the game makes a " +
-                                          element.type + " nobody can see or touch");
+        report.add(Check::NO_AREA, element.place,
+                   element.type + " has no area (" + formatSize(element.width, element.height) +
+                       "): the game makes a " + element.type + " nobody can see or touch");
 
     const float levelW = static_cast<float>(drawn.getWidth());
     const float levelH = static_cast<float>(drawn.getHeight());
@@ -315,29 +321,30 @@ void DrawingChecks::checkGeometry(const DrawnLevel& drawn, const DrawnElement& e
         if (marker)
         {
             if (actor.x < 0.0f || actor.y < 0.0f || actor.x > levelW || actor.y > levelH)
-                report.warning(element.place, element.type + " stands at " + formatPoint(actor.x, actor.y) +
-                                                  ", outside " + level);
+                report.add(Check::OUTSIDE_LEVEL, element.place,
+                           element.type + " stands at " + formatPoint(actor.x, actor.y) + ", outside " +
+                               level);
         }
         else
         {
             const float right = element.x + std::max(element.width, 0.0f);
             const float bottom = element.y + std::max(element.height, 0.0f);
             if (right <= 0.0f || bottom <= 0.0f || element.x >= levelW || element.y >= levelH)
-                report.warning(element.place, element.type + " lies outside " + level);
+                report.add(Check::OUTSIDE_LEVEL, element.place, element.type + " lies outside " + level);
             else if (element.x < 0.0f || element.y < 0.0f || right > levelW || bottom > levelH)
-                report.warning(element.place, element.type + " reaches outside " + level + " (it spans " +
-                                                  formatPoint(element.x, element.y) + " to " +
-                                                  formatPoint(right, bottom) + ")");
+                report.add(Check::OUTSIDE_LEVEL, element.place,
+                           element.type + " reaches outside " + level + " (it spans " +
+                               formatPoint(element.x, element.y) + " to " + formatPoint(right, bottom) + ")");
         }
     }
 
     if (LevelVocabulary::isSolid(element.type) &&
         !(onGrid(element.x) && onGrid(element.y) && onGrid(element.width) && onGrid(element.height)))
-        report.warning(element.place,
-                       element.type + " is off the 25-px grid (" + formatSize(element.width, element.height) +
-                           " at " + formatPoint(element.x, element.y) +
-                           "): zombies' navigation blocks every 25-px cell it touches, so they keep "
-                           "further from it than the drawing shows");
+        report.add(Check::OFF_GRID, element.place,
+                   element.type + " is off the 25-px grid (" + formatSize(element.width, element.height) +
+                       " at " + formatPoint(element.x, element.y) +
+                       "): zombies' navigation blocks every 25-px cell it touches, so they keep "
+                       "further from it than the drawing shows");
 }
 
 void DrawingChecks::checkOverlaps(const DrawnLevel& drawn, MapReport& report)
@@ -364,6 +371,6 @@ void DrawingChecks::checkOverlaps(const DrawnLevel& drawn, MapReport& report)
                 message += (a.type == LevelVocabulary::DOOR || b.type == LevelVocabulary::DOOR)
                                ? ": the wall still blocks that part once the door is bought"
                                : ": the wall covers that part of the window";
-            report.warning(b.place, message);
+            report.add(Check::OVERLAP, b.place, message);
         }
 }

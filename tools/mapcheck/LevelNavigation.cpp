@@ -84,10 +84,11 @@ bool reaches(sf::Vector2f from, sf::Vector2f to, std::vector<sf::Vector2f>& path
 LevelNavigation::LevelNavigation(const LoadedLevel& loaded) : level_(loaded)
 {
     findRoutes(false);
+    windowsReachedClosed_ = findWindowsReached();
     {
         GridChange bought(doorBoxes(level_), false);
         findRoutes(true);
-        findWindowsReached();
+        windowsReached_ = findWindowsReached();
         const LevelGraph* graph = LevelGraph::instance();
         for (int row = 0; row < graph->getRows(); ++row)
             for (int column = 0; column < graph->getColumns(); ++column)
@@ -120,8 +121,9 @@ void LevelNavigation::findRoutes(bool doorsBought)
     }
 }
 
-void LevelNavigation::findWindowsReached()
+std::vector<bool> LevelNavigation::findWindowsReached() const
 {
+    std::vector<bool> windowsReached;
     std::vector<sf::Vector2f> path;
     float cost = 0.0f;
     for (const Window* window : level_.getWindows())
@@ -135,8 +137,49 @@ void LevelNavigation::findWindowsReached()
                 reached = true;
                 break;
             }
-        windowsReached_.push_back(reached);
+        windowsReached.push_back(reached);
     }
+    return windowsReached;
+}
+
+bool LevelNavigation::findPlayerExit(sf::Vector2f& exit) const
+{
+    const LevelGraph* graph = LevelGraph::instance();
+    const Player* player = level_.getPlayer();
+    if (!player || !hasGrid() || isInsideBlocked(player->getPosition()))
+        return false;
+    std::vector<CellBox> windows;
+    for (const Window* window : level_.getWindows())
+        windows.push_back(boxOf(window));
+    GridChange bought(doorBoxes(level_), false);
+    GridChange boarded(windows, true);
+    const RegionMap regions(*graph);
+    const int columns = graph->getColumns();
+    const int rows = graph->getRows();
+    const int own = regions.regionAt(clampedIndex(player->getPosition().x / graph->getCellWidth(), columns),
+                                     clampedIndex(player->getPosition().y / graph->getCellHeight(), rows));
+    if (own == RegionMap::NO_REGION)
+        return false;
+    // The border cell nearest the player's start, as the way out an author looks for.
+    const sf::Vector2f start = player->getPosition();
+    float nearest = -1.0f;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+        {
+            const bool border = row == 0 || column == 0 || row == rows - 1 || column == columns - 1;
+            if (!border || regions.regionAt(column, row) != own)
+                continue;
+            const sf::Vector2f corner(static_cast<float>(column * graph->getCellWidth()),
+                                      static_cast<float>(row * graph->getCellHeight()));
+            const sf::Vector2f away = corner - start;
+            const float distance = away.x * away.x + away.y * away.y;
+            if (nearest < 0.0f || distance < nearest)
+            {
+                nearest = distance;
+                exit = corner;
+            }
+        }
+    return nearest >= 0.0f;
 }
 
 void LevelNavigation::findDoorsSeparating()

@@ -32,6 +32,11 @@ public:
     const std::vector<SpawnRoute>& getRoutes() const { return routes_; }
     /// Per window: some zombie spawn has a path to it with every door bought.
     const std::vector<bool>& getWindowsReached() const { return windowsReached_; }
+    /// Per window: some zombie spawn has a path to it with every door closed, as the level begins.
+    const std::vector<bool>& getWindowsReachedClosed() const { return windowsReachedClosed_; }
+    /// With every door bought, the player can walk to the grid's border here (a cell's top-left corner),
+    /// and from there out of the level; false when the player's area is closed.
+    bool findPlayerExit(sf::Vector2f& exit) const;
     /// Per door: opening it joins two regions that were apart while every door was closed and every
     /// window boarded (the player's view of the building).
     const std::vector<bool>& getDoorsSeparating() const { return doorsSeparating_; }
@@ -42,13 +47,14 @@ public:
 
 private:
     void findRoutes(bool doorsBought);
-    void findWindowsReached();
+    std::vector<bool> findWindowsReached() const;
     void findDoorsSeparating();
     bool doorSeparates(std::size_t door, const RegionMap& closed) const;
 
     const LoadedLevel& level_;
     std::vector<SpawnRoute> routes_;
     std::vector<bool> windowsReached_;
+    std::vector<bool> windowsReachedClosed_;
     std::vector<bool> doorsSeparating_;
     std::vector<bool> blockedWithDoorsBought_;
 };

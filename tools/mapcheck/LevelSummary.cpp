@@ -149,7 +149,8 @@ void LevelSummary::writeRoutes(const ObjectPlaces& places, const LevelNavigation
     const std::vector<SpawnRoute>& routes = navigation.getRoutes();
     if (routes.empty())
         return;
-    report.summary("zombie spawns to the player's start (path cost in cells, walls' edges costing more):");
+    report.summary("zombie spawns to the player's start (path cost: 1 a step, 1.41 a diagonal step, 4 more "
+                   "into a cell beside a wall or closed door):");
     const auto cost = [](bool reaches, float value)
     { return reaches ? formatNumber(static_cast<int>(value + 0.5f)) : std::string("no path"); };
     for (std::size_t i = 0; i < routes.size(); ++i)

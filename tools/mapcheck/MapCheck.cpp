@@ -14,6 +14,7 @@
 #include "mapcheck/PlayChecks.hpp"
 #include "mapcheck/PreviewRenderer.hpp"
 #include "mapcheck/RuleChecks.hpp"
+#include "mapcheck/UnitCheck.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,8 +33,8 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 
 void MapCheck::checkGameData()
 {
-    ZombieRegistry::instance()->loadFile(ZOMBIES_FILE);
-    WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
+    ZombieRegistry::instance()->reloadFile(ZOMBIES_FILE);
+    WeaponRegistry::instance()->reloadFile(WEAPONS_FILE);
     if (!WeaponRegistry::instance()->hasWeapon(START_WEAPON))
         throw Exception(std::string("Could not load weapon: ") + START_WEAPON +
                         " (every player starts with it; " + WEAPONS_FILE + " must define it)");
@@ -44,17 +45,20 @@ MapCheck::Status MapCheck::run(const std::string& path, MapReport& report)
     switch (drawn_.load(path))
     {
     case DrawnLevel::UNREADABLE:
-        report.error({}, "cannot read the map file: " + drawn_.getProblem());
+        report.add(Check::UNREADABLE_FILE, {}, "cannot read the map file: " + drawn_.getProblem());
         return UNREADABLE;
     case DrawnLevel::MALFORMED:
-        report.error({"", drawn_.getProblemLine()}, "the game stops with \"Could not load level: " + path +
-                                                       "\": the file is not well-formed XML (" +
-                                                       drawn_.getProblem() + ")");
+        report.add(Check::MALFORMED_XML, {"", drawn_.getProblemLine()},
+                   "the game stops with \"Could not load level: " + path +
+                       "\": the file is not well-formed XML (" + drawn_.getProblem() + ")");
         return HAS_ERRORS;
     case DrawnLevel::READ:
         break;
     }
     checkGameData();
+    const bool wrongUnits = UnitCheck::applies(drawn_);
+    if (wrongUnits)
+        report.holdBack(UnitCheck::following());
     const bool usable = loadLevel(path, report);
     const ObjectPlaces places(drawn_, removed_);
     DrawingChecks::run(drawn_, report);
@@ -65,6 +69,8 @@ MapCheck::Status MapCheck::run(const std::string& path, MapReport& report)
         PlayChecks::run(drawn_, level_, places, *navigation_, report);
         LevelSummary::write(drawn_, level_, places, *navigation_, report);
     }
+    if (wrongUnits)
+        UnitCheck::report(drawn_, report);
     return report.hasErrors() ? HAS_ERRORS : PLAYABLE;
 }
 
@@ -80,16 +86,17 @@ bool MapCheck::loadLevel(const std::string& path, MapReport& report)
                                     [&](const LoadBlocker& blocker) { return blocker.message == stop; });
     if (first == blockers.end())
     {
-        report.error(drawn_.getRootPlace(), "the game stops loading with \"" + stop + "\"");
+        report.add(Check::LOAD_STOP, drawn_.getRootPlace(), "the game stops loading with \"" + stop + "\"");
         return false;
     }
     std::vector<std::size_t> elementIndexes;
     std::vector<std::size_t> layerIndexes;
     for (auto blocker = blockers.begin(); blocker != blockers.end(); ++blocker)
     {
-        report.error(blocker->place, (blocker == first ? "the game stops loading here with \""
-                                                       : "this stops the game too, with \"") +
-                                         blocker->message + "\": " + blocker->reason);
+        report.add(
+            Check::LOAD_STOP, blocker->place,
+            (blocker == first ? "the game stops loading here with \"" : "this stops the game too, with \"") +
+                blocker->message + "\": " + blocker->reason);
         (blocker->isLayer ? layerIndexes : elementIndexes).push_back(blocker->index);
     }
 
@@ -103,9 +110,9 @@ bool MapCheck::loadLevel(const std::string& path, MapReport& report)
     std::filesystem::remove(copy, ignored);
     if (!loaded)
     {
-        report.error(drawn_.getRootPlace(), "the game stops loading with \"" +
-                                               replacedAll(saved ? level_.getError() : stop, copy, path) +
-                                               "\"");
+        report.add(Check::LOAD_STOP, drawn_.getRootPlace(),
+                   "the game stops loading with \"" +
+                       replacedAll(saved ? level_.getError() : stop, copy, path) + "\"");
         return false;
     }
     for (const std::size_t index : elementIndexes)
@@ -138,8 +145,10 @@ std::vector<sf::Vector2f> MapCheck::unusedPlayerSpawns() const
 {
     const ObjectPlaces places(drawn_, removed_);
     std::vector<sf::Vector2f> unused;
-    for (std::size_t k = 1; const DrawnElement* element = places.elementOf(LevelVocabulary::PLAYER_SPAWN, k); ++k)
-        unused.emplace_back(element->x + LevelVocabulary::MARKER_OFFSET, element->y + LevelVocabulary::MARKER_OFFSET);
+    for (std::size_t k = 1; const DrawnElement* element = places.elementOf(LevelVocabulary::PLAYER_SPAWN, k);
+         ++k)
+        unused.emplace_back(element->x + LevelVocabulary::MARKER_OFFSET,
+                            element->y + LevelVocabulary::MARKER_OFFSET);
     return unused;
 }
 
@@ -150,5 +159,6 @@ bool MapCheck::renderPreview(const std::string& imagePath, std::string& problem)
         problem = "the game cannot read this map, so there is nothing to draw";
         return false;
     }
-    return PreviewRenderer::render(level_, *navigation_, levelSize(), unusedPlayerSpawns(), imagePath, problem);
+    return PreviewRenderer::render(level_, *navigation_, levelSize(), unusedPlayerSpawns(), imagePath,
+                                   problem);
 }

@@ -3,14 +3,53 @@
 #include <algorithm>
 #include <ostream>
 
-void MapReport::error(const Place& place, const std::string& message)
+namespace
 {
-    findings_.push_back({Severity::ERROR, place, message});
+const char* label(Severity severity)
+{
+    switch (severity)
+    {
+    case Severity::ERROR:
+        return "error";
+    case Severity::WARNING:
+        return "warning";
+    case Severity::NOTE:
+        return "note";
+    }
+    return "";
 }
 
-void MapReport::warning(const Place& place, const std::string& message)
+std::string counted(int count, const std::string& word)
 {
-    findings_.push_back({Severity::WARNING, place, message});
+    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+} // namespace
+
+void MapReport::add(Check check, const Place& place, const std::string& message)
+{
+    const Severity severity = CheckList::of(check).severity;
+    if (heldChecks_.count(check))
+    {
+        held_.push_back(check);
+        return;
+    }
+    findings_.push_back({check, severity, place, message});
+}
+
+void MapReport::addFirst(Check check, const Place& place, const std::string& message)
+{
+    findings_.insert(findings_.begin(), {check, CheckList::of(check).severity, place, message});
+}
+
+int MapReport::heldBack(Severity severity) const
+{
+    return static_cast<int>(std::count_if(
+        held_.begin(), held_.end(), [&](Check check) { return CheckList::of(check).severity == severity; }));
+}
+
+int MapReport::heldBack(Check check) const
+{
+    return static_cast<int>(std::count(held_.begin(), held_.end(), check));
 }
 
 int MapReport::count(Severity severity) const
@@ -21,7 +60,7 @@ int MapReport::count(Severity severity) const
 
 void MapReport::print(std::ostream& out, const std::string& path) const
 {
-    for (const Severity severity : {Severity::ERROR, Severity::WARNING})
+    for (const Severity severity : {Severity::ERROR, Severity::WARNING, Severity::NOTE})
         for (const Finding& finding : findings_)
         {
             if (finding.severity != severity)
@@ -29,7 +68,7 @@ void MapReport::print(std::ostream& out, const std::string& path) const
             out << path;
             if (finding.place.line > 0)
                 out << ':' << finding.place.line;
-            out << (severity == Severity::ERROR ? ": error: " : ": warning: ");
+            out << ": " << label(severity) << ": ";
             if (!finding.place.id.empty())
                 out << '\'' << finding.place.id << "': ";
             out << finding.message << '\n';
@@ -39,9 +78,10 @@ void MapReport::print(std::ostream& out, const std::string& path) const
     for (const std::string& line : summaryLines_)
         out << "  " << line << '\n';
     const int errors = count(Severity::ERROR);
-    const int warnings = count(Severity::WARNING);
-    out << '\n'
-        << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-        << (warnings == 1 ? " warning: " : " warnings: ")
-        << (errors > 0 ? "fix the errors before playing this level" : "the level loads and plays") << '\n';
+    const int notes = count(Severity::NOTE);
+    out << '\n' << counted(errors, "error") << ", " << counted(count(Severity::WARNING), "warning");
+    if (notes > 0)
+        out << ", " << counted(notes, "note");
+    out << ": " << (errors > 0 ? "fix the errors before playing this level" : "the level loads and plays")
+        << '\n';
 }

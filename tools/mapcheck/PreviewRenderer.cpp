@@ -2,6 +2,7 @@
 
 #include "actors/Player.hpp"
 #include "core/Camera.hpp"
+#include "core/DataFolder.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "game/nav/LevelGraph.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -77,7 +78,7 @@ bool PreviewRenderer::render(const LoadedLevel& level, const LevelNavigation& na
 
     // Without the font the swatches still show; their meaning is in the authoring guide.
     sf::Font font;
-    const bool lettered = font.loadFromFile(HUD_FONT_FILE);
+    const bool lettered = font.loadFromFile(DataFolder::instance()->resolve(HUD_FONT_FILE));
     const unsigned legend = legendHeight(width, lettered ? &font : nullptr);
 
     sf::RenderTexture image;

@@ -57,17 +57,16 @@ void RuleChecks::run(const DrawnLevel& drawn, MapReport& report)
             }
             int round = 0;
             if (std::sscanf(key.c_str(), "round %d", &round) == 1)
-                report.warning(element.place, "'" + key + "' is outside rounds 1 to " +
-                                                  std::to_string(MAX_DEFINED_ROUND) +
-                                                  ": the game ignores it");
+                report.add(Check::ROUND_OUT_OF_RANGE, element.place,
+                           "'" + key + "' is outside rounds 1 to " + std::to_string(MAX_DEFINED_ROUND) +
+                               ": the game ignores it");
             else
             {
                 const std::string word = key.substr(0, key.find_first_of(" \t0123456789"));
                 const bool nearRound = !NearMiss::closest(word, {LevelVocabulary::ROUND_KEY}).empty();
-                report.warning(
-                    element.place,
-                    "'" + key + "' is not a 'round N' rule: the game ignores it" +
-                        (nearRound ? " (did you mean 'round" + key.substr(word.size()) + "'?)" : ""));
+                report.add(Check::NOT_A_ROUND_RULE, element.place,
+                           "'" + key + "' is not a 'round N' rule: the game ignores it" +
+                               (nearRound ? " (did you mean 'round" + key.substr(word.size()) + "'?)" : ""));
             }
         }
     }
@@ -75,10 +74,10 @@ void RuleChecks::run(const DrawnLevel& drawn, MapReport& report)
     const std::map<int, std::vector<RoundDefinition>> rounds = definitions(drawn);
     for (const auto& [round, list] : rounds)
         if (list.size() > 1)
-            report.warning(list.back().place, "round " + std::to_string(round) + " is defined " +
-                                                  std::to_string(list.size()) +
-                                                  " times: the game keeps the last it reads, '" +
-                                                  list.back().key + " = " + list.back().value + "'");
+            report.add(Check::ROUND_DEFINED_TWICE, list.back().place,
+                       "round " + std::to_string(round) + " is defined " + std::to_string(list.size()) +
+                           " times: the game keeps the last it reads, '" + list.back().key + " = " +
+                           list.back().value + "'");
     if (rounds.empty())
         return;
     const int highest = rounds.rbegin()->first;
@@ -102,16 +101,17 @@ void RuleChecks::run(const DrawnLevel& drawn, MapReport& report)
     if (!missing.empty())
     {
         const bool one = missing.size() == 1;
-        report.warning(place, (one ? "round " : "rounds ") + roundList(missing) + " below the highest, " +
-                                  std::to_string(highest) + (one ? ", has" : ", have") +
-                                  " no rules: the game passes " + (one ? "it" : "them") +
-                                  " at once without a zombie");
+        report.add(Check::MISSING_ROUNDS, place,
+                   (one ? "round " : "rounds ") + roundList(missing) + " below the highest, " +
+                       std::to_string(highest) + (one ? ", has" : ", have") + " no rules: the game passes " +
+                       (one ? "it" : "them") + " at once without a zombie");
     }
     if (!empty.empty())
     {
         const bool one = empty.size() == 1;
-        report.warning(place, (one ? "round " : "rounds ") + roundList(empty) + (one ? " spawns" : " spawn") +
-                                  " no zombies: the game passes " + (one ? "it" : "them") + " at once");
+        report.add(Check::EMPTY_ROUNDS, place,
+                   (one ? "round " : "rounds ") + roundList(empty) + (one ? " spawns" : " spawn") +
+                       " no zombies: the game passes " + (one ? "it" : "them") + " at once");
     }
 }
 
@@ -133,7 +133,8 @@ void RuleChecks::checkPieces(const Place& place, const RoundRule& rule, const st
         LevelLoader::parseRoundRule("round 1", piece, single);
         if (single.pieces.empty())
         {
-            report.warning(place, round + "'" + piece + "' is not 'COUNT KIND': the game skips it");
+            report.add(Check::PIECE_NOT_COUNT_KIND, place,
+                       round + "'" + piece + "' is not 'COUNT KIND': the game skips it");
             continue;
         }
         const auto& [count, name] = single.pieces.front();
@@ -144,10 +145,12 @@ void RuleChecks::checkPieces(const Place& place, const RoundRule& rule, const st
             ++end;
         const std::string rest = LevelLoader::trim(std::string(end).substr(name.size()));
         if (!blank(rest))
-            report.warning(place, round + "'" + piece + "': the game reads '" + std::to_string(count) + " " +
-                                      name + "' and ignores '" + rest + "'");
+            report.add(Check::PIECE_EXTRA_WORDS, place,
+                       round + "'" + piece + "': the game reads '" + std::to_string(count) + " " + name +
+                           "' and ignores '" + rest + "'");
         if (count <= 0)
-            report.warning(place, round + "'" + piece + "' asks for " + std::to_string(count) + ": no " +
-                                      name + " comes of it");
+            report.add(Check::PIECE_COUNT_NOT_POSITIVE, place,
+                       round + "'" + piece + "' asks for " + std::to_string(count) + ": no " + name +
+                           " comes of it");
     }
 }

@@ -1,18 +1,20 @@
 #include "core/Exception.hpp"
 #include "core/ImageManager.hpp"
 #include "mapcheck/MapCheck.hpp"
+#include "mapcheck/MapCheckOptions.hpp"
 #include "mapcheck/MapReport.hpp"
 #include "mapcheck/XDisplay.hpp"
+#include "scenes/GameData.hpp"
 
 #include <SFML/System/Err.hpp>
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace
 {
-constexpr const char* USAGE = "usage: rotmarch-mapcheck [--list] [--preview out.png] <map.svg>\n"
-                              "Run it from the game's folder (the one holding data/).";
 constexpr int FAILED = -1;
 
 int fail(const std::string& message)
@@ -24,34 +26,23 @@ int fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    bool list = false;
-    std::string preview;
-    std::string map;
-    for (int i = 1; i < argc; ++i)
+    MapCheckOptions options;
+    try
     {
-        const std::string argument = argv[i];
-        if (argument == "--list")
-            list = true;
-        else if (argument == "--preview")
-        {
-            if (i + 1 >= argc)
-                return fail(std::string("--preview needs the image file to write\n") + USAGE);
-            preview = argv[++i];
-        }
-        else if (argument == "--help" || argument == "-h")
-        {
-            std::cout << USAGE << '\n';
-            return 0;
-        }
-        else if (!argument.empty() && argument[0] == '-')
-            return fail("unknown option '" + argument + "'\n" + USAGE);
-        else if (!map.empty())
-            return fail("more than one map given\n" + std::string(USAGE));
-        else
-            map = argument;
+        options = MapCheckOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
     }
-    if (map.empty())
-        return fail(std::string("no map given\n") + USAGE);
+    catch (const Exception& error)
+    {
+        return fail(error.getMessage());
+    }
+    if (options.help || options.version)
+    {
+        std::cout << (options.help ? std::string(MapCheckOptions::USAGE) + "\n" : MapCheckOptions::versionText());
+        return 0;
+    }
+    const bool list = options.list;
+    const std::string& preview = options.preview;
+    const std::string& map = options.map;
     // The preview draws the game's textures, which need a graphics context, which SFML can only get from an X
     // server; checking and listing need the images' sizes only.
     if (!preview.empty() && !XDisplay::available())
@@ -63,6 +54,7 @@ int main(int argc, char** argv)
 
     try
     {
+        GameData::locate();
         MapCheck check;
         MapReport report;
         const MapCheck::Status status = check.run(map, report);

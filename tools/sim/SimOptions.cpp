@@ -1,10 +1,16 @@
 #include "sim/SimOptions.hpp"
 
+#include "RotmarchVersion.hpp"
+#include "app/CliErrors.hpp"
 #include "core/Exception.hpp"
 #include "sim/InputScript.hpp"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -18,72 +24,118 @@ long long wholeNumber(const std::string& option, const std::string& text, long l
                         std::to_string(max) + ", not '" + text + "'");
     return value;
 }
+
+/// The command line's options, bound to the texts CLI11 fills; numbers are checked afterwards, in our words.
+struct Texts
+{
+    std::string script;
+    std::string replay;
+    std::string record;
+    std::string sounds;
+    std::string frames;
+    std::string seed;
+    std::string rssEvery;
+    std::string level;
+};
+
+CLI::Option* valueOption(CLI::App& app, const std::string& name, std::string& text)
+{
+    // Given twice, the last counts, as the game's own options do.
+    return app.add_option(name, text)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+/// The input source given second, for the message; null when at most one was.
+const CLI::Option* secondSource(const CLI::App& app, const std::vector<const CLI::Option*>& sources)
+{
+    int seen = 0;
+    for (const CLI::Option* option : app.parse_order())
+        if (std::find(sources.begin(), sources.end(), option) != sources.end() && ++seen == 2)
+            return option;
+    return nullptr;
+}
 } // namespace
 
 SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
 {
+    CLI::App app("", "rotmarch-sim");
+    // Help is our own text, and like every other option it is read before anything runs.
+    app.set_help_flag();
+    app.allow_extras();
     SimOptions options;
-    bool sourceGiven = false;
-    auto chooseSource = [&](Source source, const std::string& option)
+    Texts texts;
+    app.add_flag("-h,--help", options.help);
+    app.add_flag("--version", options.version);
+    const CLI::Option* bot = app.add_flag("--bot");
+    const CLI::Option* script = valueOption(app, "--script", texts.script);
+    const CLI::Option* replay = valueOption(app, "--replay", texts.replay);
+    valueOption(app, "--record", texts.record);
+    valueOption(app, "--sounds", texts.sounds);
+    const CLI::Option* frames = valueOption(app, "--frames", texts.frames);
+    const CLI::Option* seed = valueOption(app, "--seed", texts.seed);
+    app.add_flag("--restart-on-death", options.restartOnDeath);
+    const CLI::Option* rssEvery = valueOption(app, "--rss-every", texts.rssEvery);
+    const CLI::Option* level = valueOption(app, "--level", texts.level);
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try
     {
-        if (sourceGiven)
-            throw Exception(option + ": choose one of --bot, --script and --replay");
-        sourceGiven = true;
-        options.source = source;
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i)
+        app.parse(reversed);
+    }
+    catch (const CLI::ParseError& error)
     {
-        const std::string& option = arguments[i];
-        auto value = [&]() -> const std::string&
-        {
-            if (i + 1 >= arguments.size())
-                throw Exception(option + " needs a value");
-            return arguments[++i];
-        };
-        if (option == "--help" || option == "-h")
-            options.help = true;
-        else if (option == "--bot")
-            chooseSource(Source::BOT, option);
-        else if (option == "--script")
-        {
-            chooseSource(Source::SCRIPT, option);
-            options.inputFile = value();
-        }
-        else if (option == "--replay")
-        {
-            chooseSource(Source::REPLAY, option);
-            options.inputFile = value();
-        }
-        else if (option == "--record")
-            options.recordFile = value();
-        else if (option == "--frames")
-        {
-            options.frames = wholeNumber(option, value(), 1, InputScript::MAX_FRAME);
-            options.framesGiven = true;
-        }
-        else if (option == "--seed")
-        {
-            options.seed = static_cast<std::uint32_t>(wholeNumber(option, value(), 0, UINT32_MAX));
-            options.seedGiven = true;
-        }
-        else if (option == "--restart-on-death")
-            options.restartOnDeath = true;
-        else if (option == "--rss-every")
-            options.rssEvery = wholeNumber(option, value(), 1, InputScript::MAX_FRAME);
-        else
-            throw Exception("unknown option '" + option + "' (see --help)");
+        throw Exception(CliErrors::describe(error, app));
+    }
+    if (!app.remaining().empty())
+        throw Exception("unknown option '" + app.remaining().front() + "' (see --help)");
+    if (const CLI::Option* second = secondSource(app, {bot, script, replay}))
+        throw Exception(second->get_name() + ": choose one of --bot, --script and --replay");
+    if (script->count() > 0)
+    {
+        options.source = Source::SCRIPT;
+        options.inputFile = texts.script;
+    }
+    if (replay->count() > 0)
+    {
+        options.source = Source::REPLAY;
+        options.inputFile = texts.replay;
+    }
+    options.recordFile = texts.record;
+    options.soundFile = texts.sounds;
+    if (frames->count() > 0)
+    {
+        options.frames = wholeNumber("--frames", texts.frames, 1, InputScript::MAX_FRAME);
+        options.framesGiven = true;
+    }
+    if (seed->count() > 0)
+    {
+        options.seed = static_cast<std::uint32_t>(wholeNumber("--seed", texts.seed, 0, UINT32_MAX));
+        options.seedGiven = true;
+    }
+    if (rssEvery->count() > 0)
+        options.rssEvery = wholeNumber("--rss-every", texts.rssEvery, 1, InputScript::MAX_FRAME);
+    if (level->count() > 0)
+    {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(texts.level, error))
+            throw Exception("--level: no such level file: " + texts.level);
+        options.levelFile = texts.level;
     }
     if (!options.recordFile.empty() && options.recordFile == options.inputFile)
         throw Exception("--record would overwrite the file being played");
+    if (!options.soundFile.empty() && options.soundFile == options.inputFile)
+        throw Exception("--sounds would overwrite the file being played");
     return options;
 }
+
+std::string SimOptions::versionText() { return std::string("rotmarch-sim ") + ROTMARCH_VERSION + "\n"; }
 
 std::string SimOptions::usage()
 {
     return R"(Usage: rotmarch-sim [options]
-Runs the real game headless (no window, nothing drawn) on data/maps/test_map.svg at the fixed step of
-60 frames per game second, as fast as the machine allows. Run it from the repository root; it needs no
-display, as images are read for their sizes only.
+Runs the real game headless (no window, nothing drawn) on a level (data/maps/test_map.svg unless --level
+names another) at the fixed step of 60 frames per game second, as fast as the machine allows. The data is
+found in $ROTMARCH_DATA, ./data or the installed folder; no display is needed, as images are read for
+their sizes only.
 
 Input (choose one; the bot is the default):
   --bot               a built-in player aims, shoots, reloads, repairs windows and buys doors, weapons
@@ -93,11 +145,15 @@ Input (choose one; the bot is the default):
                       --seed or --frames are given; deaths neither stop nor restart the run, the
                       recorded keys do
 Options:
+  --level FILE        the level file to play (default data/maps/test_map.svg); restarts play it too
   --frames N          frames to run (default 3600 = one minute of game time; 216000 = one hour)
   --seed N            seeds the game's random numbers (default 1); equal seeds and input repeat a run
   --record FILE       writes every injected event with its frame, and the seed, to FILE
+  --sounds FILE       writes every sound the game raises to FILE, "frame F cue C sound FILE at X Y"
+                      (nothing is played: the sim opens no audio device, and the run is the same)
   --restart-on-death  presses F5 when the player dies and plays on (default: the run stops)
   --rss-every N       prints the resident memory every N frames: "rss frame F kb K"
+  --version           prints "rotmarch-sim" and the version
   --help              this text
 
 Output: one line per round, "round R frame F points P health H kills K weapon W"; "died round R ..."

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/level/LevelLoader.hpp"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,15 +23,21 @@ struct SimOptions
     Source source = Source::BOT;
     std::string inputFile;
     std::string recordFile;
+    std::string soundFile;
     std::int64_t frames = DEFAULT_FRAMES;
     bool framesGiven = false;
     std::uint32_t seed = DEFAULT_SEED;
     bool seedGiven = false;
     bool restartOnDeath = false;
     std::int64_t rssEvery = 0;
+    /// The level the game scene loads, and loads again on every restart.
+    std::string levelFile = LEVEL_FILE;
     bool help = false;
+    bool version = false;
 
-    /// Throws Exception naming the first argument it cannot use.
+    /// Throws Exception naming the first argument it cannot use, or a --level file that is not there.
     static SimOptions parse(const std::vector<std::string>& arguments);
     static std::string usage();
+    /// "rotmarch-sim <version>" and a line break.
+    static std::string versionText();
 };

@@ -4,12 +4,16 @@
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
+#include "core/SoundEvents.hpp"
+#include "core/SoundRandom.hpp"
+#include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
 #include "sim/Bot.hpp"
 #include "sim/ReplayWriter.hpp"
 #include "sim/ResidentMemory.hpp"
 #include "sim/ScriptedInput.hpp"
+#include "sim/SoundLog.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +31,19 @@ sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
     return event;
 }
 
+/// Puts back the sound sink that was there before the run, however the run ends.
+class SinkRestorer
+{
+public:
+    SinkRestorer() : previous_(SoundEvents::instance()->getSink()) {}
+    ~SinkRestorer() { SoundEvents::instance()->setSink(previous_); }
+    SinkRestorer(const SinkRestorer&) = delete;
+    SinkRestorer& operator=(const SinkRestorer&) = delete;
+
+private:
+    SoundSink* previous_;
+};
+
 /// Input and scene stack as a fresh process has them, so that runs in one process repeat each other.
 void resetGameState()
 {
@@ -35,6 +52,17 @@ void resetGameState()
     Input::instance()->clearLiveState();
     PhysicalObject::setDebugDrawAll(false);
 }
+
+/// The level new game scenes load (restarts too) while a run lasts; the default one again after it, however
+/// the run ends.
+class LevelInPlay
+{
+public:
+    explicit LevelInPlay(const std::string& levelFile) { CurrentLevel::set(levelFile); }
+    ~LevelInPlay() { CurrentLevel::reset(); }
+    LevelInPlay(const LevelInPlay&) = delete;
+    LevelInPlay& operator=(const LevelInPlay&) = delete;
+};
 } // namespace
 
 SimRunner::SimRunner(SimOptions chosen, std::ostream& stream) : options_(std::move(chosen)), out_(stream) {}
@@ -60,11 +88,18 @@ SimResult SimRunner::run()
     std::optional<ReplayWriter> recording;
     if (!options_.recordFile.empty())
         recording.emplace(options_.recordFile, seed);
+    std::optional<SoundLog> sounds;
+    const SinkRestorer restoreSink;
+    if (!options_.soundFile.empty())
+        SoundEvents::instance()->setSink(&sounds.emplace(options_.soundFile));
     // A replay carries its own F5 presses; stopping or pressing more would change the run.
     const bool replaying = options_.source == SimOptions::Source::REPLAY;
 
     resetGameState();
     seedRandomForTests(seed);
+    const LevelInPlay level(options_.levelFile);
+    // The sound's own generator too, so that a sound log repeats with its run.
+    seedSoundRandomForTests(seed);
     Application application(0, nullptr);
     application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
 

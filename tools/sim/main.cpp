@@ -1,5 +1,6 @@
 #include "core/ErrorExit.hpp"
 #include "core/ImageManager.hpp"
+#include "scenes/GameData.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
 
@@ -13,11 +14,12 @@ int main(int argc, char** argv)
         [&]
         {
             const SimOptions options = SimOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
-            if (options.help)
+            if (options.help || options.version)
             {
-                std::cout << SimOptions::usage();
+                std::cout << (options.help ? SimOptions::usage() : SimOptions::versionText());
                 return;
             }
+            GameData::locate();
             // The sim draws nothing, so it runs without a display.
             ImageManager::instance()->setHeadless(true);
             SimRunner(options, std::cout).run();

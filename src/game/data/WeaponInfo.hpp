@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SoundCatalogue.hpp"
 #include "core/Timer.hpp"
 
 #include <cstdint>
@@ -35,6 +36,8 @@ struct WeaponInfo
     FiringMode firingMode = SEMI_AUTO;
     const Picture* bulletImage = nullptr;
     const Picture* weaponImage = nullptr;
+    /// The shot's sound: the data's fireSound, else the default for the firing mode.
+    SoundId fireSound = SoundCatalogue::defaultFor(SoundCue::SHOT);
     Timer fireTimer;
     Timer reloadTimer;
 

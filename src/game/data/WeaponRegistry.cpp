@@ -1,11 +1,13 @@
 #include "game/data/WeaponRegistry.hpp"
 
+#include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
 #include "core/ImageManager.hpp"
 #include "game/data/XmlText.hpp"
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -21,13 +23,24 @@ float readFloat(const pugi::xml_node& node, const char* name)
 {
     return static_cast<float>(std::atof(childText(node, name).c_str()));
 }
+
+/// The weapon's own shot, or the one of its firing mode; a missing file only warns when played.
+SoundId readFireSound(const pugi::xml_node& node, FiringMode mode)
+{
+    const std::string named = childText(node, "fireSound");
+    if (!named.empty())
+        return SoundCatalogue::instance()->idOf(named);
+    return mode == FULL_AUTO ? SoundCatalogue::instance()->idOf(AUTO_SHOT_SOUND)
+                             : SoundCatalogue::defaultFor(SoundCue::SHOT);
+}
 } // namespace
 
 void WeaponRegistry::loadFile(const std::string& path)
 {
+    const std::string file = DataFolder::instance()->resolve(path);
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        throw Exception("Could not load weapon data: " + path);
+    if (!document.load_file(file.c_str()))
+        throw Exception("Could not load weapon data: " + file);
     ImageManager* images = ImageManager::instance();
     const pugi::xml_node root = document.child("weapons");
     for (pugi::xml_node node = root.child("weapon"); node; node = node.next_sibling("weapon"))
@@ -46,6 +59,7 @@ void WeaponRegistry::loadFile(const std::string& path)
         weapon.reloadTime = readFloat(node, "reloadTime");
         // Anything but FULL_AUTO fires one shot per press, so an odd mode still fires.
         weapon.firingMode = childText(node, "firingMode") == "FULL_AUTO" ? FULL_AUTO : SEMI_AUTO;
+        weapon.fireSound = readFireSound(node, weapon.firingMode);
         weapon.cost = readInt(node, "cost");
         weapon.ammoCost = readInt(node, "ammoCost");
         weapon.clip = weapon.clipSize;
@@ -62,4 +76,11 @@ WeaponInfo WeaponRegistry::getWeapon(const std::string& name) const
     if (found == weapons_.end())
         throw Exception("Could not load weapon: " + name);
     return found->second;
+}
+
+void WeaponRegistry::reloadFile(const std::string& path)
+{
+    WeaponRegistry fresh;
+    fresh.loadFile(path);
+    weapons_ = std::move(fresh.weapons_);
 }

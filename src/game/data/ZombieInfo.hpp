@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SoundCatalogue.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -12,4 +14,6 @@ struct ZombieInfo
     std::int32_t pointsForKill = 0;
     std::int32_t pointsForHit = 0;
     std::string image;
+    /// The data's groanSound, else the common groan.
+    SoundId groanSound = SoundCatalogue::defaultFor(SoundCue::GROAN);
 };

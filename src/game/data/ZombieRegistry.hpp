@@ -16,6 +16,9 @@ class ZombieRegistry : public Singleton<ZombieRegistry>
 {
 public:
     void loadFile(const std::string& path);
+    /// Reads the file in place of every definition known before, so that a kind deleted from the file is
+    /// gone (F5 in the game). On a bad file, throws and keeps what it knew.
+    void reloadFile(const std::string& path);
     /// Forgets every definition: for tools that read many files in one process.
     void clear() { zombies_.clear(); }
     /// A new zombie of that kind with its picture; throws when the kind is not defined. Defined with the

@@ -6,6 +6,7 @@
 #include "actors/Wall.hpp"
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
+#include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "game/data/XmlText.hpp"
@@ -65,7 +66,7 @@ bool parsePiece(const std::string& piece, int& count, std::string& name)
 
 LevelLoader::LevelLoader()
 {
-    WeaponRegistry::instance()->loadFile(WEAPONS_FILE);
+    WeaponRegistry::instance()->reloadFile(WEAPONS_FILE);
 }
 
 std::string LevelLoader::trim(const std::string& text)
@@ -166,7 +167,7 @@ bool LevelLoader::parseRoundRule(const std::string& key, const std::string& valu
 
 void LevelLoader::loadLevel(const std::string& levelPath)
 {
-    path_ = levelPath;
+    path_ = DataFolder::instance()->resolve(levelPath);
     playerCreated_ = false;
     controller_ = owner_->addObject(std::make_unique<ZombieSpawnController>());
 

@@ -1,6 +1,7 @@
 #include "game/rounds/ZombieSpawnController.hpp"
 
 #include "core/Random.hpp"
+#include "core/SoundEvents.hpp"
 #include "game/data/ZombieRegistry.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -8,7 +9,7 @@
 
 ZombieSpawnController::ZombieSpawnController() : Object("")
 {
-    ZombieRegistry::instance()->loadFile(ZOMBIES_FILE);
+    ZombieRegistry::instance()->reloadFile(ZOMBIES_FILE);
     spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL);
 }
 
@@ -43,6 +44,7 @@ void ZombieSpawnController::load()
     auto counter = std::make_unique<RoundCounter>();
     RoundCounter::current = counter.get();
     getScene()->addObject(std::move(counter));
+    SoundEvents::instance()->raise(SoundCue::ROUND_START, getPosition());
 }
 
 SpawnList* ZombieSpawnController::currentSpawnList()
@@ -85,6 +87,7 @@ void ZombieSpawnController::spawnOne()
 void ZombieSpawnController::startNextRound()
 {
     RoundCounter::current->advance();
+    SoundEvents::instance()->raise(SoundCue::ROUND_START, getPosition());
     const std::size_t round = RoundCounter::current->getRound();
     if (round > roundTemplates_.size())
         roundRemaining_.back() = roundTemplates_.back();

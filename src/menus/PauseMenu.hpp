@@ -1,0 +1,56 @@
+#pragma once
+
+#include "menus/MenuInput.hpp"
+#include "menus/MenuPainter.hpp"
+#include "menus/MenuScreen.hpp"
+#include "menus/PauseScreen.hpp"
+
+#include <functional>
+#include <memory>
+
+/// Esc, the gamepad's Start or (when the setting is on) losing the window's focus stops the game under a
+/// dimmed veil with the pause menu and its pages; Esc, Start or Resume lets it go on exactly where it
+/// stopped. The scene asks it every frame, before its objects, whether the world may run.
+class PauseMenu
+{
+public:
+    /// What the menu's Restart and Quit do; the scene knows how.
+    struct Actions
+    {
+        std::function<void()> restart;
+        std::function<void()> quit;
+    };
+
+    explicit PauseMenu(Actions actions);
+    ~PauseMenu();
+    PauseMenu(const PauseMenu&) = delete;
+    PauseMenu& operator=(const PauseMenu&) = delete;
+
+    // per frame
+    /// Reads this frame's input: pauses, runs the menu or resumes. False while the world must stand still,
+    /// the frames of pausing and resuming included: the input that opened or closed the menu never reaches
+    /// it.
+    bool update();
+    /// The veil and the page shown, over the frozen world; nothing while playing.
+    void draw() const;
+
+    bool isPaused() const { return paused_; }
+    /// The page shown; null while playing.
+    const MenuScreen* getScreen() const;
+
+private:
+    bool pauseWanted() const;
+    void pause();
+    void resume();
+    void apply(MenuAction action);
+    void open(std::unique_ptr<MenuScreen> page);
+    MenuScreen& current() const;
+
+    Actions actions_;
+    MenuInput input_;
+    MenuPainter painter_;
+    std::unique_ptr<PauseScreen> first_;
+    /// Settings, Controls or Records, over the first page.
+    std::unique_ptr<MenuScreen> page_;
+    bool paused_ = false;
+};

@@ -1,0 +1,162 @@
+#include "menus/SettingsScreen.hpp"
+
+#include "prefs/SettingsStore.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const sf::FloatRect FIRST_ROW(140.0f, 122.0f, 520.0f, 34.0f);
+constexpr float ROW_SPACING = 39.0f;
+constexpr unsigned ROW_TEXT_SIZE = 20;
+constexpr float LABEL_INSET = 16.0f;
+constexpr float VALUE_RIGHT_INSET = 16.0f;
+constexpr float VOLUME_BAR_HEIGHT = 12.0f;
+/// A click this close beside a bar still sets it (to an end).
+constexpr float VOLUME_BAR_REACH = 12.0f;
+
+/// One setting: a volume or an on/off switch.
+struct SettingRow
+{
+    const char* label;
+    float Settings::*volume;
+    bool Settings::*flag;
+};
+
+const SettingRow ROWS[] = {
+    {"Master volume", &Settings::masterVolume, nullptr},
+    {"Effects volume", &Settings::effectsVolume, nullptr},
+    {"Ambient volume", &Settings::ambientVolume, nullptr},
+    {"Fullscreen", nullptr, &Settings::fullscreen},
+    {"Vertical sync", nullptr, &Settings::verticalSync},
+    {"Pause on focus loss", nullptr, &Settings::pauseOnFocusLoss},
+    {"Screen shake", nullptr, &Settings::screenShake},
+    {"Effects", nullptr, &Settings::effects},
+    {"Show FPS", nullptr, &Settings::showFps},
+};
+
+std::vector<std::string> rowLabels()
+{
+    std::vector<std::string> labels;
+    for (const SettingRow& row : ROWS)
+        labels.emplace_back(row.label);
+    labels.emplace_back("Back");
+    return labels;
+}
+
+/// Whole percents: steps of a tenth add up without drifting.
+float roundedVolume(float value)
+{
+    return std::round(std::clamp(value, 0.0f, 1.0f) * 100.0f) / 100.0f;
+}
+
+template <class Change> void changeSettings(Change change)
+{
+    Settings settings = SettingsStore::instance()->settings();
+    change(settings);
+    SettingsStore::instance()->update(settings);
+}
+} // namespace
+
+SettingsScreen::SettingsScreen() : MenuScreen("Settings", MenuList(rowLabels(), FIRST_ROW, ROW_SPACING)) {}
+
+std::size_t SettingsScreen::settingCount()
+{
+    return std::size(ROWS);
+}
+
+std::string SettingsScreen::valueText(const Settings& settings, std::size_t row)
+{
+    if (row >= std::size(ROWS))
+        return "";
+    if (ROWS[row].volume)
+        return std::to_string(static_cast<int>(std::lround(settings.*ROWS[row].volume * 100.0f))) + "%";
+    return settings.*ROWS[row].flag ? "On" : "Off";
+}
+
+MenuAction SettingsScreen::choose(std::size_t row)
+{
+    if (isBack(row))
+        return MenuAction::BACK;
+    if (row < settingCount() && ROWS[row].flag)
+        changeSettings([row](Settings& s) { s.*ROWS[row].flag = !(s.*ROWS[row].flag); });
+    return MenuAction::NONE;
+}
+
+void SettingsScreen::adjust(std::size_t row, int step)
+{
+    if (row >= settingCount())
+        return;
+    if (ROWS[row].flag)
+    {
+        choose(row);
+        return;
+    }
+    changeSettings(
+        [row, step](Settings& s) {
+            s.*ROWS[row].volume = roundedVolume(s.*ROWS[row].volume + VOLUME_STEP * static_cast<float>(step));
+        });
+}
+
+MenuAction SettingsScreen::click(std::size_t row, sf::Vector2f point)
+{
+    if (row < settingCount() && ROWS[row].volume)
+    {
+        if (point.x >= VOLUME_BAR_LEFT - VOLUME_BAR_REACH &&
+            point.x <= VOLUME_BAR_LEFT + VOLUME_BAR_WIDTH + VOLUME_BAR_REACH)
+            setVolumeAt(row, point.x);
+        return MenuAction::NONE;
+    }
+    return choose(row);
+}
+
+void SettingsScreen::drag(std::size_t row, sf::Vector2f point)
+{
+    if (row < settingCount() && ROWS[row].volume)
+        setVolumeAt(row, point.x);
+}
+
+void SettingsScreen::setVolumeAt(std::size_t row, float x)
+{
+    changeSettings([row, x](Settings& s)
+                   { s.*ROWS[row].volume = roundedVolume((x - VOLUME_BAR_LEFT) / VOLUME_BAR_WIDTH); });
+}
+
+void SettingsScreen::drawRows(const MenuPainter& painter) const
+{
+    const MenuList& rows = getList();
+    painter.box(rows.rowArea(rows.getSelected()), MenuColour::HIGHLIGHT);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+    {
+        const sf::FloatRect area = rows.rowArea(row);
+        const float middle = area.top + area.height / 2.0f;
+        if (isBack(row))
+        {
+            painter.text(rows.getLabel(row), ROW_TEXT_SIZE, {area.left + area.width / 2.0f, middle},
+                         rows.colourOf(row), TextAlign::CENTRE);
+            continue;
+        }
+        painter.text(rows.getLabel(row), ROW_TEXT_SIZE, {area.left + LABEL_INSET, middle},
+                     rows.colourOf(row));
+        drawValue(painter, row);
+    }
+}
+
+void SettingsScreen::drawValue(const MenuPainter& painter, std::size_t row) const
+{
+    const Settings& settings = SettingsStore::instance()->settings();
+    const MenuList& rows = getList();
+    const sf::FloatRect area = rows.rowArea(row);
+    const float middle = area.top + area.height / 2.0f;
+    if (ROWS[row].volume)
+    {
+        const float top = middle - VOLUME_BAR_HEIGHT / 2.0f;
+        painter.box({VOLUME_BAR_LEFT, top, VOLUME_BAR_WIDTH, VOLUME_BAR_HEIGHT}, sf::Color(40, 40, 40, 220),
+                    MenuColour::QUIET);
+        painter.box({VOLUME_BAR_LEFT, top, VOLUME_BAR_WIDTH * settings.*ROWS[row].volume, VOLUME_BAR_HEIGHT},
+                    rows.colourOf(row));
+    }
+    painter.text(valueText(settings, row), ROW_TEXT_SIZE,
+                 {area.left + area.width - VALUE_RIGHT_INSET, middle}, rows.colourOf(row), TextAlign::RIGHT);
+}
