@@ -9,7 +9,7 @@
 //                 draw calls and heap calls;
 //   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer,
 //                 at the level's start and its costliest camera position, with 0 and 50 zombies in view;
-//                 fails above 1.4 times the reference;
+//                 the target of 1.4 times the reference reported, a case failing above its regression guard;
 //   start-up:     process start to the first presented frame, beside a bare window's; fails above 1.3 times.
 //
 //   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S] [--cpu-runs=N]
