@@ -7,15 +7,19 @@
 //   drawing:      the level drawn in a real window from several camera positions;
 //   effects:      the game's effects at their busiest beside the same game with them off: drawing time,
 //                 draw calls and heap calls;
-//   start-up:     process start to the first presented frame, beside a bare window's.
+//   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer,
+//                 at the level's start and its costliest camera position, with 0 and 50 zombies in view;
+//                 the target of 1.4 times the reference reported, a case failing above its regression guard;
+//   start-up:     process start to the first presented frame, beside a bare window's; fails above 1.3 times.
 //
-//   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N]
-//             [--only=update|stress|play|draw|effects|startup] [--level FILE]
-//             [--inject-fault=KIND]
-// `GameBench --startup` measures start-up only. Run under a display (xvfb-run) from the repository root.
+//   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S] [--cpu-runs=N]
+//             [--only=update|stress|play|draw|effects|cpu|startup|scan] [--level FILE] [--inject-fault=KIND]
+// `GameBench --startup` measures start-up only; `--only=scan` times the drawing all over the level and
+// names the costliest camera positions. Run under a display (xvfb-run) from the repository root.
 // --level loads another level in every load (the camera positions of the drawing and effects loads are the
 // shipped level's rooms; on another level they show whatever lies there).
 
+#include "loads/CpuLoad.hpp"
 #include "loads/DrawLoad.hpp"
 #include "loads/EffectsLoad.hpp"
 #include "loads/PlayLoad.hpp"
@@ -44,10 +48,19 @@ struct Options
     int frames = 600;
     int playFrames = 1200;
     std::vector<int> stressZombies = STRESS_ZOMBIES;
+    CpuLoad::Settings cpu;
     std::string only;
     /// Empty: the shipped level.
     std::string level;
 };
+
+bool knownPart(const std::string& only)
+{
+    for (const char* part : {"", "update", "stress", "play", "draw", "effects", "cpu", "startup", "scan"})
+        if (only == part)
+            return true;
+    return false;
+}
 
 bool parseOptions(int argc, char** argv, Options& options)
 {
@@ -65,6 +78,10 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.playFrames = std::atoi(playFrames);
         else if (const char* zombies = value("--stress-zombies="))
             options.stressZombies = {std::atoi(zombies)};
+        else if (const char* seconds = value("--cpu-seconds="))
+            options.cpu.seconds = std::atof(seconds);
+        else if (const char* runs = value("--cpu-runs="))
+            options.cpu.runs = std::atoi(runs);
         else if (const char* only = value("--only="))
             options.only = only;
         else if (argument == "--startup")
@@ -77,9 +94,7 @@ bool parseOptions(int argc, char** argv, Options& options)
             return false;
     }
     return options.frames > 0 && options.playFrames > 0 && options.stressZombies.front() > 0 &&
-           (options.only.empty() || options.only == "update" || options.only == "stress" ||
-            options.only == "play" || options.only == "draw" || options.only == "effects" ||
-            options.only == "startup");
+           options.cpu.seconds > 0.0 && options.cpu.runs > 0 && knownPart(options.only);
 }
 
 bool frameUpdate(const Options& options, FaultInjection& faults)
@@ -123,16 +138,19 @@ int main(int argc, char** argv)
     // and nothing is heard. OpenAL reads the choice when the first device opens.
     setenv("ALSOFT_DRIVERS", "null", 0);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::GAME_CHILD) == 0)
-        return StartupLoad::gameChild(argc > 2 ? argv[2] : "");
+        return StartupLoad::gameChild(argc - 2, argv + 2);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)
         return StartupLoad::bareWindowChild();
+    if (argc > 1 && std::strcmp(argv[1], CpuLoad::GAME_CHILD) == 0)
+        return CpuLoad::gameChild(argc - 2, argv + 2);
     FaultInjection faults;
     Options options;
     if (!faults.parse(argc, argv) || !parseOptions(argc, argv, options))
     {
         std::fprintf(stderr,
-                     "usage: GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N]\n"
-                     "                 [--only=update|stress|play|draw|effects|startup] [--level FILE] [%s]\n",
+                     "usage: GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S]\n"
+                     "                 [--cpu-runs=N] [--only=update|stress|play|draw|effects|cpu|startup|scan]\n"
+                     "                 [--level FILE] [%s]\n",
                      FaultInjection::usage());
         return 2;
     }
@@ -165,10 +183,20 @@ int main(int argc, char** argv)
         good = effects.run() && good;
         effects.print();
     }
+    if (options.only == "scan")
+        DrawLoad::scan();
+    if (options.only.empty() || options.only == "cpu")
+    {
+        std::printf("== CPU at the frame cap\n");
+        std::fflush(stdout);
+        options.cpu.unoptimisedGame = faults.kind() == FaultInjection::OVERDRAW;
+        good = CpuLoad(argv[0], options.cpu).run() && good;
+    }
     if (options.only.empty() || options.only == "startup")
     {
         std::printf("== start-up\n");
-        StartupLoad(argv[0], options.level).run();
+        std::fflush(stdout);
+        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START, options.level).run() && good;
     }
     return good ? 0 : 1;
 }

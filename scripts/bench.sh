@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds in release mode and runs the benchmarks: path search, then frame update, drawing and start-up of
-# the real game. Each bench exits non-zero on a wrong answer or a heap call where it claims none, and this
-# script stops there. First it plants one fault of each kind the benches check and requires each to fail
-# its bench, so that a clean run means the checks were live. Arguments go to PathBench (e.g.
-# --filter=maze512); ROTMARCH_BENCH_FAULTS=0 skips the planted faults.
+# Builds in release mode and runs the benchmarks: path search, then frame update, drawing, CPU use at the
+# frame cap and start-up of the real game. Each bench exits non-zero on a wrong answer, a heap call where it
+# claims none, a CPU figure above its regression guard or a missed start-up target, and this script stops
+# there. First it plants one fault of each kind the benches check and requires each to fail its bench, so
+# that a clean run means the checks were live. Arguments go to PathBench (e.g. --filter=maze512);
+# ROTMARCH_BENCH_FAULTS=0 skips the planted faults.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -43,6 +44,11 @@ if [ "${ROTMARCH_BENCH_FAULTS:-1}" != 0 ]; then
         ./build-release/GameBench --only=play --play-frames=600 --inject-fault=allocation
     expect_fault_caught '^FAIL effects: [1-9][0-9]* heap calls' \
         ./build-release/GameBench --only=effects --frames=60 --inject-fault=allocation
+    # The floors drawn as before they were optimised, and a start-up slowed down: above the CPU guards and the
+    # start-up target.
+    expect_fault_caught '^FAIL cpu .* times the reference' \
+        ./build-release/GameBench --only=cpu --cpu-runs=1 --cpu-seconds=2 --inject-fault=overdraw
+    expect_fault_caught '^FAIL start-up: the game takes' ./build-release/GameBench --startup --inject-fault=slow-start
 fi
 
 run_with_display ./build-release/PathBench "$@"

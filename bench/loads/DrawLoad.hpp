@@ -7,6 +7,9 @@ class DrawLoad
 public:
     explicit DrawLoad(int zombies);
     void run();
+    /// Times the level's drawing at camera positions all over it, as drawn now and as drawn before hidden
+    /// floor tiles were skipped and opaque tiles unblended, and prints the positions that cost the most.
+    static void scan();
 
 private:
     int zombies_;

@@ -56,6 +56,8 @@ void setEffects(bool on)
     Settings settings = SettingsStore::instance()->settings();
     settings.effects = on;
     settings.screenShake = on;
+    // Alone under Xvfb the window may never get the focus; paused, the world would stand still under the menu.
+    settings.pauseOnFocusLoss = false;
     SettingsStore::instance()->update(settings);
 }
 

@@ -1,24 +1,29 @@
 #pragma once
 
-#include <string>
-
 /// Process start to the first presented frame, timed in child processes of this one, beside a bare window
-/// of the same settings presenting one cleared frame: the driver's floor.
+/// of the same settings presenting one cleared frame: the driver's floor. The two take turns, so that
+/// whatever else the machine is doing weighs on both alike, after one untimed turn each that brings the
+/// files they read into memory. Judged on the medians against the target.
 class StartupLoad
 {
 public:
     static constexpr const char* GAME_CHILD = "--startup-child";
     static constexpr const char* BARE_WINDOW_CHILD = "--bare-window-child";
+    /// Most the game's median may take, as a multiple of the bare window's.
+    static constexpr double TARGET_RATIO = 1.3;
 
-    /// level: the file the game child plays; empty for the shipped level.
-    StartupLoad(const char* self, std::string level);
-    void run();
+    /// A slow start adds a fixed delay to each game start, the planted fault; level: the file the game child
+    /// plays, empty for the shipped level.
+    StartupLoad(const char* self, bool slowStart, std::string level);
+    /// False, said on stderr, when the game misses the target or a child does not present a frame.
+    bool run();
 
-    /// What the child processes run.
-    static int gameChild(const std::string& level);
+    /// What the child processes run; the game child takes its delay in milliseconds and the level as arguments.
+    static int gameChild(int argc, char** argv);
     static int bareWindowChild();
 
 private:
     const char* self_;
+    bool slowStart_;
     std::string level_;
 };

@@ -16,7 +16,9 @@ constexpr Named KINDS[] = {{"reach", FaultInjection::REACH},
                            {"step", FaultInjection::STEP},
                            {"cost", FaultInjection::COST},
                            {"allocation", FaultInjection::ALLOCATION},
-                           {"alive", FaultInjection::ALIVE}};
+                           {"alive", FaultInjection::ALIVE},
+                           {"overdraw", FaultInjection::OVERDRAW},
+                           {"slow-start", FaultInjection::SLOW_START}};
 } // namespace
 
 bool FaultInjection::parse(int& argc, char** argv)
@@ -53,5 +55,6 @@ bool FaultInjection::plantNow(Kind kind)
 
 const char* FaultInjection::usage()
 {
-    return "--inject-fault=reach|step|cost|allocation|alive plants one fault to show the checks fail";
+    return "--inject-fault=reach|step|cost|allocation|alive|overdraw|slow-start plants one fault to show the checks "
+           "fail";
 }

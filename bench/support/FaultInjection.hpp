@@ -19,7 +19,11 @@ public:
         ALLOCATION,
         /// A game load holds other than the zombies it claims: one too many under stress, one short of the
         /// cap in play.
-        ALIVE
+        ALIVE,
+        /// The game draws its floors as before they were optimised: more CPU than the target allows.
+        OVERDRAW,
+        /// The game's start-up takes longer by a fixed delay before its first frame.
+        SLOW_START
     };
 
     /// Reads and removes "--inject-fault=KIND" from the arguments; false on an unknown kind.

@@ -1,5 +1,6 @@
 #include "actors/DrawTiled.hpp"
 
+#include "actors/HiddenTiles.hpp"
 #include "core/Camera.hpp"
 #include "core/RenderWindowUser.hpp"
 
@@ -10,17 +11,26 @@
 
 namespace
 {
-/// First tile start at or before the visible edge, so that far-away tiles cost nothing.
-float firstVisibleStart(float start, float step, float viewEdge)
+struct FirstTile
+{
+    float start;
+    long index;
+};
+
+/// First tile at or before the visible edge, so that far-away tiles cost nothing.
+FirstTile firstVisible(float start, float step, float viewEdge)
 {
     if (viewEdge <= start)
-        return start;
+        return {start, 0};
     const double skipped = std::floor((static_cast<double>(viewEdge) - start) / step) - 1.0;
-    return skipped > 0.0 ? static_cast<float>(start + skipped * step) : start;
+    if (!(skipped > 0.0))
+        return {start, 0};
+    return {static_cast<float>(start + skipped * step), static_cast<long>(skipped)};
 }
 } // namespace
 
-void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height)
+void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height, const HiddenTiles* hidden,
+               bool opaque)
 {
     if (!(width > 0.0f) || !(height > 0.0f))
         return;
@@ -43,12 +53,17 @@ void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height)
     const float viewBottom = centre.y + half.y;
     RenderWindowUser* window = RenderWindowUser::instance();
 
-    for (float tx = firstVisibleStart(x, tileW, centre.x - half.x); tx < right && tx < viewRight; tx += tileW)
+    const FirstTile firstColumn = firstVisible(x, tileW, centre.x - half.x);
+    const FirstTile firstRow = firstVisible(y, tileH, centre.y - half.y);
+    long column = firstColumn.index;
+    for (float tx = firstColumn.start; tx < right && tx < viewRight; tx += tileW, ++column)
     {
-        for (float ty = firstVisibleStart(y, tileH, centre.y - half.y); ty < bottom && ty < viewBottom;
-             ty += tileH)
+        long row = firstRow.index;
+        for (float ty = firstRow.start; ty < bottom && ty < viewBottom; ty += tileH, ++row)
         {
             if (!camera->intersects(tx, ty, tx + tileW, ty + tileH))
+                continue;
+            if (hidden && hidden->isHidden(column, row))
                 continue;
             sprite.setPosition(tx, ty);
             sf::IntRect rect = savedRect;
@@ -57,7 +72,7 @@ void drawTiled(sf::Sprite& sprite, float x, float y, float width, float height)
             if (ty + tileH > bottom)
                 rect.height = static_cast<int>(bottom - ty) - rect.top;
             sprite.setTextureRect(rect);
-            window->drawSprite(&sprite);
+            window->drawSprite(&sprite, opaque);
             sprite.setTextureRect(savedRect);
         }
     }

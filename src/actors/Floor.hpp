@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/HiddenTiles.hpp"
 #include "objects/Object.hpp"
 
 #include <string>
@@ -16,6 +17,16 @@ public:
     float getWidth() const { return width_; }
     float getHeight() const { return height_; }
 
+    /// A whole-number rectangle with its picture drawn at the picture's own size: every tile then starts
+    /// on a whole pixel, wherever the camera is.
+    bool isTiledAtWholePixels() const;
+    /// Tiled at whole pixels with an opaque picture, untinted: what it covers does not show through.
+    bool hidesWhatIsUnder() const;
+    /// Tiles skipped because floors drawn later hide them (found on the floor's first frame).
+    std::size_t hiddenTileCount() const { return hiddenTiles_.count(); }
+    /// Off: every floor draws all its tiles, as before hidden ones were skipped (for comparing pictures).
+    static void setSkippingHiddenTiles(bool enabled) { skippingHiddenTiles_ = enabled; }
+
 protected:
     void load() override;
     void draw() override;
@@ -24,4 +35,8 @@ private:
     float width_ = 0.0f;
     float height_ = 0.0f;
     std::string texturePath_;
+    bool opaque_ = false;
+    HiddenTiles hiddenTiles_;
+    bool hiddenTilesFound_ = false;
+    static inline bool skippingHiddenTiles_ = true;
 };

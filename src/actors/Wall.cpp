@@ -19,6 +19,7 @@ void Wall::load()
     Picture* picture = ImageManager::instance()->get(WALL_TEXTURE);
     // Tiled texels stay sharp.
     picture->setSmooth(false);
+    opaque_ = picture->isOpaque();
     setStretchedImage(*this, *picture, width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
@@ -28,7 +29,7 @@ void Wall::load()
 void Wall::draw()
 {
     const sf::Vector2f position = getPosition();
-    drawTiled(*getSprite(), position.x, position.y, width_, height_);
+    drawTiled(*getSprite(), position.x, position.y, width_, height_, nullptr, opaque_);
     drawDebugShapes();
 }
 

@@ -24,4 +24,5 @@ protected:
 private:
     float width_ = 100.0f;
     float height_ = 100.0f;
+    bool opaque_ = false;
 };

@@ -25,7 +25,9 @@ void Window::setSize(float w, float h)
 
 void Window::load()
 {
-    setStretchedImage(*this, *ImageManager::instance()->get(WINDOW_TEXTURE), width_, height_);
+    const Picture* picture = ImageManager::instance()->get(WINDOW_TEXTURE);
+    opaque_ = picture->isOpaque();
+    setStretchedImage(*this, *picture, width_, height_);
     setDepth(DrawDepth::LEVEL_PIECE);
     createBody(levelPieceBodyDef());
     boards_ = createFixture(boxShape(width_, height_), FixtureDef::solid(CATEGORY_SOLID, MASK_BOARDS_INTACT));
@@ -40,7 +42,7 @@ void Window::tick()
 void Window::draw()
 {
     const sf::Vector2f position = getPosition();
-    drawTiled(*getSprite(), position.x, position.y, width_, height_);
+    drawTiled(*getSprite(), position.x, position.y, width_, height_, nullptr, opaque_);
     drawDebugShapes();
 }
 

@@ -42,4 +42,5 @@ private:
     float health_ = 100.0f;
     float maxHealth_ = 100.0f;
     b2Fixture* boards_ = nullptr;
+    bool opaque_ = false;
 };

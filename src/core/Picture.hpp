@@ -11,12 +11,14 @@
 class Picture
 {
 public:
-    /// A picture drawn with this texture, of its size.
-    explicit Picture(std::unique_ptr<sf::Texture> texture);
+    /// A picture drawn with this texture, of its size; opaque when every texel's alpha is full.
+    explicit Picture(std::unique_ptr<sf::Texture> texture, bool opaque = false);
     /// A headless picture of this size, which draws nothing.
-    explicit Picture(sf::Vector2u size);
+    explicit Picture(sf::Vector2u size, bool opaque = false);
 
     sf::Vector2u getSize() const { return size_; }
+    /// Every texel fully opaque: drawn untinted, it hides whatever lies under it.
+    bool isOpaque() const { return opaque_; }
     /// Null for a headless picture.
     const sf::Texture* getTexture() const { return texture_.get(); }
     /// Smoothing of the texture, when there is one.
@@ -25,4 +27,5 @@ public:
 private:
     std::unique_ptr<sf::Texture> texture_;
     sf::Vector2u size_;
+    bool opaque_;
 };

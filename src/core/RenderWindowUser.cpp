@@ -11,6 +11,11 @@
 
 #include <algorithm>
 
+namespace
+{
+constexpr sf::Uint8 FULL_ALPHA = 255;
+} // namespace
+
 void RenderWindowUser::openWindow(unsigned width, unsigned height, unsigned bitsPerPixel,
                                   const std::string& title)
 {
@@ -127,19 +132,21 @@ void RenderWindowUser::draw(const sf::Drawable* drawable, const sf::RenderStates
     target->draw(*drawable, states);
 }
 
-void RenderWindowUser::drawSprite(const sf::Sprite* sprite)
+void RenderWindowUser::drawSprite(const sf::Sprite* sprite, bool opaque)
 {
     if (!sprite || !worldTarget() || !sprite->getTexture())
         return;
+    const bool replaces = opaque && opaqueUnblended_ && sprite->getColor().a == FULL_ALPHA;
+    const sf::BlendMode& blend = replaces ? sf::BlendNone : sf::BlendAlpha;
     if (!batching_)
     {
         ++drawCalls_;
-        worldTarget()->draw(*sprite);
+        worldTarget()->draw(*sprite, sf::RenderStates(blend));
         return;
     }
     if (batcher_.openBatches() >= SpriteBatcher::MAX_OPEN_BATCHES)
         flushSprites();
-    batcher_.add(*sprite);
+    batcher_.add(*sprite, blend);
 }
 
 void RenderWindowUser::flushSprites()

@@ -50,8 +50,10 @@ public:
         drawTarget_ = target;
     }
     /// Draws a sprite through the camera. Sprites are gathered per texture (see SpriteBatcher) and sent
-    /// together; any other drawing sends them first, so what the screen shows is unchanged.
-    void drawSprite(const sf::Sprite* sprite);
+    /// together; any other drawing sends them first, so what the screen shows is unchanged. Opaque says every
+    /// texel of the sprite's picture is fully opaque: with its colour opaque too, it then replaces what lies
+    /// under it, and is drawn without blending, which changes no pixel and costs a software renderer less.
+    void drawSprite(const sf::Sprite* sprite, bool opaque = false);
     /// Sends the gathered sprites now.
     void flushSprites();
     /// Off: only consecutive sprites of one texture share a draw call (for comparing pictures).
@@ -61,6 +63,12 @@ public:
     {
         instance()->flushSprites();
         batching_ = enabled;
+    }
+    /// Off: opaque sprites are blended like any other (for comparing pictures).
+    static void setOpaqueUnblended(bool enabled)
+    {
+        instance()->flushSprites();
+        opaqueUnblended_ = enabled;
     }
     /// Draws at fixed screen units (800 by 600 over the picture, see Letterbox) whatever the camera shows;
     /// the drawable itself is not moved.
@@ -95,4 +103,5 @@ private:
     static inline unsigned lastFrameDrawCalls_ = 0;
     static inline SpriteBatcher batcher_;
     static inline bool batching_ = true;
+    static inline bool opaqueUnblended_ = true;
 };

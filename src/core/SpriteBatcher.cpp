@@ -28,7 +28,7 @@ sf::FloatRect boundsOf(const sf::Vertex (&corners)[4])
 }
 } // namespace
 
-void SpriteBatcher::add(const sf::Sprite& sprite)
+void SpriteBatcher::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
 {
     const sf::Texture* texture = sprite.getTexture();
     if (!texture)
@@ -50,21 +50,23 @@ void SpriteBatcher::add(const sf::Sprite& sprite)
     };
     const sf::FloatRect bounds = boundsOf(corners);
 
-    const std::size_t index = batchFor(texture, bounds);
-    Batch& batch = index < used_ ? batches_[index] : openBatch(texture);
+    const std::size_t index = batchFor(texture, blend, bounds);
+    Batch& batch = index < used_ ? batches_[index] : openBatch(texture, blend);
     batch.vertices.insert(batch.vertices.end(),
                           {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
     batch.quads.push_back(bounds);
 }
 
-std::size_t SpriteBatcher::batchFor(const sf::Texture* texture, const sf::FloatRect& bounds) const
+std::size_t SpriteBatcher::batchFor(const sf::Texture* texture, const sf::BlendMode& blend,
+                                    const sf::FloatRect& bounds) const
 {
+    const auto joins = [&](const Batch& batch) { return batch.texture == texture && batch.blend == blend; };
     if (used_ == 0)
         return used_;
     if (!reordering_)
-        return batches_[used_ - 1].texture == texture ? used_ - 1 : used_;
+        return joins(batches_[used_ - 1]) ? used_ - 1 : used_;
     for (std::size_t i = used_; i-- > 0;)
-        if (batches_[i].texture == texture)
+        if (joins(batches_[i]))
             return overlapsAnyAfter(i, bounds) ? used_ : i;
     return used_;
 }
@@ -78,12 +80,13 @@ bool SpriteBatcher::overlapsAnyAfter(std::size_t batch, const sf::FloatRect& bou
     return false;
 }
 
-SpriteBatcher::Batch& SpriteBatcher::openBatch(const sf::Texture* texture)
+SpriteBatcher::Batch& SpriteBatcher::openBatch(const sf::Texture* texture, const sf::BlendMode& blend)
 {
     if (used_ == batches_.size())
         batches_.emplace_back();
     Batch& batch = batches_[used_++];
     batch.texture = texture;
+    batch.blend = blend;
     return batch;
 }
 
@@ -94,7 +97,7 @@ unsigned SpriteBatcher::flush(sf::RenderTarget& target)
     {
         const Batch& batch = batches_[i];
         target.draw(batch.vertices.data(), batch.vertices.size(), sf::Triangles,
-                    sf::RenderStates(batch.texture));
+                    sf::RenderStates(batch.blend, sf::Transform::Identity, batch.texture, nullptr));
         ++calls;
     }
     clear();

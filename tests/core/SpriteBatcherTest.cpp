@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -131,6 +132,35 @@ TEST(SpriteBatcherTest, ReorderingKeepsEveryPixelAndSavesCallsOnlyWhereNothingOv
         EXPECT_EQ(reordered.calls, c.callsReordered) << c.name;
         EXPECT_EQ(inOrder.calls, c.callsInOrder) << c.name;
     }
+}
+
+TEST(SpriteBatcherTest, OneTextureUnderTwoBlendModesKeepsItsOrder)
+{
+    ScopedTestWindow window;
+    const sf::Texture wall = patterned(sf::Color(120, 120, 120));
+    const sf::Color halfClear(255, 255, 255, 128);
+    // Unblended, blended over it, then unblended again beside: the middle one must stay between.
+    const std::vector<std::pair<sf::Sprite, sf::BlendMode>> sprites = {
+        {sprite(wall, 0, 0, 30), sf::BlendNone},
+        {sprite(wall, 10, 10, 30, 0, halfClear), sf::BlendAlpha},
+        {sprite(wall, 20, 20, 30, 0, halfClear), sf::BlendNone},
+        {sprite(wall, 100, 10, 30), sf::BlendNone},
+    };
+    sf::RenderTexture plain;
+    ASSERT_TRUE(plain.create(200, 120));
+    plain.clear(sf::Color(10, 20, 30));
+    for (const auto& [each, blend] : sprites)
+        plain.draw(each, sf::RenderStates(blend));
+    plain.display();
+    sf::RenderTexture batched;
+    ASSERT_TRUE(batched.create(200, 120));
+    batched.clear(sf::Color(10, 20, 30));
+    SpriteBatcher batcher;
+    for (const auto& [each, blend] : sprites)
+        batcher.add(each, blend);
+    EXPECT_EQ(batcher.flush(batched), 3u) << "the last joins the third; the blended one between them is a batch of its own";
+    batched.display();
+    EXPECT_TRUE(samePixels(batched.getTexture().copyToImage(), plain.getTexture().copyToImage()));
 }
 
 TEST(SpriteBatcherTest, TheShippedLevelLooksTheSameWithFewerCalls)
