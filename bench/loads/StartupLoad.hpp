@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// Process start to the first presented frame, timed in child processes of this one, beside a bare window
 /// of the same settings presenting one cleared frame: the driver's floor. The two take turns, so that
 /// whatever else the machine is doing weighs on both alike, after one untimed turn each that brings the

@@ -9,6 +9,7 @@
 #include "core/EventHandler.hpp"
 #include "core/Exception.hpp"
 #include "core/Letterbox.hpp"
+#include "core/MadeEvents.hpp"
 #include "core/Random.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
@@ -32,22 +33,6 @@ bool isPress(const sf::Event& event, sf::Keyboard::Key key)
     return event.type == sf::Event::KeyPressed && event.key.code == key;
 }
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
-sf::Event buttonEvent(sf::Event::EventType type, sf::Mouse::Button button)
-{
-    sf::Event event;
-    event.type = type;
-    event.mouseButton = {button, 0, 0};
-    return event;
-}
-
 /// The window's mouse event with its place in the game's 800 by 600 screen units.
 sf::Event inScreenUnits(sf::Event event)
 {
@@ -68,8 +53,8 @@ sf::Event inScreenUnits(sf::Event event)
 /// Pressed and let go in one frame: the menu sees the press, and nothing stays held over into it.
 void tapEscape(std::vector<sf::Event>& events)
 {
-    events.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
-    events.push_back(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape));
+    events.push_back(MadeEvents::key(true, sf::Keyboard::Escape));
+    events.push_back(MadeEvents::key(false, sf::Keyboard::Escape));
 }
 
 /// Keys held once the input has the events already in the stream.
@@ -319,9 +304,9 @@ void GameDriver::admitPlayerEvent(const sf::Event& event, std::vector<sf::Event>
         const std::vector<sf::Keyboard::Key> keys = keysHeld(input, stream);
         const std::vector<sf::Mouse::Button> buttons = buttonsHeld(input, stream);
         for (const sf::Keyboard::Key key : keys)
-            stream.push_back(keyEvent(sf::Event::KeyReleased, key));
+            stream.push_back(MadeEvents::key(false, key));
         for (const sf::Mouse::Button button : buttons)
-            stream.push_back(buttonEvent(sf::Event::MouseButtonReleased, button));
+            stream.push_back(MadeEvents::button(false, button));
         if (SettingsStore::instance()->settings().pauseOnFocusLoss && !menuOpen())
             tapEscape(stream);
         break;

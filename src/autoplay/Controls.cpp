@@ -1,5 +1,7 @@
 #include "autoplay/Controls.hpp"
 
+#include "core/MadeEvents.hpp"
+
 void Controls::setKey(sf::Keyboard::Key key, bool down)
 {
     if (key >= 0 && key < sf::Keyboard::KeyCount)
@@ -38,20 +40,14 @@ std::vector<sf::Event> Controls::takeEvents()
     {
         if (buttonWanted_[b] == buttonSent_[b])
             continue;
-        sf::Event event;
-        event.type = buttonWanted_[b] ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
-        event.mouseButton = {static_cast<sf::Mouse::Button>(b), 0, 0};
-        events.push_back(event);
+        events.push_back(MadeEvents::button(buttonWanted_[b], static_cast<sf::Mouse::Button>(b)));
         buttonSent_[b] = buttonWanted_[b];
     }
     for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
     {
         if (keyWanted_[k] == keySent_[k])
             continue;
-        sf::Event event;
-        event.type = keyWanted_[k] ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-        event.key = {static_cast<sf::Keyboard::Key>(k), false, false, false, false};
-        events.push_back(event);
+        events.push_back(MadeEvents::key(keyWanted_[k], static_cast<sf::Keyboard::Key>(k)));
         keySent_[k] = keyWanted_[k];
     }
     return events;

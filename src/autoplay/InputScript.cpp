@@ -1,6 +1,7 @@
 #include "autoplay/InputScript.hpp"
 
 #include "core/Exception.hpp"
+#include "core/MadeEvents.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -297,8 +298,7 @@ std::string InputScript::parseLine(const std::string& text, ScriptLine& line)
         sf::Keyboard::Key key = sf::Keyboard::Unknown;
         if (!keyFromName(words[2], key))
             return "unknown key '" + words[2] + "'";
-        event.type = what == "key_down" ? sf::Event::KeyPressed : sf::Event::KeyReleased;
-        event.key = {key, false, false, false, false};
+        event = MadeEvents::key(what == "key_down", key);
     }
     else if (what == "button_down" || what == "button_up")
     {
@@ -307,8 +307,7 @@ std::string InputScript::parseLine(const std::string& text, ScriptLine& line)
         sf::Mouse::Button button = sf::Mouse::Left;
         if (!buttonFromName(words[2], button))
             return "unknown button '" + words[2] + "' (left, right or middle)";
-        event.type = what == "button_down" ? sf::Event::MouseButtonPressed : sf::Event::MouseButtonReleased;
-        event.mouseButton = {button, 0, 0};
+        event = MadeEvents::button(what == "button_down", button);
     }
     else if (what == "cursor")
     {

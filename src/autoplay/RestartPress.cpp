@@ -1,15 +1,6 @@
 #include "autoplay/RestartPress.hpp"
 
-namespace
-{
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-} // namespace
+#include "core/MadeEvents.hpp"
 
 void RestartPress::addTo(std::int64_t frame, std::vector<sf::Event>& events)
 {
@@ -17,11 +8,11 @@ void RestartPress::addTo(std::int64_t frame, std::vector<sf::Event>& events)
         return;
     if (frame == pressFrame_)
     {
-        events.push_back(keyEvent(sf::Event::KeyPressed, sf::Keyboard::F5));
+        events.push_back(MadeEvents::key(true, sf::Keyboard::F5));
     }
     else if (frame == pressFrame_ + 1)
     {
-        events.push_back(keyEvent(sf::Event::KeyReleased, sf::Keyboard::F5));
+        events.push_back(MadeEvents::key(false, sf::Keyboard::F5));
         pressFrame_ = -1;
     }
 }

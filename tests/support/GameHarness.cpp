@@ -2,6 +2,7 @@
 
 #include "core/Camera.hpp"
 #include "core/Input.hpp"
+#include "core/MadeEvents.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
 #include "objects/PhysicalObject.hpp"
@@ -58,34 +59,15 @@ void GameHarness::frame(int count)
     }
 }
 
-namespace
-{
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
-sf::Event buttonEvent(sf::Event::EventType type, sf::Mouse::Button button)
-{
-    sf::Event event;
-    event.type = type;
-    event.mouseButton = {button, 0, 0};
-    return event;
-}
-} // namespace
-
-void GameHarness::press(sf::Keyboard::Key key) { queued_.push_back(keyEvent(sf::Event::KeyPressed, key)); }
-void GameHarness::release(sf::Keyboard::Key key) { queued_.push_back(keyEvent(sf::Event::KeyReleased, key)); }
+void GameHarness::press(sf::Keyboard::Key key) { queued_.push_back(MadeEvents::key(true, key)); }
+void GameHarness::release(sf::Keyboard::Key key) { queued_.push_back(MadeEvents::key(false, key)); }
 void GameHarness::pressButton(sf::Mouse::Button button)
 {
-    queued_.push_back(buttonEvent(sf::Event::MouseButtonPressed, button));
+    queued_.push_back(MadeEvents::button(true, button));
 }
 void GameHarness::releaseButton(sf::Mouse::Button button)
 {
-    queued_.push_back(buttonEvent(sf::Event::MouseButtonReleased, button));
+    queued_.push_back(MadeEvents::button(false, button));
 }
 
 void GameHarness::moveCursor(int x, int y)
