@@ -8,7 +8,7 @@ PACKAGES=(
     libsfml-dev libopenal-dev libbox2d-dev libpugixml-dev libx11-dev libtomlplusplus-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ttf-bitstream-vera
-    libgl1-mesa-dri xvfb xauth openbox wmctrl xdotool x11-apps x11-utils imagemagick
+    libgl1-mesa-dri xvfb xauth openbox wmctrl xdotool x11-apps x11-utils imagemagick libx11-6 libxtst6
     sox lintian desktop-file-utils appstream
 )
 # Extra packages for the optional tools (Inkscape round trip), opt-in.
