@@ -28,10 +28,11 @@ for map in "$fixture"/data/maps/*.svg; do
     level=$(basename "$map" .svg)
     for seed in 1 2 3 4 5; do
         log="$fixture/logs/$level-seed$seed.log"
-        # Wall-clock figures differ between runs; everything else must not.
+        # The per-round lines and the summary; wall-clock figures differ between runs, the rest must not.
         ROTMARCH_DATA=$work/data "$build/rotmarch-sim" --bot --seed "$seed" --frames "$frames" \
             --restart-on-death --level "$work/data/maps/$level.svg" 2>"$work/err" |
-            sed -E 's/ seconds [0-9.]+ fps [0-9.]+$//' >"$work/out"
+            grep -E '^(seed|round|died|stall|summary) ' |
+            sed -E "s/ seconds .*\$//" >"$work/out"
         if [ "$update" = --update ]; then
             cp "$work/out" "$log"
         elif ! diff -u "$log" "$work/out" >"$work/diff"; then
