@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         {
             try
             {
-                ZombieRegistry::instance()->createZombie(name)->scaleStrength(1.5f);
+                Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition(name))->scaleStrength(1.5f);
             }
             catch (const Exception&)
             {

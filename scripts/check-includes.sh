@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Lists every include in src/ that runs against the layer order of cmake/layers.txt and fails on one.
+# Lists every include in src/ that runs against the layer order of cmake/layers.txt and fails on one; then
+# the same for the layers' links and for members defined away from their class (scripts/check-layering.py).
 # The build enforces the same table through each layer's include root; this names the offenders at once.
 #
 # Usage, from anywhere: bash scripts/check-includes.sh [source root, default src]
@@ -59,3 +60,5 @@ if [ "$broken" -ne 0 ]; then
     exit 1
 fi
 echo "check-includes: every include in $SRC follows $TABLE"
+# Links between the layers' libraries and members defined outside their class's layer.
+python3 scripts/check-layering.py "$SRC"

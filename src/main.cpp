@@ -6,7 +6,6 @@
 #include "core/Application.hpp"
 #include "core/ErrorExit.hpp"
 #include "core/Log.hpp"
-#include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "scenes/DisplayController.hpp"
@@ -41,8 +40,9 @@ int main(int argc, char** argv)
             if (driver)
                 driver->attach(application, &display);
             AudioPlayer audio;
-            SoundEvents::instance()->setSink(&audio);
-            application.init(std::make_unique<Scenes::Test::TestScene>());
+            GameServices services;
+            services.sound = &audio;
+            application.init(std::make_unique<Scenes::Test::TestScene>(services));
             application.run();
             application.shutdown();
             if (driver)

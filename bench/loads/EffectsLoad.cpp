@@ -10,7 +10,6 @@
 #include "actors/Zombie.hpp"
 #include "core/Application.hpp"
 #include "core/Camera.hpp"
-#include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
 #include "core/Input.hpp"
 #include "core/Random.hpp"
@@ -21,7 +20,6 @@
 #include "game/data/WeaponRegistry.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
-#include "objects/EffectEvents.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "scenes/TestScene.hpp"
 
@@ -172,13 +170,13 @@ void EffectsLoad::raiseEvents(int index)
     if (index % KILL_EVERY == 0)
     {
         const Zombie& victim = *zombies_[static_cast<std::size_t>(index / KILL_EVERY * 7) % zombies_.size()];
-        EffectEvents::zombieHit(victim, {0.0f, -1300.0f}, true);
+        scene_->events().raise(ZombieKilled{0, &victim, victim.getPosition(), {0.0f, -1300.0f}});
     }
     const sf::FloatRect boards(VIEW_CENTRE.x + 150.0f, VIEW_CENTRE.y, 100.0f, 20.0f);
     if (index % BLOW_EVERY == 0)
-        EffectEvents::boardsHit(boards, index % (BLOW_EVERY * 5) == 0);
+        scene_->events().raise(WindowHit{boards, {}, false, index % (BLOW_EVERY * 5) == 0});
     if (index % REPAIR_EVERY == 0)
-        EffectEvents::boardsRepaired(boards);
+        scene_->events().raise(WindowRepaired{0, boards, {boards.left, boards.top}});
     if (index % HURT_EVERY == 0)
         player_->damage(30.0f);
 }
@@ -194,7 +192,6 @@ void EffectsLoad::frame(int index, Side* side)
     EventHandler::instance()->handleEvent(cursorAt(sweep, 120));
     if (index == 0)
         EventHandler::instance()->handleEvent(leftButtonDown());
-    Clock::instance()->tick();
     player_->setHealth(UNDYING);
     WeaponInfo& weapon = player_->getWeapon();
     weapon.clip = weapon.clipSize;

@@ -9,13 +9,12 @@
 #include "audio/AudioPlayer.hpp"
 #include "autoplay/Bot.hpp"
 #include "core/Application.hpp"
-#include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
-#include "core/SoundEvents.hpp"
+#include "core/SoundSink.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/SpawnList.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
@@ -38,7 +37,26 @@ constexpr int LEAD_IN_FRAMES = 14400;
 constexpr double LEAST_WALK = 200.0;
 /// The audio layer's share of the frame update that the bench claims at most.
 constexpr double AUDIO_SHARE = 0.02;
+
 } // namespace
+
+/// Passes the frame's sounds to the audio layer as they come, but holds its end of frame, which the
+/// game runs at the end of the scene's update, for the bench to time on its own.
+class HeldFrameEnd : public SoundSink
+{
+public:
+    explicit HeldFrameEnd(AudioPlayer& audio) : audio_(audio) {}
+
+    void play(const SoundEvent& event) override { audio_.play(event); }
+    void endFrame(sf::Vector2f listener) override { listener_ = listener; }
+    void setPaused(bool paused) override { audio_.setPaused(paused); }
+    void setAmbient(bool on) override { audio_.setAmbient(on); }
+    void release() { audio_.endFrame(listener_); }
+
+private:
+    AudioPlayer& audio_;
+    sf::Vector2f listener_;
+};
 
 PlayLoad::PlayLoad(int frames, FaultInjection& faults) : frames_(frames), faults_(faults) {}
 
@@ -49,10 +67,12 @@ bool PlayLoad::run()
     Input::instance()->clearLiveState();
     seedRandomForTests(SEED);
     Application application(0, nullptr);
-    auto owned = std::make_unique<Scenes::Test::TestScene>();
-    scene_ = owned.get();
     AudioPlayer audio;
-    SoundEvents::instance()->setSink(&audio);
+    HeldFrameEnd held(audio);
+    GameServices services;
+    services.sound = &held;
+    auto owned = std::make_unique<Scenes::Test::TestScene>(services);
+    scene_ = owned.get();
     application.initHeadless(std::move(owned));
     parts_ = BenchScene::of(*scene_);
     Bot bot;
@@ -67,7 +87,7 @@ bool PlayLoad::run()
         const int alive = frame >= 0 ? topUp(target) : scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
         Player::currentPlayer->setHealth(UNDYING);
         const FrameCost cost =
-            gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), audio, frame >= WARM_UP_FRAMES);
+            gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), audio, held, frame >= WARM_UP_FRAMES);
         if (SceneManager::instance()->top() != scene_ || scene_->isFinished() || !Player::currentPlayer)
         {
             std::fprintf(stderr, "FAIL play: the game ended at frame %d\n", frame);
@@ -118,7 +138,7 @@ int PlayLoad::topUp(int target)
 }
 
 PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio,
-                                        bool measured)
+                                        HeldFrameEnd& held, bool measured)
 {
     // The game's frame (Application::runFrame), with the scene update and the audio layer timed on their own.
     using SteadyClock = std::chrono::steady_clock;
@@ -127,7 +147,6 @@ PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, co
     EventHandler::instance()->pumpEvents();
     for (const sf::Event& event : events)
         EventHandler::instance()->handleEvent(event);
-    Clock::instance()->tick();
     RenderWindowUser::instance()->clear();
     std::uint64_t before = AllocationCounter::calls();
     AllocationCounter::start();
@@ -144,7 +163,7 @@ PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, co
     const std::uint64_t ownBefore = AllocationCounter::callsOnThisThread();
     AllocationCounter::start();
     started = SteadyClock::now();
-    SoundEvents::instance()->endFrame();
+    held.release();
     if (measured && faults_.plantNow(FaultInjection::ALLOCATION))
         AllocationCounter::touchHeap();
     cost.audioMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();

@@ -14,6 +14,7 @@
 
 class AudioPlayer;
 class FaultInjection;
+class HeldFrameEnd;
 class Player;
 class PhysicalScene;
 
@@ -53,7 +54,8 @@ private:
         std::uint64_t soundsStarted = 0;
     };
     /// One frame of the game fed with the events, with the scene update and the audio layer timed apart.
-    FrameCost gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio, bool measured);
+    FrameCost gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio, HeldFrameEnd& held,
+                        bool measured);
     /// Counts a measured frame's cap, walking, shots, deaths and purchases.
     void tally(const Player& player, int aliveBefore, int aliveAfter);
     void remember(const Player& player);

@@ -16,6 +16,14 @@ constexpr float BULLET_RADIUS = 5.0f;
 
 Bullet::Bullet() = default;
 
+Bullet::Bullet(const BulletDef& definition)
+    : damage(definition.damage), speed(definition.speed), lifeTime(definition.lifeTime),
+      spreadAngle(definition.spreadAngle)
+{
+    if (definition.image)
+        setImage(*definition.image);
+}
+
 void* Bullet::operator new(std::size_t size)
 {
     return Recycler<Bullet>::take(size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/PlayerHandle.hpp"
+#include "game/data/BulletDef.hpp"
 #include "objects/PhysicalObject.hpp"
 
 #include <cstddef>
@@ -11,6 +12,8 @@ class Bullet : public PhysicalObject
 {
 public:
     Bullet();
+    /// A weapon's shot, not yet in a scene.
+    explicit Bullet(const BulletDef& definition);
     // Several shots a second: their memory is reused rather than asked of the heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size);

@@ -9,15 +9,8 @@
 #include "core/Input.hpp"
 #include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
-#include "core/SoundEvents.hpp"
 #include "game/data/WeaponRegistry.hpp"
-#include "objects/EffectEvents.hpp"
 #include "objects/Scene.hpp"
-// The one upward edge of the tree, by the game's design: the player itself puts the damage overlay,
-// the game-over notice and its messages on screen. The build lets actors see these three headers only.
-#include "hud/DamageOverlay.hpp"
-#include "hud/GameOverNotice.hpp"
-#include "hud/Message.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -105,7 +98,7 @@ void Player::load()
     createFixture(circleShape(PLAYER_RADIUS), fixture);
 
     currentPlayer = this;
-    damageOverlay_ = getScene()->addObject(std::make_unique<DamageOverlay>());
+    raise(PlayerJoined{slot_});
 }
 
 void Player::unload()
@@ -136,16 +129,17 @@ void Player::tick()
     soundReload();
     interactionCooldown_.update(TIMER_STEP);
     followWithCamera();
-    SoundEvents::instance()->setListener(getPosition());
+    raise(PlayerHears{slot_, getPosition()});
 }
 
 void Player::soundReload()
 {
     // Reloads also start from purchases and the last shot, so the change is watched rather than the causes.
     const bool reloading = weapon_.isReloading();
-    if (reloading != reloadHeard_)
-        SoundEvents::instance()->raise(reloading ? SoundCue::RELOAD_START : SoundCue::RELOAD_DONE,
-                                       getPosition());
+    if (reloading && !reloadHeard_)
+        raise(ReloadStarted{slot_, getPosition()});
+    else if (!reloading && reloadHeard_)
+        raise(ReloadFinished{slot_, getPosition()});
     reloadHeard_ = reloading;
 }
 
@@ -196,7 +190,7 @@ void Player::fire()
     const Input& input = *Input::instance();
     // The click of an empty gun comes once per press, whatever the firing mode.
     if (firePressed(input) && weapon_.clip <= 0 && !weapon_.isReloading())
-        SoundEvents::instance()->raise(SoundCue::DRY_FIRE, getPosition());
+        raise(DryFired{slot_, getPosition()});
     if (weapon_.firingMode == FULL_AUTO && fireHeld(input))
         shoot();
     else if (weapon_.firingMode == SEMI_AUTO && firePressed(input))
@@ -207,15 +201,14 @@ void Player::shoot()
 {
     if (!weapon_.canFire())
         return;
-    std::unique_ptr<Bullet> bullet = weapon_.fire();
+    auto bullet = std::make_unique<Bullet>(weapon_.fire());
     bullet->setOwner(handle());
     bullet->setHeading(getRotation());
     const sf::Vector2f position = getPosition();
     bullet->setSpawnPosition(position.x, position.y);
     const Bullet* shot = getScene()->addObject(std::move(bullet));
-    SoundEvents::instance()->raise(SoundCue::SHOT, weapon_.fireSound, position);
-    EffectEvents::shotFired(
-        {shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle});
+    raise(ShotFired{slot_, shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle,
+                    weapon_.fireSound});
 }
 
 void Player::followWithCamera()
@@ -242,18 +235,14 @@ void Player::followWithCamera()
 
 void Player::damage(float amount)
 {
-    EffectEvents::playerHurt(amount);
     health_ -= amount;
-    if (!isDead())
-        SoundEvents::instance()->raise(health_ <= 0.0f ? SoundCue::PLAYER_DEATH : SoundCue::PLAYER_HURT,
-                                       getPosition());
+    const bool wasDead = isDead();
+    raise(PlayerHurt{slot_, getPosition(), amount, health_ / maxHealth_, wasDead});
     if (health_ <= 0.0f)
     {
-        getScene()->addObject(std::make_unique<GameOverNotice>());
+        raise(PlayerDied{slot_, getPosition(), wasDead});
         setDead(true);
     }
-    if (damageOverlay_)
-        damageOverlay_->setIntensity(1.0f - health_ / maxHealth_);
 }
 
 void Player::addPoints(std::int32_t value)
@@ -293,9 +282,7 @@ void Player::useWindow(Window* window)
     if (actHeld(*Input::instance()) && interactionCooldown_.isExpired())
     {
         interactionCooldown_.reset();
-        if (window->needsRepair())
-            SoundEvents::instance()->raise(SoundCue::WINDOW_REPAIR, window->getPosition());
-        window->repair(REPAIR_AMOUNT);
+        window->repair(REPAIR_AMOUNT, slot_);
     }
 }
 
@@ -307,11 +294,11 @@ void Player::useDoor(Door* door)
     {
         door->setDead(true);
         points_ -= door->getCost();
-        SoundEvents::instance()->raise(SoundCue::DOOR_OPEN, door->getPosition());
+        raise(DoorOpened{slot_, door->getPosition(), door->getCost()});
     }
     else if (actPressed(input) && points_ < door->getCost())
     {
-        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
+        raise(Refused{slot_, getPosition()});
     }
 }
 
@@ -345,26 +332,26 @@ void Player::buyAmmo(const WeaponInfo& info)
         return;
     if (points_ < info.ammoCost)
     {
-        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
+        raise(Refused{slot_, getPosition()});
         return;
     }
     points_ -= info.ammoCost;
     weapon_.addAmmo(info.reserve);
-    SoundEvents::instance()->raise(SoundCue::AMMO_BOUGHT, getPosition());
+    raise(Bought{slot_, Bought::What::AMMO, getPosition(), info.ammoCost});
 }
 
 void Player::buyWeapon(const WeaponInfo& info)
 {
     if (points_ < info.cost)
     {
-        SoundEvents::instance()->raise(SoundCue::REFUSED, getPosition());
+        raise(Refused{slot_, getPosition()});
         return;
     }
     points_ -= info.cost;
     weapon_ = info;
     // The bought weapon's reload is its own: the old one's end is not heard.
     reloadHeard_ = weapon_.isReloading();
-    SoundEvents::instance()->raise(SoundCue::WEAPON_BOUGHT, getPosition());
+    raise(Bought{slot_, Bought::What::WEAPON, getPosition(), info.cost});
 }
 
 const std::string& Player::composePrompt(std::initializer_list<std::string_view> parts)
@@ -377,7 +364,10 @@ const std::string& Player::composePrompt(std::initializer_list<std::string_view>
 
 void Player::showPrompt(const std::string& text)
 {
-    if (!Message::current)
-        getScene()->addObject(std::make_unique<Message>());
-    Message::current->show(text);
+    raise(MessagePosted{slot_, text});
+}
+
+void Player::raise(const GameEvent& event) const
+{
+    getScene()->events().raise(event);
 }

@@ -3,6 +3,7 @@
 #include "actors/PlayerHandle.hpp"
 #include "core/Timer.hpp"
 #include "game/data/WeaponInfo.hpp"
+#include "objects/GameEvent.hpp"
 #include "objects/PhysicalObject.hpp"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-class DamageOverlay;
 class Door;
 class Window;
 class WeaponPickup;
@@ -35,8 +35,8 @@ public:
     int getType() const override { return OBJECT_TYPE_PLAYER; }
 
     // health and points
-    /// Takes the amount off the health and deepens the damage overlay to match; at zero health or below
-    /// adds the game-over notice to the scene and marks the player dead.
+    /// Takes the amount off the health (the HUD hears it: overlay, and the game-over notice at zero health or
+    /// below) and marks the player dead at zero or below.
     void damage(float amount);
     /// Saturates at the int32 limits rather than wrapping.
     void addPoints(std::int32_t points);
@@ -54,6 +54,8 @@ public:
     WeaponInfo& getWeapon() { return weapon_; }
     /// A reference for bullets that reads null once this player has left its scene.
     PlayerHandle handle() const { return PlayerHandle(self_); }
+    /// Which player this is, as the game events name it.
+    PlayerSlot getSlot() const { return slot_; }
 
     // interactions
     /// After each physics step for every contact: prompts and purchases at sensors.
@@ -61,7 +63,7 @@ public:
     /// The same weapon buys ammunition (its cost, when the reserve is not full), another replaces the carried
     /// one (its cost); either only when the points suffice. An empty clip then starts a reload.
     void buyFromPickup(const WeaponInfo& info);
-    /// Shows the text in the scene's message line, adding the message object when there is none.
+    /// Posts the text for the player's message line, which the HUD shows.
     void showPrompt(const std::string& text);
 
     /// The player of the running scene, or null.
@@ -89,6 +91,7 @@ private:
     void buyWeapon(const WeaponInfo& info);
     /// The parts joined in the player's own buffer: prompts are posted every frame while the player stays.
     const std::string& composePrompt(std::initializer_list<std::string_view> parts);
+    void raise(const GameEvent& event) const;
 
     WeaponInfo weapon_;
     Timer interactionCooldown_;
@@ -97,7 +100,7 @@ private:
     std::int32_t points_ = 0;
     std::int64_t pointsEarned_ = 0;
     std::int32_t kills_ = 0;
-    DamageOverlay* damageOverlay_ = nullptr;
+    PlayerSlot slot_ = 0;
     std::shared_ptr<Player*> self_;
     std::string prompt_;
     bool reloadHeard_ = false;

@@ -1,7 +1,6 @@
 #include "actors/StopBullet.hpp"
 
-#include "core/SoundEvents.hpp"
-#include "objects/Object.hpp"
+#include "objects/Scene.hpp"
 
 #include <box2d/box2d.h>
 
@@ -10,6 +9,6 @@ void stopBullet(Object* other, b2Contact* contact)
     if (other->getType() == OBJECT_TYPE_BULLET && contact->IsTouching() && !other->isDead())
     {
         other->setDead(true);
-        SoundEvents::instance()->raise(SoundCue::HIT_WALL, other->getPosition());
+        other->getScene()->events().raise(BulletStopped{other->getPosition()});
     }
 }

@@ -4,9 +4,8 @@
 #include "actors/LevelPiece.hpp"
 #include "core/ImageManager.hpp"
 #include "core/MathUtil.hpp"
-#include "core/SoundEvents.hpp"
 #include "objects/DrawDepth.hpp"
-#include "objects/EffectEvents.hpp"
+#include "objects/Scene.hpp"
 
 namespace
 {
@@ -48,23 +47,40 @@ void Window::draw()
 
 void Window::damage(float amount)
 {
+    takeBlow(amount, WindowHit{});
+}
+
+void Window::damage(float amount, sf::Vector2f struckFrom)
+{
+    WindowHit blow;
+    blow.struckFrom = struckFrom;
+    blow.byZombie = true;
+    takeBlow(amount, blow);
+}
+
+void Window::takeBlow(float amount, const WindowHit& blow)
+{
     const bool wasBroken = isBroken();
-    const bool hadBoards = health_ > 0.0f;
     health_ -= amount;
     if (health_ < 0.0f)
         health_ = 0.0f;
     if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_BROKEN);
-    if (isBroken() && !wasBroken)
-        SoundEvents::instance()->raise(SoundCue::BOARD_BREAK, getPosition());
-    if (hadBoards)
-        EffectEvents::boardsHit(bounds(), isBroken());
+    // Blows on bare frames knock nothing off.
+    if (wasBroken)
+        return;
+    WindowHit hit = blow;
+    hit.window = bounds();
+    hit.broken = isBroken();
+    getScene()->events().raise(hit);
+    if (isBroken())
+        getScene()->events().raise(WindowBroken{bounds(), getPosition()});
 }
 
-void Window::repair(float amount)
+void Window::repair(float amount, PlayerSlot by)
 {
     if (needsRepair())
-        EffectEvents::boardsRepaired(bounds());
+        getScene()->events().raise(WindowRepaired{by, bounds(), getPosition()});
     if (health_ <= 0.0f)
         setBoardsFilter(MASK_BOARDS_INTACT);
     health_ += amount;

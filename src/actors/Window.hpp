@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/GameEvent.hpp"
 #include "objects/PhysicalObject.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -21,8 +22,10 @@ public:
     bool needsRepair() const { return maxHealth_ > health_; }
     /// Health falls to no lower than zero; at zero the boards stop only the player.
     void damage(float amount);
+    /// A zombie's blow from where it stands: heard there.
+    void damage(float amount, sf::Vector2f struckFrom);
     /// Health rises to no higher than the maximum; boards repaired from zero stop zombies again.
-    void repair(float amount);
+    void repair(float amount, PlayerSlot by = 0);
     float getHealth() const { return health_; }
     float getMaxHealth() const { return maxHealth_; }
     bool isBroken() const { return health_ <= 0.0f; }
@@ -35,6 +38,7 @@ protected:
 
 private:
     sf::FloatRect bounds() const;
+    void takeBlow(float amount, const WindowHit& blow);
     void setBoardsFilter(std::uint16_t mask);
 
     float width_ = 100.0f;

@@ -5,10 +5,9 @@
 #include "actors/Window.hpp"
 #include "core/MathUtil.hpp"
 #include "core/Recycler.hpp"
-#include "core/SoundEvents.hpp"
 #include "core/SoundRandom.hpp"
 #include "game/nav/LevelGraph.hpp"
-#include "objects/EffectEvents.hpp"
+#include "objects/Scene.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -98,6 +97,20 @@ void Zombie::load()
     groanTimer_.start(soundRandomFloat(FIRST_GROAN_MIN, GROAN_MAX));
 }
 
+std::unique_ptr<Zombie> Zombie::fromDefinition(const ZombieInfo& kind)
+{
+    auto zombie = std::make_unique<Zombie>();
+    zombie->setKindName(kind.name);
+    zombie->setHealth(kind.health);
+    zombie->setMaxHealth(kind.health);
+    zombie->setSpeed(kind.speed);
+    zombie->setPointsForKill(kind.pointsForKill);
+    zombie->setPointsForHit(kind.pointsForHit);
+    zombie->setImage(kind.image);
+    zombie->setGroanSound(kind.groanSound);
+    return zombie;
+}
+
 void Zombie::tick()
 {
     playerAttackTimer_.update(TIMER_STEP);
@@ -117,7 +130,7 @@ void Zombie::groan()
     groanTimer_.update(TIMER_STEP);
     if (!groanTimer_.isExpired())
         return;
-    SoundEvents::instance()->raise(SoundCue::GROAN, groanSound_, getPosition());
+    getScene()->events().raise(ZombieGroaned{getPosition(), groanSound_});
     groanTimer_.start(soundRandomFloat(GROAN_MIN, GROAN_MAX));
 }
 
@@ -198,24 +211,23 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         const bool killed = health_ <= 0.0f && !isDead();
         if (health_ <= 0.0f)
         {
-            if (!isDead())
-                SoundEvents::instance()->raise(SoundCue::ZOMBIE_DEATH, getPosition());
             setDead(true);
             points = pointsForKill_;
         }
-        else
-        {
-            SoundEvents::instance()->raise(SoundCue::HIT_ZOMBIE, getPosition());
-        }
         // The shooter may already have left the scene; the zombie is hurt all the same.
-        if (Player* owner = bullet->getOwner())
+        Player* owner = bullet->getOwner();
+        if (owner)
         {
             owner->addPoints(points);
             if (killed)
                 owner->countKill();
         }
         bullet->setDead(true);
-        EffectEvents::zombieHit(*this, bullet->getVelocity(), !wasDead && isDead());
+        const PlayerSlot shooter = owner ? owner->getSlot() : 0;
+        if (killed)
+            getScene()->events().raise(ZombieKilled{shooter, this, getPosition(), bullet->getVelocity()});
+        else
+            getScene()->events().raise(ZombieHit{shooter, this, getPosition(), bullet->getVelocity(), wasDead});
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {
@@ -223,16 +235,14 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         if (windowAttackTimer_.isExpired())
         {
             windowAttackTimer_.reset();
-            auto* window = static_cast<Window*>(other);
-            if (!window->isBroken())
-                SoundEvents::instance()->raise(SoundCue::BOARD_HIT, getPosition());
-            window->damage(ZOMBIE_WINDOW_DAMAGE);
+            static_cast<Window*>(other)->damage(ZOMBIE_WINDOW_DAMAGE, getPosition());
         }
     }
     if (other->getType() == OBJECT_TYPE_PLAYER && touching && playerAttackTimer_.isExpired())
     {
         playerAttackTimer_.reset();
-        SoundEvents::instance()->raise(SoundCue::ZOMBIE_STRIKE, getPosition());
-        static_cast<Player*>(other)->damage(ZOMBIE_PLAYER_DAMAGE);
+        auto* player = static_cast<Player*>(other);
+        getScene()->events().raise(ZombieStruck{player->getSlot(), getPosition()});
+        player->damage(ZOMBIE_PLAYER_DAMAGE);
     }
 }

@@ -2,12 +2,14 @@
 
 #include "core/SoundCatalogue.hpp"
 #include "core/Timer.hpp"
+#include "game/data/ZombieInfo.hpp"
 #include "objects/PhysicalObject.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ class Zombie : public PhysicalObject
 public:
     Zombie();
     ~Zombie() override;
+    /// A new zombie of the kind, with its picture (throws when that cannot be read); not yet in a scene.
+    static std::unique_ptr<Zombie> fromDefinition(const ZombieInfo& kind);
     // Zombies come and go all through play: their memory is reused rather than asked of the heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size);
@@ -46,7 +50,6 @@ public:
     SoundId getGroanSound() const { return groanSound_; }
     void setGroanSound(SoundId sound) { groanSound_ = sound; }
     const std::vector<sf::Vector2f>& getPath() const { return path_; }
-    sf::Vector2f getTarget() const { return target_; }
 
 protected:
     void load() override;

@@ -4,7 +4,6 @@
 #include "audio/StderrSilencer.hpp"
 #include "core/DataFolder.hpp"
 #include "core/Log.hpp"
-#include "core/SoundEvents.hpp"
 #include "prefs/SettingsStore.hpp"
 
 #include <SFML/Audio/Listener.hpp>
@@ -55,8 +54,6 @@ AudioPlayer::AudioPlayer()
 
 AudioPlayer::~AudioPlayer()
 {
-    if (SoundEvents::instance()->getSink() == this)
-        SoundEvents::instance()->setSink(nullptr);
     voices_.stopAll();
     if (ambient_)
         ambient_->stop();

@@ -1,7 +1,6 @@
 #include "core/Application.hpp"
 
 #include "core/Camera.hpp"
-#include "core/Clock.hpp"
 #include "core/EventHandler.hpp"
 #include "core/FontManager.hpp"
 #include "core/FrameHook.hpp"
@@ -9,7 +8,6 @@
 #include "core/Input.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
-#include "core/SoundEvents.hpp"
 #include "core/StackedScene.hpp"
 
 Application::Application(int, char**) {}
@@ -32,7 +30,6 @@ void Application::initHeadless(std::unique_ptr<StackedScene> firstScene)
 void Application::acquireSingletons()
 {
     camera_ = Camera::instance();
-    clock_ = Clock::instance();
     eventHandler_ = EventHandler::instance();
     input_ = Input::instance();
     windowUser_ = RenderWindowUser::instance();
@@ -62,10 +59,8 @@ void Application::runFrame(const std::vector<sf::Event>& injected)
         eventHandler_->handleEvent(event);
     for (FrameHook* hook : frameHooks_)
         hook->afterEvents();
-    clock_->tick();
     windowUser_->clear();
     sceneManager_->update();
-    SoundEvents::instance()->endFrame();
     for (FrameHook* hook : frameHooks_)
         hook->beforeDisplay();
     windowUser_->display();
@@ -78,7 +73,6 @@ void Application::shutdown()
     FontManager::instance()->clear();
     windowUser_->closeWindow();
     Camera::destroyInstance();
-    Clock::destroyInstance();
     EventHandler::destroyInstance();
     Input::destroyInstance();
     RenderWindowUser::destroyInstance();

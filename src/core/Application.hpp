@@ -8,7 +8,6 @@
 class FrameHook;
 class StackedScene;
 class Camera;
-class Clock;
 class EventHandler;
 class Input;
 class RenderWindowUser;
@@ -39,7 +38,6 @@ private:
     void createWindow();
 
     Camera* camera_ = nullptr;
-    Clock* clock_ = nullptr;
     Input* input_ = nullptr;
     EventHandler* eventHandler_ = nullptr;
     RenderWindowUser* windowUser_ = nullptr;

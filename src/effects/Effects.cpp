@@ -84,14 +84,15 @@ Effects::Effects()
 
 Effects::~Effects()
 {
-    if (EffectEvents::listener() == this)
-        EffectEvents::setListener(nullptr);
+    if (events_)
+        events_->unsubscribe(this);
 }
 
 std::shared_ptr<Effects> Effects::addTo(Scene& scene)
 {
     auto effects = std::make_shared<Effects>();
-    EffectEvents::setListener(effects.get());
+    effects->events_ = &scene.events();
+    scene.events().subscribe(effects.get());
     for (const EffectsLayer::Part part : {EffectsLayer::Part::SHAKE, EffectsLayer::Part::GROUND,
                                           EffectsLayer::Part::AIR, EffectsLayer::Part::SHAKE_END})
         scene.addObject(std::make_unique<EffectsLayer>(effects, part));
@@ -123,7 +124,22 @@ void Effects::step()
         shake_.clear();
 }
 
-void Effects::shotFired(const ShotEvent& shot)
+void Effects::onGameEvent(const GameEvent& event)
+{
+    std::visit(EventHandlers{
+                   [this](const ShotFired& e) { shotFired(e); },
+                   [this](const ZombieHit& e) { zombieHit(*e.zombie, e.bulletVelocity, false); },
+                   [this](const ZombieKilled& e) { zombieHit(*e.zombie, e.bulletVelocity, true); },
+                   [this](const WindowHit& e) { boardsHit(e.window, e.broken); },
+                   [this](const WindowRepaired& e) { boardsRepaired(e.window); },
+                   [this](const PlayerHurt& e) { playerHurt(e.amount); },
+                   [this](const ObjectRemoved& e) { objectRemoved(*e.object); },
+                   [](const auto&) {},
+               },
+               event);
+}
+
+void Effects::shotFired(const ShotFired& shot)
 {
     if (!enabled())
         return;
@@ -135,7 +151,7 @@ void Effects::shotFired(const ShotEvent& shot)
         tracers_.add(*shot.bullet, muzzle, shot.bulletVelocity / speed);
 }
 
-void Effects::muzzleFlash(const ShotEvent& shot, sf::Vector2f muzzle)
+void Effects::muzzleFlash(const ShotFired& shot, sf::Vector2f muzzle)
 {
     const float size = std::clamp(FLASH_SCALE_MIN + shot.bulletDamage * FLASH_SCALE_PER_DAMAGE +
                                       shot.spreadAngle * FLASH_SCALE_PER_SPREAD_DEGREE,

@@ -8,20 +8,22 @@
 #include "effects/QuadMesh.hpp"
 #include "effects/ScreenShake.hpp"
 #include "effects/Tracers.hpp"
-#include "objects/EffectEvents.hpp"
+#include "objects/GameEventListener.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 
 #include <cstdint>
 #include <memory>
 
+class GameEvents;
+class Object;
 class Scene;
 
 /// What play looks like beyond the rules: muzzle flashes, tracers, blood, bodies, splinters, dust and a
-/// screen shake. It hears the game through EffectEvents and never tells it anything back; its random numbers
+/// screen shake. It hears the scene's game events and never tells it anything back; its random numbers
 /// are its own. While the "effects" setting is off it neither hears, moves nor draws (what it holds waits),
 /// so the game draws exactly what it draws without it.
-class Effects : public EffectListener
+class Effects : public GameEventListener
 {
 public:
     /// Bullets at least this fast (pixels per second) leave a tracer.
@@ -32,7 +34,7 @@ public:
     Effects(const Effects&) = delete;
     Effects& operator=(const Effects&) = delete;
 
-    /// New effects for the scene: its layers join the scene and the actors' events come here.
+    /// New effects for the scene: its layers join the scene and the scene's events come here.
     static std::shared_ptr<Effects> addTo(Scene& scene);
 
     // per frame
@@ -47,13 +49,8 @@ public:
     void beginShake();
     void endShake();
 
-    // what the actors tell
-    void shotFired(const ShotEvent& shot) override;
-    void zombieHit(const Object& zombie, sf::Vector2f bulletVelocity, bool killed) override;
-    void boardsHit(const sf::FloatRect& window, bool broken) override;
-    void boardsRepaired(const sf::FloatRect& window) override;
-    void playerHurt(float amount) override;
-    void objectRemoved(const Object& object) override;
+    // what the game tells
+    void onGameEvent(const GameEvent& event) override;
 
     // read by tests and benches
     const GroundMarks& marks() const { return marks_; }
@@ -65,9 +62,17 @@ public:
     static std::uint64_t eventsShown() { return eventsShown_; }
 
 private:
+    void shotFired(const ShotFired& shot);
+    /// A bullet struck the zombie; killed on the hit that ends it.
+    void zombieHit(const Object& zombie, sf::Vector2f bulletVelocity, bool killed);
+    /// A blow knocked boards off a window (area in world pixels); broken when none are left.
+    void boardsHit(const sf::FloatRect& window, bool broken);
+    void boardsRepaired(const sf::FloatRect& window);
+    void playerHurt(float amount);
+    void objectRemoved(const Object& object);
     void spray(sf::Vector2f from, sf::Vector2f direction, int drops, float spread);
     void leaveBody(const Object& zombie);
-    void muzzleFlash(const ShotEvent& shot, sf::Vector2f muzzle);
+    void muzzleFlash(const ShotFired& shot, sf::Vector2f muzzle);
     /// A particle of that kind from the point, heading along direction (a unit vector).
     void thrown(const ParticleThrow& how, sf::Vector2f from, sf::Vector2f direction);
     sf::Vector2f anyDirection();
@@ -78,6 +83,8 @@ private:
     bool readyToDraw();
     void send(const QuadMesh& mesh, const sf::Texture* texture);
 
+    /// The stream this listens to, left when it goes.
+    GameEvents* events_ = nullptr;
     EffectRandom random_;
     EffectsAtlas atlas_;
     GroundMarks marks_;

@@ -35,13 +35,13 @@ void Message::unload()
         current = nullptr;
 }
 
-void Message::show(const std::string& value)
+void Message::show(std::string_view value)
 {
     // Prompts repeat every frame; only a new text needs new glyph geometry.
     if (shownText_ != value || text_.getString().isEmpty())
     {
-        shownText_ = value;
-        text_.setString(value);
+        shownText_.assign(value);
+        text_.setString(shownText_);
         centreText(text_);
     }
     fadeTimer_.reset();

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <string>
+#include <string_view>
 
 constexpr float MESSAGE_FADE_TIME = 0.2f;
 
@@ -17,7 +18,7 @@ public:
     Message();
 
     /// New text, re-centred, fade restarted.
-    void show(const std::string& text);
+    void show(std::string_view text);
     const sf::Text& getText() const { return text_; }
 
     /// The message of the running scene, or null until the first prompt.

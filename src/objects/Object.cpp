@@ -2,6 +2,7 @@
 
 #include "core/ImageManager.hpp"
 #include "core/RenderWindowUser.hpp"
+#include "objects/Scene.hpp"
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 
@@ -15,6 +16,9 @@ void Object::onAdded()
 
 void Object::onRemoved()
 {
+    // Listeners drop what they hold of it before it goes.
+    if (scene_)
+        scene_->events().raise(ObjectRemoved{this});
     unload();
     sprite_.reset();
 }

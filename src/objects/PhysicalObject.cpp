@@ -1,7 +1,6 @@
 #include "objects/PhysicalObject.hpp"
 
 #include "core/RenderWindowUser.hpp"
-#include "objects/EffectEvents.hpp"
 #include "objects/PhysicalScene.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -72,7 +71,6 @@ void PhysicalObject::setVelocity(float vx, float vy)
 
 void PhysicalObject::onRemoved()
 {
-    EffectEvents::objectRemoved(*this);
     Object::onRemoved();
     if (!body_)
         return;
@@ -121,7 +119,7 @@ void PhysicalObject::draw()
 
 void PhysicalObject::drawDebugShapes()
 {
-    if (!(debugDraw_ || debugDrawAll_) || !body_ || !RenderWindowUser::getWindow())
+    if (!debugDrawAll_ || !body_ || !RenderWindowUser::getWindow())
         return;
     RenderWindowUser* window = RenderWindowUser::instance();
     for (const b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext())

@@ -28,6 +28,7 @@ void Scene::update()
         object->update();
     }
     onUpdate();
+    events_.raise(FrameEnded{});
 }
 
 void Scene::draw()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/StackedScene.hpp"
+#include "objects/GameEvents.hpp"
 #include "objects/Object.hpp"
 
 #include <memory>
@@ -45,6 +46,10 @@ public:
     std::size_t getObjectCount() const { return objects_.size(); }
     Object* getObject(std::size_t index) const { return objects_[index].get(); }
 
+    /// What happens in this scene, for whatever shows, plays or counts it.
+    GameEvents& events() { return events_; }
+    const GameEvents& events() const { return events_; }
+
     // scene hooks
     /// Right after the scene is pushed; creates its content.
     void onEnter() override {}
@@ -59,6 +64,7 @@ private:
     void sortByDepth();
 
     std::vector<std::unique_ptr<Object>> objects_;
+    GameEvents events_;
     bool finished_ = false;
     bool paused_ = false;
 };

@@ -3,11 +3,11 @@
 #include "actors/Player.hpp"
 #include "core/EventHandler.hpp"
 #include "core/SceneManager.hpp"
-#include "core/SoundEvents.hpp"
 #include "effects/Effects.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
+#include "hud/PlayerNotices.hpp"
 #include "menus/PauseMenu.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "scenes/HotkeyHandler.hpp"
@@ -15,16 +15,19 @@
 namespace Scenes::Test
 {
 
-TestScene::TestScene() : recorder_("") {}
+TestScene::TestScene(GameServices services) : services_(services), sounds_(services.sound), recorder_("") {}
 
 TestScene::~TestScene() = default;
 
 void TestScene::onEnter()
 {
     createWorld();
+    // Listeners first: the level's loading already raises events (the first round, the player's arrival).
+    events().subscribe(&sounds_);
+    notices_ = std::make_unique<PlayerNotices>(*this);
     levelLoader_.setOwner(this);
     levelLoader_.loadLevel(levelFile_);
-    SoundEvents::instance()->setAmbient(true);
+    sounds_.setAmbient(true);
     Effects::addTo(*this);
     if (!withHud_)
         return;
@@ -39,8 +42,8 @@ void TestScene::onEnter()
 
 void TestScene::onExit()
 {
-    SoundEvents::instance()->setAmbient(false);
-    SoundEvents::instance()->setPaused(false);
+    sounds_.setAmbient(false);
+    sounds_.setPaused(false);
     if (withHud_)
         recorder_.finish();
     destroyWorld();
@@ -51,7 +54,7 @@ void TestScene::update()
     const bool paused = pauseMenu_ && !pauseMenu_->update();
     setPaused(paused);
     // Effects stop and the ambient loop dims while the menu is up.
-    SoundEvents::instance()->setPaused(paused);
+    sounds_.setPaused(paused);
     PhysicalScene::update();
 }
 
@@ -78,7 +81,7 @@ void TestScene::restart()
 {
     SceneManager* manager = getManager();
     manager->requestPop();
-    manager->push(std::make_unique<TestScene>());
+    manager->push(std::make_unique<TestScene>(services_));
 }
 
 void TestScene::play(const std::string& levelFile)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/GameServices.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "game/level/LevelLoader.hpp"
+#include "objects/GameSounds.hpp"
 #include "objects/PhysicalScene.hpp"
 #include "scenes/GameRecorder.hpp"
 
@@ -9,6 +11,7 @@
 #include <memory>
 
 class PauseMenu;
+class PlayerNotices;
 
 namespace Scenes::Test
 {
@@ -18,7 +21,7 @@ class TestScene : public PhysicalScene
 {
 public:
     /// Reloads the weapon definitions; throws when they cannot be read.
-    TestScene();
+    explicit TestScene(GameServices services = {});
     ~TestScene() override;
 
     // per frame, called by the scene stack
@@ -51,6 +54,7 @@ public:
     /// Null without the HUD.
     const PauseMenu* getPauseMenu() const { return pauseMenu_.get(); }
     const GameRecorder& getRecorder() const { return recorder_; }
+    const GameSounds& getSounds() const { return sounds_; }
 
 private:
     /// Puts the level's record under the game-over notices once the game is in the records.
@@ -60,6 +64,9 @@ private:
     /// What the Level page does with a choice; nothing in a watched game.
     std::function<void(const std::string&)> levelChoice();
 
+    GameServices services_;
+    GameSounds sounds_;
+    std::unique_ptr<PlayerNotices> notices_;
     LevelLoader levelLoader_;
     std::string levelFile_ = CurrentLevel::file();
     bool withHud_ = true;

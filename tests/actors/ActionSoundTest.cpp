@@ -248,7 +248,7 @@ TEST(ActionSoundTest, EachActionRaisesItsCues)
     for (const Case& c : cases)
     {
         BuildingSandbox building;
-        ScopedSoundRecorder recorder;
+        ScopedSoundRecorder recorder(*building.scene);
         c.act(building);
         EXPECT_EQ(cueNames(heard(recorder)), cueNames(c.cues)) << c.action;
     }
@@ -257,7 +257,7 @@ TEST(ActionSoundTest, EachActionRaisesItsCues)
 TEST(ActionSoundTest, AShotPlaysItsWeaponsSoundWhereThePlayerStands)
 {
     BuildingSandbox building;
-    ScopedSoundRecorder recorder;
+    ScopedSoundRecorder recorder(*building.scene);
     Player* player = building.player(PLAYER_AT.x, PLAYER_AT.y);
     building.harness.frame();
     const sf::Vector2f at = player->getPosition();
@@ -275,7 +275,7 @@ TEST(ActionSoundTest, AShotPlaysItsWeaponsSoundWhereThePlayerStands)
 TEST(ActionSoundTest, ZombiesGroanWithTheirKindsSoundOnTheSoundsOwnClock)
 {
     BuildingSandbox building;
-    ScopedSoundRecorder recorder;
+    ScopedSoundRecorder recorder(*building.scene);
     building.player(900.0f, 700.0f)->getBody()->SetType(b2_staticBody);
     const char* kinds[] = {"walker", "runner", "brute"};
     std::vector<Zombie*> zombies;

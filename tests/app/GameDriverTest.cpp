@@ -7,7 +7,6 @@
 #include "core/EventHandler.hpp"
 #include "core/Input.hpp"
 #include "core/SceneManager.hpp"
-#include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "menus/PauseMenu.hpp"
 #include "objects/PhysicalObject.hpp"
@@ -125,7 +124,7 @@ std::string contentsOf(const std::string& path)
 class DrivenGame : public EventFilter
 {
 public:
-    explicit DrivenGame(const GameOptions& options) : application_(0, nullptr)
+    explicit DrivenGame(const GameOptions& options, SoundSink* sound = nullptr) : application_(0, nullptr)
     {
         SceneManager::instance()->popAll();
         Input::destroyInstance();
@@ -135,7 +134,9 @@ public:
         driver_ = std::make_unique<GameDriver>(options, LEVEL_FILE, log_);
         EventHandler::instance()->setFilter(this);
         application_.addFrameHook(driver_.get());
-        application_.initHeadless(std::make_unique<Scenes::Test::TestScene>());
+        GameServices services;
+        services.sound = sound;
+        application_.initHeadless(std::make_unique<Scenes::Test::TestScene>(services));
     }
     ~DrivenGame() override
     {
@@ -169,22 +170,6 @@ private:
     std::ostringstream log_;
     std::unique_ptr<GameDriver> driver_;
     std::vector<sf::Event> window_;
-};
-
-/// Puts back the sound sink that was there before the test.
-class SinkSwap
-{
-public:
-    explicit SinkSwap(SoundSink* sink) : previous_(SoundEvents::instance()->getSink())
-    {
-        SoundEvents::instance()->setSink(sink);
-    }
-    ~SinkSwap() { SoundEvents::instance()->setSink(previous_); }
-    SinkSwap(const SinkSwap&) = delete;
-    SinkSwap& operator=(const SinkSwap&) = delete;
-
-private:
-    SoundSink* previous_;
 };
 
 GameOptions botOptions(const std::string& recording)
@@ -431,8 +416,7 @@ TEST(GameDriverTest, APlayersRecordingPlaysBackInTheSimAsTheGameWent)
     RunTotals totals;
     {
         SoundLog sounds(heard);
-        const SinkSwap sink(&sounds);
-        DrivenGame game(options);
+        DrivenGame game(options, &sounds);
         Bot hands;
         for (std::int64_t frame = 0; frame < FRAMES; ++frame)
         {

@@ -1,7 +1,7 @@
 #include "audio/AudioPlayer.hpp"
 
 #include "audio/SoundPlacement.hpp"
-#include "core/SoundEvents.hpp"
+#include "objects/GameSounds.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "game/data/ZombieRegistry.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -188,17 +188,16 @@ TEST_F(AudioPlayerTest, PauseSilencesEffectsAndDimsTheAmbientLoop)
     ASSERT_NE(voice, nullptr);
     const float ambient = player_.ambientVolume();
 
-    SoundEvents::instance()->setSink(&player_);
-    SoundEvents::instance()->setPaused(true);
+    GameSounds sounds(&player_);
+    sounds.setPaused(true);
     EXPECT_EQ(voice->sound.getStatus(), sf::Sound::Paused);
     EXPECT_NEAR(player_.ambientVolume(), ambient * PAUSED_AMBIENT, 1e-3f);
     EXPECT_EQ(playFrame({eventAt(SoundCue::SHOT, LISTENER)}), nullptr) << "nothing starts while paused";
 
-    SoundEvents::instance()->setPaused(false);
+    sounds.setPaused(false);
     EXPECT_EQ(voice->sound.getStatus(), sf::Sound::Playing);
     EXPECT_NEAR(player_.ambientVolume(), ambient, 1e-3f);
     EXPECT_NE(playFrame({eventAt(SoundCue::SHOT, LISTENER)}), nullptr);
-    SoundEvents::instance()->setSink(nullptr);
     player_.setAmbient(false);
 }
 
@@ -237,10 +236,10 @@ TEST(AudioPlayerGameTest, TheBotPlaysTheSameGameWithTheSoundOn)
 
     AudioPlayer player;
     ASSERT_TRUE(player.hasDevice());
-    SoundEvents::instance()->setSink(&player);
     std::ostringstream heardOut;
-    const SimResult heard = SimRunner(SimOptions::parse(arguments), heardOut).run();
-    SoundEvents::instance()->setSink(nullptr);
+    SimRunner heardRun(SimOptions::parse(arguments), heardOut);
+    heardRun.setSoundSink(&player);
+    const SimResult heard = heardRun.run();
 
     EXPECT_EQ(heard.log, silent.log);
     EXPECT_EQ(heard.totals.points, silent.totals.points);

@@ -13,7 +13,7 @@ namespace
 {
 using Log = std::vector<std::string>;
 
-Log& events()
+Log& happenings()
 {
     static Log log;
     return log;
@@ -21,7 +21,7 @@ Log& events()
 
 bool logged(const std::string& entry)
 {
-    return std::find(events().begin(), events().end(), entry) != events().end();
+    return std::find(happenings().begin(), happenings().end(), entry) != happenings().end();
 }
 
 int& deletedScenes()
@@ -37,7 +37,7 @@ public:
     explicit Marker(const std::string& name) : Object(name) {}
 
 protected:
-    void draw() override { events().push_back("draw " + getName()); }
+    void draw() override { happenings().push_back("draw " + getName()); }
 };
 
 class NamedScene : public Scene
@@ -50,15 +50,15 @@ public:
     }
     ~NamedScene() override
     {
-        events().push_back("delete " + name_);
+        happenings().push_back("delete " + name_);
         ++deletedScenes();
     }
 
-    void onEnter() override { events().push_back("enter " + name_); }
-    void onExit() override { events().push_back("exit " + name_); }
+    void onEnter() override { happenings().push_back("enter " + name_); }
+    void onExit() override { happenings().push_back("exit " + name_); }
     void onUpdate() override
     {
-        events().push_back("update " + name_);
+        happenings().push_back("update " + name_);
         if (finishOnUpdate_)
             finish();
     }
@@ -74,7 +74,7 @@ protected:
     void SetUp() override
     {
         manager_->popAll();
-        events().clear();
+        happenings().clear();
         deletedScenes() = 0;
     }
     void TearDown() override { manager_->popAll(); }
@@ -87,7 +87,7 @@ TEST_F(SceneManagerTest, PushOnAnEmptyStackEntersAtOnce)
 {
     manager_->push(std::make_unique<NamedScene>("first"));
 
-    EXPECT_EQ(events(), (Log{"enter first"}));
+    EXPECT_EQ(happenings(), (Log{"enter first"}));
     ASSERT_EQ(manager_->size(), 1u);
     EXPECT_EQ(manager_->top()->getManager(), manager_);
 }
@@ -96,16 +96,16 @@ TEST_F(SceneManagerTest, PushOnTopOfASceneWaitsForTheNextUpdate)
 {
     manager_->push(std::make_unique<NamedScene>("base"));
     StackedScene* base = manager_->top();
-    events().clear();
+    happenings().clear();
 
     manager_->push(std::make_unique<NamedScene>("menu"));
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(happenings().empty());
     EXPECT_EQ(manager_->size(), 1u);
     EXPECT_EQ(manager_->top(), base);
 
     manager_->update();
     // The new scene runs its first frame in the update that entered it; the one below is idle.
-    EXPECT_EQ(events(), (Log{"enter menu", "update menu", "draw menu"}));
+    EXPECT_EQ(happenings(), (Log{"enter menu", "update menu", "draw menu"}));
     EXPECT_EQ(manager_->size(), 2u);
 }
 
@@ -114,46 +114,46 @@ TEST_F(SceneManagerTest, PopAndPushInOneFrameReplaceTheTop)
     manager_->push(std::make_unique<NamedScene>("base"));
     manager_->push(std::make_unique<NamedScene>("old"));
     manager_->update();
-    events().clear();
+    happenings().clear();
 
     manager_->requestPop();
     manager_->push(std::make_unique<NamedScene>("new"));
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(happenings().empty());
     manager_->update();
 
-    EXPECT_EQ(events(), (Log{"exit old", "delete old", "enter new", "update new", "draw new"}));
+    EXPECT_EQ(happenings(), (Log{"exit old", "delete old", "enter new", "update new", "draw new"}));
     EXPECT_EQ(manager_->size(), 2u);
 }
 
 TEST_F(SceneManagerTest, PoppingTheOnlySceneEmptiesTheStackAndDrawsNothing)
 {
     manager_->push(std::make_unique<NamedScene>("only"));
-    events().clear();
+    happenings().clear();
 
     manager_->requestPop();
     EXPECT_EQ(manager_->size(), 1u);
     manager_->update();
 
-    EXPECT_EQ(events(), (Log{"exit only", "delete only"}));
+    EXPECT_EQ(happenings(), (Log{"exit only", "delete only"}));
     EXPECT_FALSE(manager_->hasScenes());
     EXPECT_EQ(manager_->top(), nullptr);
 
     manager_->update();
-    EXPECT_EQ(events().size(), 2u);
+    EXPECT_EQ(happenings().size(), 2u);
 }
 
 TEST_F(SceneManagerTest, SecondPushBeforeAnUpdateReleasesTheFirstUnentered)
 {
     manager_->push(std::make_unique<NamedScene>("base"));
-    events().clear();
+    happenings().clear();
 
     manager_->push(std::make_unique<NamedScene>("dropped"));
     manager_->push(std::make_unique<NamedScene>("kept"));
     EXPECT_EQ(deletedScenes(), 1);
-    EXPECT_EQ(events(), (Log{"delete dropped"}));
+    EXPECT_EQ(happenings(), (Log{"delete dropped"}));
 
     manager_->update();
-    EXPECT_EQ(events(), (Log{"delete dropped", "enter kept", "update kept", "draw kept"}));
+    EXPECT_EQ(happenings(), (Log{"delete dropped", "enter kept", "update kept", "draw kept"}));
     EXPECT_EQ(manager_->size(), 2u);
     EXPECT_EQ(deletedScenes(), 1);
 }
@@ -164,7 +164,7 @@ TEST_F(SceneManagerTest, FinishedSceneRestsOneFrameThenIsPopped)
     manager_->push(std::make_unique<NamedScene>("dialog", true));
     manager_->update();
     ASSERT_TRUE(manager_->top()->isFinished());
-    events().clear();
+    happenings().clear();
 
     // The update that sees the finished scene neither updates nor draws it and only asks for the pop.
     manager_->update();
@@ -185,12 +185,12 @@ TEST_F(SceneManagerTest, PopAllClosesTopFirstAndDropsPendingWork)
     manager_->update();
     manager_->push(std::make_unique<NamedScene>("pending"));
     manager_->requestPop();
-    events().clear();
+    happenings().clear();
 
     manager_->popAll();
 
-    EXPECT_EQ(events(), (Log{"exit top", "delete top", "exit base", "delete base", "delete pending"}));
+    EXPECT_EQ(happenings(), (Log{"exit top", "delete top", "exit base", "delete base", "delete pending"}));
     manager_->update();
-    EXPECT_EQ(events().size(), 5u);
+    EXPECT_EQ(happenings().size(), 5u);
     EXPECT_FALSE(manager_->hasScenes());
 }

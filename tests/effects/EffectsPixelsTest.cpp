@@ -77,16 +77,17 @@ protected:
         const sf::Vector2f at = player_->getPosition();
         for (int i = 0; i < 3; ++i)
         {
-            Zombie* zombie = scene_->addObject(ZombieRegistry::instance()->createZombie("walker"));
+            Zombie* zombie = scene_->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition("walker")));
             zombie->setPosition(at.x - 150.0f + 150.0f * static_cast<float>(i), at.y - 140.0f);
             zombie->getBody()->SetType(b2_staticBody);
             zombies_.push_back(zombie);
         }
-        EffectEvents::zombieHit(*zombies_[0], {0.0f, -900.0f}, true);
-        EffectEvents::boardsHit({at.x + 120.0f, at.y - 40.0f, 60.0f, 20.0f}, true);
+        GameEvents& events = scene_->events();
+        events.raise(ZombieKilled{0, zombies_[0], zombies_[0]->getPosition(), {0.0f, -900.0f}});
+        events.raise(WindowHit{{at.x + 120.0f, at.y - 40.0f, 60.0f, 20.0f}, {}, false, true});
         game_.frame(25);
         for (Zombie* zombie : zombies_)
-            EffectEvents::zombieHit(*zombie, {400.0f, -800.0f}, false);
+            events.raise(ZombieHit{0, zombie, zombie->getPosition(), {400.0f, -800.0f}, false});
         player_->getWeapon() = WeaponRegistry::instance()->getWeapon("rifle");
         game_.pressButton(sf::Mouse::Left);
         game_.frame();

@@ -54,7 +54,7 @@ TEST_F(ZombieRegistryTest, ZombieIsBuiltFromFieldsReadLikeTheCNumberFunctions)
                                       "<image>" +
                                           std::string(WALKER_IMAGE) + "</image>")));
 
-    const std::unique_ptr<Zombie> walker = registry_->createZombie("walker");
+    const std::unique_ptr<Zombie> walker = Zombie::fromDefinition(registry_->getDefinition("walker"));
 
     EXPECT_EQ(walker->getKindName(), "walker");
     EXPECT_FLOAT_EQ(walker->getHealth(), 150.5f);
@@ -73,7 +73,7 @@ TEST_F(ZombieRegistryTest, LaterDefinitionOfAKindReplacesTheEarlierOne)
     load(zombiesFile(zombie("walker", "<health>100</health>" + image) +
                      zombie("walker", "<health>50</health>" + image)));
 
-    EXPECT_FLOAT_EQ(registry_->createZombie("walker")->getHealth(), 50.0f);
+    EXPECT_FLOAT_EQ(Zombie::fromDefinition(registry_->getDefinition("walker"))->getHealth(), 50.0f);
     EXPECT_EQ(registry_->getZombies().size(), 1u);
 }
 
@@ -84,13 +84,13 @@ TEST_F(ZombieRegistryTest, ReloadReadsTheFileInPlaceOfWhatWasKnown)
 
     registry_->reloadFile(
         GameHarness::writeFile("zombies.xml", zombiesFile(zombie("walker", "<health>40</health>" + image))));
-    EXPECT_FLOAT_EQ(registry_->createZombie("walker")->getHealth(), 40.0f);
+    EXPECT_FLOAT_EQ(Zombie::fromDefinition(registry_->getDefinition("walker"))->getHealth(), 40.0f);
     EXPECT_FALSE(registry_->hasZombie("ghoul"));
 
     // A file that cannot be read changes nothing.
     const std::string missing = "no/such/zombies.xml";
     EXPECT_EQ(thrownMessage([&] { registry_->reloadFile(missing); }), "Could not load zombie data: " + missing);
-    EXPECT_FLOAT_EQ(registry_->createZombie("walker")->getHealth(), 40.0f);
+    EXPECT_FLOAT_EQ(Zombie::fromDefinition(registry_->getDefinition("walker"))->getHealth(), 40.0f);
 }
 
 TEST_F(ZombieRegistryTest, OnlyTheExactNameMakesAZombie)
@@ -98,9 +98,9 @@ TEST_F(ZombieRegistryTest, OnlyTheExactNameMakesAZombie)
     load(zombiesFile(zombie("walker", "<image>" + std::string(WALKER_IMAGE) + "</image>")));
 
     for (const std::string name : {"Walker", " walker", "walker ", "runner", ""})
-        EXPECT_EQ(thrownMessage([&] { registry_->createZombie(name); }), "Could not load zombie: " + name)
+        EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition(name)); }), "Could not load zombie: " + name)
             << "'" << name << "'";
-    EXPECT_EQ(thrownMessage([&] { registry_->createZombie("walker"); }), "no exception");
+    EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition("walker")); }), "no exception");
 }
 
 TEST_F(ZombieRegistryTest, MissingImageIsReportedWhenAZombieIsMade)
@@ -109,7 +109,7 @@ TEST_F(ZombieRegistryTest, MissingImageIsReportedWhenAZombieIsMade)
     EXPECT_EQ(thrownMessage([&] { load(zombiesFile(zombie("ghost", "<image>" + image + "</image>"))); }),
               "no exception");
 
-    EXPECT_EQ(thrownMessage([&] { registry_->createZombie("ghost"); }), "Could not load resource: " + image);
+    EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition("ghost")); }), "Could not load resource: " + image);
 }
 
 TEST_F(ZombieRegistryTest, BadFilesAreRefusedWithAClearMessage)

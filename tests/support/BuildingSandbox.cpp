@@ -62,7 +62,7 @@ Player* BuildingSandbox::player(float x, float y)
 
 Zombie* BuildingSandbox::zombie(const std::string& kind, float x, float y)
 {
-    Zombie* added = scene->addObject(ZombieRegistry::instance()->createZombie(kind));
+    Zombie* added = scene->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition(kind)));
     added->setPosition(x, y);
     return added;
 }

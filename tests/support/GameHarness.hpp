@@ -2,10 +2,12 @@
 
 #include "core/Application.hpp"
 #include "game/level/LevelLoader.hpp"
+#include "hud/PlayerNotices.hpp"
 #include "objects/PhysicalScene.hpp"
 
 #include <SFML/Window/Event.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +16,20 @@ namespace Scenes::Test
 class TestScene;
 }
 
-/// A physics world and nothing else; objects are added by the test.
+/// A physics world and the HUD's notices of the player's events, nothing else; objects are added by the test.
 class SandboxScene : public PhysicalScene
 {
 public:
-    void onEnter() override { createWorld(); }
+    void onEnter() override
+    {
+        createWorld();
+        notices_ = std::make_unique<PlayerNotices>(*this);
+    }
     void onExit() override { destroyWorld(); }
     void onUpdate() override { stepPhysics(); }
+
+private:
+    std::unique_ptr<PlayerNotices> notices_;
 };
 
 /// Drives real frames of a real scene without a window: the frame loop of the game with input

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "core/SoundEvents.hpp"
 #include "core/SoundRandom.hpp"
 #include "core/SoundRecorder.hpp"
+#include "objects/GameSounds.hpp"
+#include "objects/Scene.hpp"
 
-/// Records the game's sound events for the life of the scope, with the sound's own generator seeded, and
-/// puts back the sink that was there before.
+/// Records the sounds of a scene's game events for the life of the scope, with the sound's own generator
+/// seeded.
 class ScopedSoundRecorder : public SoundRecorder
 {
 public:
-    explicit ScopedSoundRecorder(unsigned seed = 1) : previous_(SoundEvents::instance()->getSink())
+    explicit ScopedSoundRecorder(Scene& scene, unsigned seed = 1) : scene_(scene), sounds_(this)
     {
         seedSoundRandomForTests(seed);
-        SoundEvents::instance()->setSink(this);
+        scene_.events().subscribe(&sounds_);
     }
-    ~ScopedSoundRecorder() override { SoundEvents::instance()->setSink(previous_); }
+    ~ScopedSoundRecorder() override { scene_.events().unsubscribe(&sounds_); }
     ScopedSoundRecorder(const ScopedSoundRecorder&) = delete;
     ScopedSoundRecorder& operator=(const ScopedSoundRecorder&) = delete;
 
 private:
-    SoundSink* previous_;
+    Scene& scene_;
+    GameSounds sounds_;
 };

@@ -11,7 +11,6 @@
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
-#include "core/SoundEvents.hpp"
 #include "core/SoundRandom.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
@@ -26,19 +25,6 @@
 
 namespace
 {
-/// Puts back the sound sink that was there before the run, however the run ends.
-class SinkRestorer
-{
-public:
-    SinkRestorer() : previous_(SoundEvents::instance()->getSink()) {}
-    ~SinkRestorer() { SoundEvents::instance()->setSink(previous_); }
-    SinkRestorer(const SinkRestorer&) = delete;
-    SinkRestorer& operator=(const SinkRestorer&) = delete;
-
-private:
-    SoundSink* previous_;
-};
-
 /// Input and scene stack as a fresh process has them, so that runs in one process repeat each other.
 void resetGameState()
 {
@@ -92,9 +78,10 @@ SimResult SimRunner::run()
     if (!options_.recordFile.empty())
         recording.emplace(options_.recordFile, seed, RecordingHeader::stampOf(options_.levelFile));
     std::optional<SoundLog> sounds;
-    const SinkRestorer restoreSink;
+    GameServices services;
+    services.sound = soundSink_;
     if (!options_.soundFile.empty())
-        SoundEvents::instance()->setSink(&sounds.emplace(options_.soundFile));
+        services.sound = &sounds.emplace(options_.soundFile);
     // A replay carries its own F5 presses; stopping or pressing more would change the run.
     const bool replaying = options_.source == SimOptions::Source::REPLAY;
 
@@ -104,7 +91,7 @@ SimResult SimRunner::run()
     // The sound's own generator too, so that a sound log repeats with its run.
     seedSoundRandomForTests(seed);
     Application application(0, nullptr);
-    application.initHeadless(std::make_unique<Scenes::Test::TestScene>());
+    application.initHeadless(std::make_unique<Scenes::Test::TestScene>(services));
 
     RunLog log(out_);
     const auto started = std::chrono::steady_clock::now();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class SoundSink;
+
 /// What a finished run reports.
 struct SimResult
 {
@@ -26,8 +28,11 @@ public:
 
     /// Throws Exception for unreadable inputs or an unwritable recording, as the game does for bad data.
     SimResult run();
+    /// Where the game's sounds go when no sound file is asked for (none by default); borrowed.
+    void setSoundSink(SoundSink* sink) { soundSink_ = sink; }
 
 private:
     SimOptions options_;
     std::ostream& out_;
+    SoundSink* soundSink_ = nullptr;
 };

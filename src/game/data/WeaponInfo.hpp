@@ -2,12 +2,11 @@
 
 #include "core/SoundCatalogue.hpp"
 #include "core/Timer.hpp"
+#include "game/data/BulletDef.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-class Bullet;
 class Picture;
 
 enum FiringMode
@@ -41,10 +40,10 @@ struct WeaponInfo
     Timer fireTimer;
     Timer reloadTimer;
 
-    // the carried weapon; fire, reload and addAmmo are defined with the actors (actors/WeaponOperations.cpp)
+    // the carried weapon
     bool canFire() const;
-    /// One bullet, not yet in a scene; the caller aims and adds it.
-    std::unique_ptr<Bullet> fire();
+    /// Spends a round and hands back what its bullet is made of; the caller builds, aims and adds it.
+    BulletDef fire();
     /// Starts (or restarts) a whole-clip reload when the clip is not full and the reserve holds a clip.
     void reload();
     bool isReloading() const { return !reloadTimer.isExpired(); }

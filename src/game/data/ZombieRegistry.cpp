@@ -40,3 +40,11 @@ void ZombieRegistry::reloadFile(const std::string& path)
     fresh.loadFile(path);
     zombies_ = std::move(fresh.zombies_);
 }
+
+const ZombieInfo& ZombieRegistry::getDefinition(const std::string& name) const
+{
+    auto found = zombies_.find(name);
+    if (found == zombies_.end())
+        throw Exception("Could not load zombie: " + name);
+    return found->second;
+}

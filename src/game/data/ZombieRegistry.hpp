@@ -4,10 +4,7 @@
 #include "game/data/ZombieInfo.hpp"
 
 #include <map>
-#include <memory>
 #include <string>
-
-class Zombie;
 
 constexpr const char* ZOMBIES_FILE = "data/xml/zombies.xml";
 
@@ -21,9 +18,8 @@ public:
     void reloadFile(const std::string& path);
     /// Forgets every definition: for tools that read many files in one process.
     void clear() { zombies_.clear(); }
-    /// A new zombie of that kind with its picture; throws when the kind is not defined. Defined with the
-    /// actors (actors/ZombieCreation.cpp).
-    std::unique_ptr<Zombie> createZombie(const std::string& name) const;
+    /// The kind's definition, for the actors to build a zombie from; throws when the kind is not defined.
+    const ZombieInfo& getDefinition(const std::string& name) const;
     bool hasZombie(const std::string& name) const { return zombies_.count(name) != 0; }
     const std::map<std::string, ZombieInfo>& getZombies() const { return zombies_; }
 

@@ -1,7 +1,6 @@
 #include "game/rounds/ZombieSpawnController.hpp"
 
 #include "core/Random.hpp"
-#include "core/SoundEvents.hpp"
 #include "game/data/ZombieRegistry.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -44,7 +43,7 @@ void ZombieSpawnController::load()
     auto counter = std::make_unique<RoundCounter>();
     RoundCounter::current = counter.get();
     getScene()->addObject(std::move(counter));
-    SoundEvents::instance()->raise(SoundCue::ROUND_START, getPosition());
+    getScene()->events().raise(RoundStarted{RoundCounter::current->getRound(), getPosition()});
 }
 
 SpawnList* ZombieSpawnController::currentSpawnList()
@@ -87,8 +86,8 @@ void ZombieSpawnController::spawnOne()
 void ZombieSpawnController::startNextRound()
 {
     RoundCounter::current->advance();
-    SoundEvents::instance()->raise(SoundCue::ROUND_START, getPosition());
     const std::size_t round = RoundCounter::current->getRound();
+    getScene()->events().raise(RoundStarted{static_cast<std::uint32_t>(round), getPosition()});
     if (round > roundTemplates_.size())
         roundRemaining_.back() = roundTemplates_.back();
     spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round));
