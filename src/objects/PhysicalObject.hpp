@@ -73,7 +73,6 @@ public:
     virtual void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact);
     b2Body* getBody() const { return body_; }
 
-    void setDebugDraw(bool on) { debugDraw_ = on; }
     static void setDebugDrawAll(bool on) { debugDrawAll_ = on; }
     static bool isDebugDrawAll() { return debugDrawAll_; }
 
@@ -91,7 +90,6 @@ protected:
     b2Body* body_ = nullptr;
 
 private:
-    bool debugDraw_ = false;
     static inline bool debugDrawAll_ = false;
 };
 

@@ -14,8 +14,8 @@ void HotkeyHandler::tick()
     Input* input = Input::instance();
     if (input->wasKeyPressed(sf::Keyboard::F9))
     {
-        debugDrawOn = !debugDrawOn;
-        PhysicalObject::setDebugDrawAll(debugDrawOn);
+        debugDrawOn_ = !debugDrawOn_;
+        PhysicalObject::setDebugDrawAll(debugDrawOn_);
     }
     if (input->wasKeyPressed(sf::Keyboard::F5) && restart_)
         restart_();

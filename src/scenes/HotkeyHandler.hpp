@@ -12,12 +12,10 @@ public:
     /// Every new game starts with the shapes hidden; restart starts the fresh game.
     explicit HotkeyHandler(std::function<void()> restart);
 
-    bool isDebugDrawOn() const { return debugDrawOn; }
-
 protected:
     void tick() override;
 
 private:
     std::function<void()> restart_;
-    bool debugDrawOn = false;
+    bool debugDrawOn_ = false;
 };
