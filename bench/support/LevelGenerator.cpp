@@ -21,7 +21,7 @@ BenchLevel LevelGenerator::building(const std::string& name, int columns, int ro
 
     auto segment = [&](int column, int row, int length, bool vertical)
     {
-        const int doorAt = std::uniform_int_distribution<int>(2, length - 4)(random_);
+        const int doorAt = random_.uniformInt(2, length - 4);
         const int after = length - doorAt - 2;
         const int along[3] = {0, doorAt, doorAt + 2};
         const int extent[3] = {doorAt, 2, after};
@@ -43,8 +43,8 @@ BenchLevel LevelGenerator::building(const std::string& name, int columns, int ro
         for (int room = 0; room < roomColumns; ++room)
             segment(room * roomSize, wall * roomSize, roomSize + 1, false);
 
-    std::uniform_int_distribution<int> size(1, 3);
-    std::uniform_int_distribution<int> offset(3, roomSize - 6);
+    const auto size = [&](Random& r) { return r.uniformInt(1, 3); };
+    const auto offset = [&](Random& r) { return r.uniformInt(3, roomSize - 6); };
     for (int roomRow = 0; roomRow < roomRows; ++roomRow)
         for (int roomColumn = 0; roomColumn < roomColumns; ++roomColumn)
             for (int piece = 0; piece < 3; ++piece)
@@ -91,7 +91,7 @@ BenchLevel LevelGenerator::maze(int size)
             stack.pop_back();
             continue;
         }
-        const int d = options[std::uniform_int_distribution<int>(0, count - 1)(random_)];
+        const int d = options[random_.uniformInt(0, count - 1)];
         const int nx = x + stepX[d];
         const int ny = y + stepY[d];
         visited[ny * nodes + nx] = 1;
@@ -99,7 +99,7 @@ BenchLevel LevelGenerator::maze(int size)
               stepY[d] ? PITCH + 3 : 3);
         stack.push_back(ny * nodes + nx);
     }
-    std::uniform_int_distribution<int> node(1, nodes - 2);
+    const auto node = [&](Random& r) { return r.uniformInt(1, nodes - 2); };
     for (int hole = 0; hole < nodes * nodes / 20; ++hole)
         carve(node(random_) * PITCH, node(random_) * PITCH + 1, 1, 3);
     BenchLevel level("maze" + std::to_string(size), size, size);
@@ -111,8 +111,8 @@ BenchLevel LevelGenerator::maze(int size)
 BenchLevel LevelGenerator::openField(int size)
 {
     BenchLevel level("open" + std::to_string(size), size, size);
-    std::uniform_int_distribution<int> position(0, size - 1);
-    std::uniform_int_distribution<int> extent(1, 12);
+    const auto position = [&](Random& r) { return r.uniformInt(0, size - 1); };
+    const auto extent = [&](Random& r) { return r.uniformInt(1, 12); };
     const int obstacles = size * size / 105;
     for (int obstacle = 0; obstacle < obstacles; ++obstacle)
         level.addCells(position(random_), position(random_), extent(random_), extent(random_), false);
@@ -129,7 +129,7 @@ BenchLevel LevelGenerator::caves(int size)
     constexpr int BECOMES_WALL = 5;
     constexpr int BECOMES_FLOOR = 4;
     std::vector<std::string> lines(size, std::string(size, FLOOR));
-    std::uniform_int_distribution<int> percent(0, 99);
+    const auto percent = [&](Random& r) { return r.uniformInt(0, 99); };
     for (int row = 0; row < size; ++row)
         for (int column = 0; column < size; ++column)
         {
@@ -161,8 +161,8 @@ BenchLevel LevelGenerator::caves(int size)
 void LevelGenerator::addSealedRoom(BenchLevel& level, std::vector<std::string>* lines)
 {
     // A ring of wall seals whatever stands inside it; what it cuts through outside may be cut off too.
-    std::uniform_int_distribution<int> column(2, level.columns - SEALED_ROOM - 2);
-    std::uniform_int_distribution<int> row(2, level.rows - SEALED_ROOM - 2);
+    const auto column = [&](Random& r) { return r.uniformInt(2, level.columns - SEALED_ROOM - 2); };
+    const auto row = [&](Random& r) { return r.uniformInt(2, level.rows - SEALED_ROOM - 2); };
     const int left = column(random_);
     const int top = row(random_);
     if (lines)

@@ -2,8 +2,9 @@
 
 #include "BenchLevel.hpp"
 
+#include "core/Random.hpp"
+
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,5 @@ private:
     void addSealedRoom(BenchLevel& level, std::vector<std::string>* lines);
     void addRuns(BenchLevel& level, const std::vector<std::string>& lines);
 
-    std::mt19937 random_;
+    Random random_;
 };

@@ -1,5 +1,6 @@
 #include "Scenario.hpp"
 
+#include "core/Random.hpp"
 #include "game/nav/LevelGraph.hpp"
 
 #include <SFML/System/Vector2.hpp>
@@ -20,13 +21,13 @@ class Builder
 public:
     Builder(const BenchLevel& level, bool doorsOpen, std::uint32_t seed)
         : level_(level), cells_(level.freeCells(doorsOpen)), component_(level.components(doorsOpen)),
-          random_(seed), pick_(0, cells_.empty() ? 0 : cells_.size() - 1)
+          random_(seed)
     {
     }
 
     bool usable() const { return cells_.size() >= 2; }
 
-    int anyCell() { return cells_[pick_(random_)]; }
+    int anyCell() { return cells_[static_cast<std::size_t>(random_.uniformInt(0, static_cast<int>(cells_.size()) - 1))]; }
 
     /// A cell whose reachability from the given one is as asked; -1 if none turned up.
     int cellWhere(int from, bool reachable)
@@ -43,7 +44,7 @@ public:
     /// A point somewhere in the cell corner's catchment, so that rounding is exercised.
     sf::Vector2f pointNear(int cell)
     {
-        std::uniform_real_distribution<float> jitter(-12.0f, 12.0f);
+        const auto jitter = [](Random& r) { return r.uniformFloat(-12.0f, 12.0f); };
         return {(cell % level_.columns) * CELL + jitter(random_),
                 (cell / level_.columns) * CELL + jitter(random_)};
     }
@@ -77,7 +78,7 @@ public:
     /// A neighbouring cell in the same reach, or the cell itself.
     int wander(int cell)
     {
-        std::uniform_int_distribution<int> step(-1, 1);
+        const auto step = [&](Random& r) { return r.uniformInt(-1, 1); };
         const int column = cell % level_.columns + step(random_);
         const int row = cell / level_.columns + step(random_);
         if (column < 0 || row < 0 || column >= level_.columns || row >= level_.rows)
@@ -92,8 +93,7 @@ private:
     const BenchLevel& level_;
     std::vector<int> cells_;
     std::vector<int> component_;
-    std::mt19937 random_;
-    std::uniform_int_distribution<std::size_t> pick_;
+    Random random_;
     int nextDoor_ = 0;
 };
 

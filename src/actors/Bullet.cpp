@@ -50,7 +50,7 @@ void Bullet::load()
     setCentred(true);
     setDepth(DrawDepth::BULLET);
     const float angle = heading_ + 90.0f;
-    const float t = angle * 3.14159f / 180.0f;
+    const float t = angle * static_cast<float>(RULES_PI) / 180.0f;
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.bullet = true;

@@ -5,7 +5,7 @@
 #include "actors/Window.hpp"
 #include "core/MathUtil.hpp"
 #include "core/Recycler.hpp"
-#include "core/SoundRandom.hpp"
+#include "core/Random.hpp"
 #include "game/nav/LevelGraph.hpp"
 #include "objects/Scene.hpp"
 
@@ -94,7 +94,7 @@ void Zombie::load()
     windowAttackTimer_.start(ATTACK_INTERVAL);
     playerAttackTimer_.start(ATTACK_INTERVAL);
     replanTimer_.setDuration(REPLAN_FAR);
-    groanTimer_.start(soundRandomFloat(FIRST_GROAN_MIN, GROAN_MAX));
+    groanTimer_.start(soundRandom().uniformFloat(FIRST_GROAN_MIN, GROAN_MAX));
 }
 
 std::unique_ptr<Zombie> Zombie::fromDefinition(const ZombieInfo& kind)
@@ -131,7 +131,7 @@ void Zombie::groan()
     if (!groanTimer_.isExpired())
         return;
     getScene()->events().raise(ZombieGroaned{getPosition(), groanSound_});
-    groanTimer_.start(soundRandomFloat(GROAN_MIN, GROAN_MAX));
+    groanTimer_.start(soundRandom().uniformFloat(GROAN_MIN, GROAN_MAX));
 }
 
 void Zombie::replan()

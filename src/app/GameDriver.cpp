@@ -13,7 +13,6 @@
 #include "core/Random.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/SceneManager.hpp"
-#include "core/SoundRandom.hpp"
 #include "menus/PauseMenu.hpp"
 #include "objects/Scene.hpp"
 #include "prefs/PrefsFile.hpp"
@@ -113,7 +112,7 @@ GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile,
 
     seedRandomForTests(seed_);
     // The sound's own generator too, as the sim seeds it.
-    seedSoundRandomForTests(seed_);
+    soundRandom().seed(seed_);
     // A recording must aim alike in any window and in the sim; a bot aims in these units.
     Input::instance()->setCursorInScreenUnits(watching_ || recording_);
     if (watching_)
@@ -336,7 +335,7 @@ void GameDriver::startReplayOver()
     deathsHandled_ = log_.getTotals().deaths;
     source_ = std::make_unique<ScriptedInput>(script_);
     seedRandomForTests(seed_);
-    seedSoundRandomForTests(seed_);
+    soundRandom().seed(seed_);
     Input::instance()->restore(*start_);
     // The fresh scene is made after the seeding, as the game's first one is.
     if (Scenes::Test::TestScene* scene = gameScene())

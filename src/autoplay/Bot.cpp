@@ -9,6 +9,7 @@
 #include "autoplay/WorldView.hpp"
 #include "core/Camera.hpp"
 #include "core/Letterbox.hpp"
+#include "core/MathUtil.hpp"
 #include "objects/PhysicalScene.hpp"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr float PI = 3.14159265f;
 /// Share of a bullet's range within which the bot opens fire.
 constexpr float RANGE_SHARE = 0.9f;
 /// Frames between path searches while walking.

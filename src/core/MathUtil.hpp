@@ -21,8 +21,12 @@ inline bool pointInRect(float x, float y, float left, float top, float right, fl
     return left <= x && x <= right && top <= y && y <= bottom;
 }
 
-/// Degrees per radian with pi taken as 3.14159, as every angle of the game is computed.
-constexpr double DEGREES_PER_RADIAN = 180.0 / 3.14159;
+constexpr float PI = 3.14159265f;
+constexpr float RADIANS_PER_DEGREE = PI / 180.0f;
+/// Pi as the rules take it: every angle of the game (facings, bullet flights) is computed with 3.14159, and
+/// recorded runs depend on that rounding.
+constexpr double RULES_PI = 3.14159;
+constexpr double DEGREES_PER_RADIAN = 180.0 / RULES_PI;
 
 /// Facing in degrees of a sprite drawn pointing up, for a direction (y down) that is not zero in both.
 inline float headingDegrees(float dx, float dy)

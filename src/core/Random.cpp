@@ -1,28 +1,51 @@
 #include "core/Random.hpp"
 
-#include <random>
+#include <limits>
 
-namespace
+float Random::uniformFloat(float min, float max)
 {
-std::mt19937& engine()
-{
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-} // namespace
-
-float randomFloat(float min, float max)
-{
-    std::mt19937& e = engine();
-    // Divide by max() rather than max()+1 so that both ends can come up.
-    return min + (max - min) * (static_cast<float>(e()) / static_cast<float>(std::mt19937::max()));
+    // Divide by the largest draw rather than one more, so that both ends can come up.
+    return min + (max - min) * (static_cast<float>(next()) /
+                                static_cast<float>(std::numeric_limits<std::uint32_t>::max()));
 }
 
-int randomInt(int min, int max)
+int Random::uniformInt(int min, int max)
 {
     if (max <= min)
         return min;
-    return std::uniform_int_distribution<int>(min, max)(engine());
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+    if (span == std::numeric_limits<std::uint32_t>::max())
+        return static_cast<int>(static_cast<std::uint32_t>(min) + next());
+    // Multiply and keep the high half, drawing again in the few cases that would favour some values
+    // (Lemire's method): exact, and with one draw almost always.
+    const std::uint32_t range = span + 1;
+    std::uint64_t product = static_cast<std::uint64_t>(next()) * range;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < range)
+    {
+        const std::uint32_t threshold = (0u - range) % range;
+        while (low < threshold)
+        {
+            product = static_cast<std::uint64_t>(next()) * range;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<int>(static_cast<std::uint32_t>(min) + static_cast<std::uint32_t>(product >> 32));
 }
 
-void seedRandomForTests(std::uint32_t seed) { engine().seed(seed); }
+Random& gameRandom()
+{
+    static Random stream{std::random_device{}()};
+    return stream;
+}
+
+Random& soundRandom()
+{
+    static Random stream{std::random_device{}()};
+    return stream;
+}
+
+void seedRandomForTests(std::uint32_t seed)
+{
+    gameRandom().seed(seed);
+}

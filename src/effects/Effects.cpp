@@ -2,6 +2,7 @@
 
 #include "core/Camera.hpp"
 #include "core/ImageManager.hpp"
+#include "core/MathUtil.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "effects/EffectsLayer.hpp"
 #include "objects/Scene.hpp"
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr float RADIANS_PER_DEGREE = 3.14159265f / 180.0f;
 constexpr float FULL_TURN = 360.0f;
 
 // Muzzle: where the barrel ends in the player's picture, from its middle, facing up.

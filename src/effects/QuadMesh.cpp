@@ -1,13 +1,10 @@
 #include "effects/QuadMesh.hpp"
 
+#include "core/MathUtil.hpp"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <cmath>
-
-namespace
-{
-constexpr float RADIANS_PER_DEGREE = 3.14159265f / 180.0f;
-} // namespace
 
 void QuadMesh::add(const AtlasRegion& region, sf::Vector2f position, sf::Vector2f origin, float degrees,
                    float scale, sf::Color colour)

@@ -1,5 +1,6 @@
 #include "hud/DamageOverlay.hpp"
 
+#include "core/Letterbox.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "hud/ScaledAlpha.hpp"
 #include "objects/DrawDepth.hpp"
@@ -24,7 +25,7 @@ void DamageOverlay::draw()
     // A clear tint changes no pixel; blending a whole window of it costs a software renderer dearly.
     if (getAlpha() == 0)
         return;
-    sf::RectangleShape tint(sf::Vector2f(800.0f, 600.0f));
+    sf::RectangleShape tint(sf::Vector2f(SCREEN_WIDTH, SCREEN_HEIGHT));
     tint.setFillColor(sf::Color(255, 0, 0, getAlpha()));
     RenderWindowUser::instance()->drawInScreenSpace(&tint);
 }

@@ -1,6 +1,7 @@
 #include "hud/WeaponHUD.hpp"
 
 #include "actors/Player.hpp"
+#include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
 #include "core/Picture.hpp"
 #include "core/RenderWindowUser.hpp"
@@ -39,7 +40,7 @@ void WeaponHUD::load()
     ammoText_.setCharacterSize(14);
     ammoText_.setPosition(740.0f, 560.0f);
     weaponSprite_.setPosition(690.0f, 560.0f);
-    setBounds(550.0f, 480.0f, 800.0f, 600.0f);
+    setBounds(550.0f, 480.0f, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
 void WeaponHUD::refreshWeaponImage(const WeaponInfo& weapon)

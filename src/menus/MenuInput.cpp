@@ -51,11 +51,11 @@ void MenuInput::readGamepad(MenuFrame& frame)
         frame.commands.push_back(step < 0 ? MenuCommand::UP : MenuCommand::DOWN);
     if (const int step = horizontal_.update(direction(sf::Joystick::PovX, sf::Joystick::X)))
         frame.commands.push_back(step < 0 ? MenuCommand::LEFT : MenuCommand::RIGHT);
-    if (input->wasJoystickButtonPressed(PAD_BUTTON_A))
+    if (input->wasJoystickButtonPressed(Gamepad::BUTTON_A))
         frame.commands.push_back(MenuCommand::CHOOSE);
-    if (input->wasJoystickButtonPressed(PAD_BUTTON_B))
+    if (input->wasJoystickButtonPressed(Gamepad::BUTTON_B))
         frame.commands.push_back(MenuCommand::BACK);
-    if (input->wasJoystickButtonPressed(PAD_BUTTON_START))
+    if (input->wasJoystickButtonPressed(Gamepad::BUTTON_START))
         frame.commands.push_back(MenuCommand::RESUME);
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "core/Gamepad.hpp"
 #include "menus/DirectionRepeat.hpp"
 #include "menus/MenuFrame.hpp"
 
 #include <SFML/Window/Joystick.hpp>
 
-/// Gamepad buttons as SFML numbers them for Xbox-style pads on Linux.
-constexpr int PAD_BUTTON_A = 0;
-constexpr int PAD_BUTTON_B = 1;
-constexpr int PAD_BUTTON_START = 7;
 /// How far (of 100) a stick or D-pad must be pushed to count as a direction in a menu.
 constexpr float MENU_AXIS_THRESHOLD = 50.0f;
 

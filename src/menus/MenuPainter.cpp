@@ -1,6 +1,7 @@
 #include "menus/MenuPainter.hpp"
 
 #include "core/FontManager.hpp"
+#include "core/Letterbox.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "hud/HudFont.hpp"
 
@@ -10,8 +11,6 @@
 
 namespace
 {
-constexpr float SCREEN_WIDTH = 800.0f;
-constexpr float SCREEN_HEIGHT = 600.0f;
 constexpr float OUTLINE_THICKNESS = 2.0f;
 
 /// Middle of a capital letter's height below the text's top: the same for every string of a size.

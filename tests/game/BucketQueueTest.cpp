@@ -1,9 +1,10 @@
 #include "game/nav/BucketQueue.hpp"
 
+#include "core/Random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
 namespace
@@ -37,8 +38,8 @@ TEST(BucketQueueTest, KeepsOrderAsPrioritiesWrapRoundTheRing)
     const std::uint32_t spread = 150;
     queue.prepare(spread, 0);
     queue.clear(0);
-    std::mt19937 random(7);
-    std::uniform_int_distribution<std::uint32_t> ahead(0, spread);
+    Random random(7);
+    const auto ahead = [spread](Random& r) { return static_cast<std::uint32_t>(r.uniformInt(0, static_cast<int>(spread))); };
     std::uint32_t lowest = 0;
     std::vector<std::uint32_t> popped;
     queue.push(0, 0, 0);

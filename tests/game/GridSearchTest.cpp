@@ -1,10 +1,11 @@
 #include "game/nav/PathSearcher.hpp"
 
+#include "core/Random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -80,13 +81,12 @@ private:
 
 std::vector<std::string> randomLines(int columns, int rows, double walls, double extra, std::uint32_t seed)
 {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> roll(0.0, 1.0);
+    Random random(seed);
     std::vector<std::string> lines(rows, std::string(columns, '.'));
     for (std::string& line : lines)
         for (char& c : line)
         {
-            const double r = roll(random);
+            const double r = random.uniformFloat(0.0f, 1.0f);
             c = r < walls ? '#' : r < walls + extra ? '+' : '.';
         }
     return lines;
@@ -133,8 +133,8 @@ TEST(GridSearchTest, FindsTheCheapestPathOnRandomGrids)
             DrawnGrid edges(lines, false);
             PathSearcher searcher(&grid);
             PathSearcher dijkstra(&edges);
-            std::mt19937 random(seed);
-            std::uniform_int_distribution<int> pick(0, grid.stateCount() - 1);
+            Random random(seed);
+            const auto pick = [&grid](Random& r) { return r.uniformInt(0, grid.stateCount() - 1); };
             for (int query = 0; query < 40; ++query)
             {
                 const int start = pick(random);

@@ -1,11 +1,12 @@
 #include "game/nav/LevelGraph.hpp"
 
+#include "core/Random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -555,9 +556,9 @@ TEST_F(LevelGraphTest, ResizingStartsFromACleanGrid)
 TEST_F(LevelGraphTest, TheSearchersViewOfTheGridFollowsEveryBlocker)
 {
     graph_->setLevelSize(12 * CELL, 9 * CELL);
-    std::mt19937 random(11);
-    std::uniform_real_distribution<float> place(-2 * CELL, 13 * CELL);
-    std::uniform_real_distribution<float> size(0, 4 * CELL);
+    Random random(11);
+    const auto place = [](Random& r) { return r.uniformFloat(-2 * CELL, 13 * CELL); };
+    const auto size = [](Random& r) { return r.uniformFloat(0, 4 * CELL); };
     struct Placed
     {
         float x, y, width, height;
@@ -607,10 +608,10 @@ TEST_F(LevelGraphTest, EverySearchFindsTheCheapestPath)
 {
     // Scattered walls on a level large enough for winding paths, most cells near a wall or in one.
     graph_->setLevelSize(40 * CELL, 30 * CELL);
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> column(0, 39);
-    std::uniform_int_distribution<int> row(0, 29);
-    std::uniform_int_distribution<int> extent(1, 4);
+    Random random(5);
+    const auto column = [](Random& r) { return r.uniformInt(0, 39); };
+    const auto row = [](Random& r) { return r.uniformInt(0, 29); };
+    const auto extent = [](Random& r) { return r.uniformInt(1, 4); };
     for (int wall = 0; wall < 60; ++wall)
         graph_->addBlocker(column(random) * CELL, row(random) * CELL, extent(random) * CELL,
                           extent(random) * CELL);

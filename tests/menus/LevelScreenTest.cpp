@@ -228,7 +228,7 @@ TEST_F(LevelScreenTest, EachDeviceChoosesALevelWhichIsSavedAndPlayed)
         {"keyboard: Down, Enter", concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}),
          "data/maps/alpha.svg", "Level"},
         {"gamepad: D-pad down twice, A",
-         concat({{padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "data/maps/zulu_yard.svg",
+         concat({{padDown, padCentre, padDown, padCentre}, tapPad(Gamepad::BUTTON_A)}), "data/maps/zulu_yard.svg",
          "Level"},
         {"mouse: a click on the row",
          {{{onLevelRow(1), click()}}, {{click(false)}}},
@@ -238,7 +238,7 @@ TEST_F(LevelScreenTest, EachDeviceChoosesALevelWhichIsSavedAndPlayed)
          "Level"},
         {"Back", concat({tap(sf::Keyboard::Up), tap(sf::Keyboard::Enter)}), "", "Paused"},
         {"Esc", tap(sf::Keyboard::Escape), "", "Paused"},
-        {"B", tapPad(PAD_BUTTON_B), "", "Paused"},
+        {"B", tapPad(Gamepad::BUTTON_B), "", "Paused"},
         {"a click on Back", {{{onLevelRow(3), click()}}, {{click(false)}}}, "", "Paused"},
         {"a click beside the rows", {{{cursor(200.0f, 520.0f), click()}}, {{click(false)}}}, "", "Level"},
     };

@@ -82,16 +82,16 @@ TEST_F(PauseMenuTest, EscOrStartPausesAndTheFramesOfPausingAndResumingKeepTheWor
         SetUp();
         frame();
         EXPECT_TRUE(worldRan_);
-        frame({gamepad ? pad(PAD_BUTTON_START) : key(sf::Keyboard::Escape)});
+        frame({gamepad ? pad(Gamepad::BUTTON_START) : key(sf::Keyboard::Escape)});
         EXPECT_FALSE(worldRan_) << "the world stops in the frame of the press";
         EXPECT_EQ(page(), "Paused");
         EXPECT_EQ(selected(), PauseScreen::RESUME);
         // Held with the system's key repeat, the press neither resumes nor works the menu.
-        frame({gamepad ? pad(PAD_BUTTON_START) : key(sf::Keyboard::Escape)});
+        frame({gamepad ? pad(Gamepad::BUTTON_START) : key(sf::Keyboard::Escape)});
         frame();
         EXPECT_EQ(page(), "Paused");
-        frame({gamepad ? pad(PAD_BUTTON_START, false) : key(sf::Keyboard::Escape, false)});
-        frame({gamepad ? pad(PAD_BUTTON_START) : key(sf::Keyboard::Escape)});
+        frame({gamepad ? pad(Gamepad::BUTTON_START, false) : key(sf::Keyboard::Escape, false)});
+        frame({gamepad ? pad(Gamepad::BUTTON_START) : key(sf::Keyboard::Escape)});
         EXPECT_EQ(page(), "");
         EXPECT_FALSE(worldRan_) << "nor does the world run in the frame that resumes";
         frame();
@@ -154,17 +154,17 @@ TEST_F(PauseMenuTest, EachDeviceMovesChoosesAndGoesBack)
          0,
          0},
         {"stick barely pushed", {{{axis(sf::Joystick::Y, 30.0f)}, 60}}, "Paused", 0, 0, 0},
-        {"D-pad down, A restarts", concat({{padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "Paused", 1, 1, 0},
-        {"B resumes", tapPad(PAD_BUTTON_B), "", 0, 0, 0},
+        {"D-pad down, A restarts", concat({{padDown, padCentre}, tapPad(Gamepad::BUTTON_A)}), "Paused", 1, 1, 0},
+        {"B resumes", tapPad(Gamepad::BUTTON_B), "", 0, 0, 0},
         {"A on Controls, B back",
          concat({{padDown, padCentre, padDown, padCentre, padDown, padCentre, padDown, padCentre},
-                 tapPad(PAD_BUTTON_A),
-                 tapPad(PAD_BUTTON_B)}),
+                 tapPad(Gamepad::BUTTON_A),
+                 tapPad(Gamepad::BUTTON_B)}),
          "Paused", PauseScreen::CONTROLS, 0, 0},
         {"D-pad down twice, A opens the Level page",
-         concat({{padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "Level", 0, 0, 0},
+         concat({{padDown, padCentre, padDown, padCentre}, tapPad(Gamepad::BUTTON_A)}), "Level", 0, 0, 0},
         {"Start resumes from a page",
-         concat({{padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A), tapPad(PAD_BUTTON_START)}),
+         concat({{padDown, padCentre, padDown, padCentre}, tapPad(Gamepad::BUTTON_A), tapPad(Gamepad::BUTTON_START)}),
          "", 0, 0, 0},
         // mouse: hovering selects, a click chooses the row under the cursor
         {"hover", {{{onPauseRow(4)}}}, "Paused", 4, 0, 0},
@@ -326,6 +326,6 @@ TEST_F(PauseMenuTest, VolumesStepByTenthsWithinTheirRangeAndFollowTheMouse)
     frame({click(false)});
     EXPECT_TRUE(settings().showFps);
     // A with the gamepad flips it back.
-    run(tapPad(PAD_BUTTON_A));
+    run(tapPad(Gamepad::BUTTON_A));
     EXPECT_FALSE(settings().showFps);
 }

@@ -1,4 +1,5 @@
 #include "prefs/AtomicFileWriter.hpp"
+#include "core/Random.hpp"
 #include "support/ScopedPlayerFolders.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -80,8 +80,8 @@ TEST(AtomicFileWriterTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew)
     for (int i = 0; i < TIMED_WRITES; ++i)
         ASSERT_EQ(AtomicFileWriter::write(target.string(), first), "");
     const auto oneWrite = (std::chrono::steady_clock::now() - started) / TIMED_WRITES;
-    std::mt19937 random(15);
-    std::uniform_real_distribution<double> moment(0.0, WRITES_SPANNED);
+    Random random(15);
+    const auto moment = [](Random& r) { return static_cast<double>(r.uniformFloat(0.0f, static_cast<float>(WRITES_SPANNED))); };
     int leftBehind = 0;
     int seenFirst = 0;
     int seenSecond = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SoundRandom.hpp"
+#include "core/Random.hpp"
 #include "core/SoundRecorder.hpp"
 #include "objects/GameSounds.hpp"
 #include "objects/Scene.hpp"
@@ -12,7 +12,7 @@ class ScopedSoundRecorder : public SoundRecorder
 public:
     explicit ScopedSoundRecorder(Scene& scene, unsigned seed = 1) : scene_(scene), sounds_(this)
     {
-        seedSoundRandomForTests(seed);
+        soundRandom().seed(seed);
         scene_.events().subscribe(&sounds_);
     }
     ~ScopedSoundRecorder() override { scene_.events().unsubscribe(&sounds_); }

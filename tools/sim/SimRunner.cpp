@@ -11,7 +11,6 @@
 #include "core/Input.hpp"
 #include "core/Random.hpp"
 #include "core/SceneManager.hpp"
-#include "core/SoundRandom.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
@@ -89,7 +88,7 @@ SimResult SimRunner::run()
     seedRandomForTests(seed);
     const LevelInPlay level(options_.levelFile);
     // The sound's own generator too, so that a sound log repeats with its run.
-    seedSoundRandomForTests(seed);
+    soundRandom().seed(seed);
     Application application(0, nullptr);
     application.initHeadless(std::make_unique<Scenes::Test::TestScene>(services));
 
