@@ -11,8 +11,7 @@ std::mutex guard;
 bool recording = false;
 std::vector<std::string> recorded;
 
-template <typename Function>
-Function library(const char* name)
+template <typename Function> Function library(const char* name)
 {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
@@ -22,7 +21,8 @@ std::string pathOf(int descriptor)
     const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
     char path[4096];
     const ssize_t length = readlink(link.c_str(), path, sizeof path);
-    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "fd " + std::to_string(descriptor);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length))
+                      : "fd " + std::to_string(descriptor);
 }
 
 void record(const std::string& call)
