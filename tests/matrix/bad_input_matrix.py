@@ -591,8 +591,9 @@ def game_data(binary):
 
 
 def run_case(binary, display, play_seconds, name, path, mutate, expected, arguments=(), case_env=None):
-    """Returns the problems found, what the game printed, and whether a running game was closed before it
-    had played PLAY_FRAMES (to be tried again with a longer wait)."""
+    """Returns the problems found, what the game printed, whether a running game was closed before it had
+    played enough (to be tried again with a longer wait), and the frames a closed game played a second of
+    the wall clock (None when not known)."""
     work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
 
     def placed(text):
@@ -627,7 +628,7 @@ def run_case(binary, display, play_seconds, name, path, mutate, expected, argume
             # A running game plays on until round 1 has spawned, then is closed; every other case ends by itself.
             if is_running(expected) and shown_at is not None and time.time() - shown_at > play_seconds:
                 status = close_window(process, display.env)
-                closed = True
+                closed, played = True, time.time() - shown_at
                 break
             time.sleep(0.1)
         else:
@@ -639,7 +640,7 @@ def run_case(binary, display, play_seconds, name, path, mutate, expected, argume
         problems = []
         if any(mark in text for mark in SANITIZER_MARKS):
             problems.append("sanitizer report")
-        too_short = False
+        too_short, rate = False, None
         if is_running(expected) or expected == ENDS:
             if shown_at is None:
                 problems.append("the window was never shown")
@@ -655,7 +656,9 @@ def run_case(binary, display, play_seconds, name, path, mutate, expected, argume
             frames = frames_played(text, work)
             if frames is None:
                 problems.append("no records and no run log say how long it played")
-            elif frames < (SLOW_FRAMES if name in DRAWN_SLOWLY else PLAY_FRAMES):
+            elif name not in DRAWN_SLOWLY:
+                rate = frames / max(played, 0.1)
+            if frames is not None and frames < (SLOW_FRAMES if name in DRAWN_SLOWLY else PLAY_FRAMES):
                 needed = SLOW_FRAMES if name in DRAWN_SLOWLY else PLAY_FRAMES
                 problems.append("closed after %d frames, before it had played %d" % (frames, needed))
                 too_short = True
@@ -683,7 +686,7 @@ def run_case(binary, display, play_seconds, name, path, mutate, expected, argume
                 problems.append("expected status 255, got %s" % status)
             if lines != [expected]:
                 problems.append("expected %r, got %r" % (expected, lines))
-        return problems, text, too_short
+        return problems, text, too_short, rate
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -693,18 +696,23 @@ def main():
     selected = sys.argv[2] if len(sys.argv) > 2 else ""
     failures = 0
     table = [c for c in cases() if selected in c[0]]
+    # Frames a second the game is seen to play, learnt from the cases closed so far: a sanitizer build or a busy
+    # machine plays far fewer than the frame limit, and every running case waits for its frames alike.
+    rate = FRAME_RATE
     with Display() as display:
         for case in table:
             name, expected = case[0], case[3]
             started = time.time()
             # A busy machine plays fewer frames in the same wall-clock time: a game closed too early is
             # played again for longer.
-            play_seconds = PLAY_FRAMES / FRAME_RATE * 1.2
+            play_seconds = PLAY_FRAMES / rate * 1.2
             for _ in range(PLAY_TRIES):
-                problems, text, too_short = run_case(binary, display, play_seconds, *case)
+                problems, text, too_short, seen = run_case(binary, display, play_seconds, *case)
+                if seen:
+                    rate = min(max(seen, 1.0), FRAME_RATE)
                 if not too_short:
                     break
-                play_seconds *= 2
+                play_seconds = max(play_seconds * 2, PLAY_FRAMES / rate * 1.2)
             verdict = "PASS" if not problems else "FAIL"
             runs = expected == RUNS or isinstance(expected, RunsWith)
             kind = ("warns" if isinstance(expected, Warns) else "runs" if runs else
