@@ -27,7 +27,10 @@ public:
 
     bool usable() const { return cells_.size() >= 2; }
 
-    int anyCell() { return cells_[static_cast<std::size_t>(random_.uniformInt(0, static_cast<int>(cells_.size()) - 1))]; }
+    int anyCell()
+    {
+        return cells_[static_cast<std::size_t>(random_.uniformInt(0, static_cast<int>(cells_.size()) - 1))];
+    }
 
     /// A cell whose reachability from the given one is as asked; -1 if none turned up.
     int cellWhere(int from, bool reachable)

@@ -207,8 +207,8 @@ void Player::shoot()
     const sf::Vector2f position = getPosition();
     bullet->setSpawnPosition(position.x, position.y);
     const Bullet* shot = getScene()->addObject(std::move(bullet));
-    raise(ShotFired{slot_, shot, position, getRotation(), shot->getVelocity(), shot->damage, shot->spreadAngle,
-                    weapon_.fireSound});
+    raise(ShotFired{slot_, shot, position, getRotation(), shot->getVelocity(), shot->damage,
+                    shot->spreadAngle, weapon_.fireSound});
 }
 
 void Player::followWithCamera()
@@ -309,8 +309,7 @@ void Player::usePickup(WeaponPickup* pickup)
         showPrompt(composePrompt(
             {"Press F to buy more ammo for ", info.name, " [Cost: ", std::to_string(info.ammoCost), "]"}));
     else
-        showPrompt(
-            composePrompt({"Press F to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
+        showPrompt(composePrompt({"Press F to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
     if (actPressed(*Input::instance()))
         buyFromPickup(info);
 }

@@ -4,8 +4,8 @@
 #include "actors/Player.hpp"
 #include "actors/Window.hpp"
 #include "core/MathUtil.hpp"
-#include "core/Recycler.hpp"
 #include "core/Random.hpp"
+#include "core/Recycler.hpp"
 #include "game/nav/LevelGraph.hpp"
 #include "objects/Scene.hpp"
 
@@ -227,7 +227,8 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         if (killed)
             getScene()->events().raise(ZombieKilled{shooter, this, getPosition(), bullet->getVelocity()});
         else
-            getScene()->events().raise(ZombieHit{shooter, this, getPosition(), bullet->getVelocity(), wasDead});
+            getScene()->events().raise(
+                ZombieHit{shooter, this, getPosition(), bullet->getVelocity(), wasDead});
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {

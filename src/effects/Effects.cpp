@@ -126,17 +126,18 @@ void Effects::step()
 
 void Effects::onGameEvent(const GameEvent& event)
 {
-    std::visit(EventHandlers{
-                   [this](const ShotFired& e) { shotFired(e); },
-                   [this](const ZombieHit& e) { zombieHit(*e.zombie, e.bulletVelocity, false); },
-                   [this](const ZombieKilled& e) { zombieHit(*e.zombie, e.bulletVelocity, true); },
-                   [this](const WindowHit& e) { boardsHit(e.window, e.broken); },
-                   [this](const WindowRepaired& e) { boardsRepaired(e.window); },
-                   [this](const PlayerHurt& e) { playerHurt(e.amount); },
-                   [this](const ObjectRemoved& e) { objectRemoved(*e.object); },
-                   [](const auto&) {},
-               },
-               event);
+    std::visit(
+        EventHandlers{
+            [this](const ShotFired& e) { shotFired(e); },
+            [this](const ZombieHit& e) { zombieHit(*e.zombie, e.bulletVelocity, false); },
+            [this](const ZombieKilled& e) { zombieHit(*e.zombie, e.bulletVelocity, true); },
+            [this](const WindowHit& e) { boardsHit(e.window, e.broken); },
+            [this](const WindowRepaired& e) { boardsRepaired(e.window); },
+            [this](const PlayerHurt& e) { playerHurt(e.amount); },
+            [this](const ObjectRemoved& e) { objectRemoved(*e.object); },
+            [](const auto&) {},
+        },
+        event);
 }
 
 void Effects::shotFired(const ShotFired& shot)

@@ -37,7 +37,8 @@ bool PauseMenu::update()
 bool PauseMenu::pauseWanted() const
 {
     const Input* input = Input::instance();
-    return input->wasKeyPressed(sf::Keyboard::Escape) || input->wasJoystickButtonPressed(Gamepad::BUTTON_START) ||
+    return input->wasKeyPressed(sf::Keyboard::Escape) ||
+           input->wasJoystickButtonPressed(Gamepad::BUTTON_START) ||
            (input->wasFocusLost() && SettingsStore::instance()->settings().pauseOnFocusLoss);
 }
 

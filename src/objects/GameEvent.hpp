@@ -204,16 +204,15 @@ struct ObjectRemoved
 };
 
 /// Every kind of game event. Held by value and passed by reference: raising one costs no heap call.
-using GameEvent = std::variant<ShotFired, DryFired, ReloadStarted, ReloadFinished, BulletStopped, ZombieGroaned,
-                               ZombieHit, ZombieKilled, ZombieStruck, WindowHit, WindowBroken, WindowRepaired,
-                               DoorOpened, Bought, Refused, PlayerJoined, PlayerHurt, PlayerDied, PlayerHears,
-                               RoundStarted, MessagePosted, FrameEnded, ObjectRemoved>;
+using GameEvent =
+    std::variant<ShotFired, DryFired, ReloadStarted, ReloadFinished, BulletStopped, ZombieGroaned, ZombieHit,
+                 ZombieKilled, ZombieStruck, WindowHit, WindowBroken, WindowRepaired, DoorOpened, Bought,
+                 Refused, PlayerJoined, PlayerHurt, PlayerDied, PlayerHears, RoundStarted, MessagePosted,
+                 FrameEnded, ObjectRemoved>;
 
 /// std::visit with one lambda per kind a listener cares for, and `[](const auto&) {}` for the rest.
-template <class... Handlers>
-struct EventHandlers : Handlers...
+template <class... Handlers> struct EventHandlers : Handlers...
 {
     using Handlers::operator()...;
 };
-template <class... Handlers>
-EventHandlers(Handlers...) -> EventHandlers<Handlers...>;
+template <class... Handlers> EventHandlers(Handlers...) -> EventHandlers<Handlers...>;

@@ -29,8 +29,10 @@ void GameSounds::onGameEvent(const GameEvent& event)
             [this](const WindowBroken& e) { play(SoundCue::BOARD_BREAK, e.position); },
             [this](const WindowRepaired& e) { play(SoundCue::WINDOW_REPAIR, e.position); },
             [this](const DoorOpened& e) { play(SoundCue::DOOR_OPEN, e.position); },
-            [this](const Bought& e)
-            { play(e.what == Bought::What::AMMO ? SoundCue::AMMO_BOUGHT : SoundCue::WEAPON_BOUGHT, e.position); },
+            [this](const Bought& e) {
+                play(e.what == Bought::What::AMMO ? SoundCue::AMMO_BOUGHT : SoundCue::WEAPON_BOUGHT,
+                     e.position);
+            },
             [this](const Refused& e) { play(SoundCue::REFUSED, e.position); },
             [this](const PlayerHurt& e)
             {

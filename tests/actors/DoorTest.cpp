@@ -128,7 +128,8 @@ TEST_F(DoorTest, OpenedDoorwayIsPassableForTheNextSearchAndForZombies)
     EXPECT_TRUE(std::any_of(path.begin(), path.end(), inDoorway));
 
     player_->setPosition(EAST);
-    Zombie* zombie = scene_->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition("walker")));
+    Zombie* zombie =
+        scene_->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition("walker")));
     zombie->setPosition(WEST);
     for (int frame = 0; frame < 900 && zombie->getPosition().x < 560.0f; ++frame)
         harness_.frame();

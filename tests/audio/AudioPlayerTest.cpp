@@ -1,9 +1,9 @@
 #include "audio/AudioPlayer.hpp"
 
 #include "audio/SoundPlacement.hpp"
-#include "objects/GameSounds.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "game/data/ZombieRegistry.hpp"
+#include "objects/GameSounds.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"

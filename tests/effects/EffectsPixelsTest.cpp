@@ -77,7 +77,8 @@ protected:
         const sf::Vector2f at = player_->getPosition();
         for (int i = 0; i < 3; ++i)
         {
-            Zombie* zombie = scene_->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition("walker")));
+            Zombie* zombie = scene_->addObject(
+                Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition("walker")));
             zombie->setPosition(at.x - 150.0f + 150.0f * static_cast<float>(i), at.y - 140.0f);
             zombie->getBody()->SetType(b2_staticBody);
             zombies_.push_back(zombie);

@@ -39,7 +39,8 @@ TEST(BucketQueueTest, KeepsOrderAsPrioritiesWrapRoundTheRing)
     queue.prepare(spread, 0);
     queue.clear(0);
     Random random(7);
-    const auto ahead = [spread](Random& r) { return static_cast<std::uint32_t>(r.uniformInt(0, static_cast<int>(spread))); };
+    const auto ahead = [spread](Random& r)
+    { return static_cast<std::uint32_t>(r.uniformInt(0, static_cast<int>(spread))); };
     std::uint32_t lowest = 0;
     std::vector<std::uint32_t> popped;
     queue.push(0, 0, 0);

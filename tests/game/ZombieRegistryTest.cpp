@@ -98,9 +98,11 @@ TEST_F(ZombieRegistryTest, OnlyTheExactNameMakesAZombie)
     load(zombiesFile(zombie("walker", "<image>" + std::string(WALKER_IMAGE) + "</image>")));
 
     for (const std::string name : {"Walker", " walker", "walker ", "runner", ""})
-        EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition(name)); }), "Could not load zombie: " + name)
+        EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition(name)); }),
+                  "Could not load zombie: " + name)
             << "'" << name << "'";
-    EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition("walker")); }), "no exception");
+    EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition("walker")); }),
+              "no exception");
 }
 
 TEST_F(ZombieRegistryTest, MissingImageIsReportedWhenAZombieIsMade)
@@ -109,7 +111,8 @@ TEST_F(ZombieRegistryTest, MissingImageIsReportedWhenAZombieIsMade)
     EXPECT_EQ(thrownMessage([&] { load(zombiesFile(zombie("ghost", "<image>" + image + "</image>"))); }),
               "no exception");
 
-    EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition("ghost")); }), "Could not load resource: " + image);
+    EXPECT_EQ(thrownMessage([&] { Zombie::fromDefinition(registry_->getDefinition("ghost")); }),
+              "Could not load resource: " + image);
 }
 
 TEST_F(ZombieRegistryTest, BadFilesAreRefusedWithAClearMessage)

@@ -173,7 +173,8 @@ TEST(ZombieSpawnControllerTest, FiftyLiveZombiesHoldBackTheNextUntilOneDies)
     std::vector<Zombie*> placed;
     for (int i = 0; i < 49; ++i)
     {
-        Zombie* zombie = scene->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition("walker")));
+        Zombie* zombie =
+            scene->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition("walker")));
         zombie->setPosition(100.0f + 100.0f * static_cast<float>(i % 7),
                             100.0f + 100.0f * static_cast<float>(i / 7));
         placed.push_back(zombie);

@@ -82,7 +82,8 @@ TEST(AtomicFileWriterTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew)
         ASSERT_EQ(AtomicFileWriter::write(target.string(), first), "");
     const auto oneWrite = (std::chrono::steady_clock::now() - started) / TIMED_WRITES;
     Random random(15);
-    const auto moment = [](Random& r) { return static_cast<double>(r.uniformFloat(0.0f, static_cast<float>(WRITES_SPANNED))); };
+    const auto moment = [](Random& r)
+    { return static_cast<double>(r.uniformFloat(0.0f, static_cast<float>(WRITES_SPANNED))); };
     int leftBehind = 0;
     int seenFirst = 0;
     int seenSecond = 0;
@@ -153,7 +154,8 @@ TEST(AtomicFileWriterTest, TheContentIsFlushedBeforeTheRenameAndTheFolderAfterIt
         ASSERT_EQ(calls.size(), 3u) << what;
         const std::string temporary = calls[0].substr(std::string("flush ").size());
         EXPECT_EQ(fs::path(temporary).parent_path(), target.parent_path()) << what;
-        EXPECT_EQ(fs::path(temporary).filename().string().rfind(AtomicFileWriter::temporaryPrefix(target), 0), 0u)
+        EXPECT_EQ(fs::path(temporary).filename().string().rfind(AtomicFileWriter::temporaryPrefix(target), 0),
+                  0u)
             << what << ": " << calls[0];
         EXPECT_EQ(calls[1], "rename " + temporary + " " + target.string()) << what;
         EXPECT_EQ(calls[2], "flush " + target.parent_path().string()) << what;

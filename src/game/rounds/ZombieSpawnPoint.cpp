@@ -8,7 +8,8 @@ ZombieSpawnPoint::ZombieSpawnPoint() : Object("") {}
 
 void ZombieSpawnPoint::spawn(const std::string& zombieName, float strengthMultiplier)
 {
-    Zombie* zombie = getScene()->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition(zombieName)));
+    Zombie* zombie =
+        getScene()->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition(zombieName)));
     zombie->scaleStrength(strengthMultiplier);
     zombie->setPosition(getPosition());
 }
