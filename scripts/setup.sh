@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build pkg-config clang python3 ccache
+    build-essential cmake ninja-build pkg-config clang clang-tidy python3 ccache
     libsfml-dev libopenal-dev libbox2d-dev libpugixml-dev libx11-dev libtomlplusplus-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     ttf-bitstream-vera

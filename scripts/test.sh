@@ -12,6 +12,8 @@ echo "== includes follow the layer order"
 bash scripts/check-includes.sh
 echo "== build"
 build_game build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== names follow .clang-tidy"
+bash scripts/check-naming.sh build
 echo "== the map checker and the sim with no X server"
 env -u DISPLAY bash tests/tools/no_display.sh ./build
 echo "== the bot's logs on the classic data, unchanged"
