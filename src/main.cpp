@@ -11,6 +11,7 @@
 #include "prefs/SettingsStore.hpp"
 #include "scenes/DisplayController.hpp"
 #include "scenes/GameData.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/TestScene.hpp"
 
 #include <iostream>
@@ -30,9 +31,10 @@ int main(int argc, char** argv)
             const Settings& settings = SettingsStore::instance()->settings();
             CurrentLevel::set(LevelChoice::choose(options, settings));
             // Before anything is shown: a replay that does not fit, or a recording that cannot be written, ends here.
+            GameSession session;
             std::unique_ptr<GameDriver> driver;
             if (options.isDriven())
-                driver = std::make_unique<GameDriver>(options, CurrentLevel::file(), std::cout);
+                driver = std::make_unique<GameDriver>(options, CurrentLevel::file(), session, std::cout);
             Application application(argc, argv);
             // Before init, so that the window opens in this run's mode: the command line's choice over the saved
             // setting, which it leaves as it is. From then on the window follows the settings and F11.
@@ -42,7 +44,7 @@ int main(int argc, char** argv)
                 driver->attach(application, &display);
             AudioPlayer audio;
             SoundEvents::instance()->setSink(&audio);
-            application.init(std::make_unique<Scenes::Test::TestScene>());
+            application.init(std::make_unique<Scenes::Test::TestScene>(&session));
             application.run();
             application.shutdown();
             if (driver)

@@ -18,9 +18,9 @@
 
 class Application;
 class DisplayController;
+class GameSession;
 class InputSource;
 class RecordingFile;
-class Scene;
 
 /// Runs a game in the window for the bot (--bot) or a recording (--replay), or records the player's
 /// (--record); seeds it (--seed) and logs it as rotmarch-sim does (--log-rounds).
@@ -46,9 +46,9 @@ public:
     static constexpr std::int64_t DEFAULT_FRAMES = 3600;
 
     /// Before the window opens: loads and checks the replay, creates the recording file and seeds the game;
-    /// throws Exception with a one-line message. `levelFile` is the level in play; the log goes to `log`
-    /// when the options ask for it.
-    GameDriver(const GameOptions& options, const std::string& levelFile, std::ostream& log);
+    /// throws Exception with a one-line message. `levelFile` is the level in play; the session is the one the
+    /// games are made with, and outlives the driver; the log goes to `log` when the options ask for it.
+    GameDriver(const GameOptions& options, const std::string& levelFile, GameSession& session, std::ostream& log);
     ~GameDriver() override;
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
@@ -110,7 +110,9 @@ private:
     bool ranStreamFrame_ = false;
     RestartPress restart_;
     std::int64_t deathsHandled_ = 0;
-    const Scene* scene_ = nullptr;
+    GameSession& session_;
+    /// The session's count of games at the last stream frame; a new count is a restart.
+    std::uint64_t gamesSeen_ = 0;
 
     /// The input as a fresh game has it, for a replay that starts over.
     std::optional<Input> start_;

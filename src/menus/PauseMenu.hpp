@@ -46,13 +46,16 @@ public:
     /// The veil and the page shown, over the frozen world; nothing while playing.
     void draw() const;
 
+    /// Esc, Start, or the focus lost when the settings pause on it: what opens the menu this frame.
+    static bool isWanted();
+    /// Stops the game under the first page; what is held now does not work the menu until let go.
+    void pause();
+
     bool isPaused() const { return paused_; }
     /// The page shown; null while playing.
     const MenuScreen* getScreen() const;
 
 private:
-    bool pauseWanted() const;
-    void pause();
     void resume();
     void apply(MenuAction action);
     void open(std::unique_ptr<MenuScreen> page);
