@@ -90,9 +90,9 @@ std::vector<sf::Mouse::Button> buttonsHeld(const Input& input, const std::vector
 } // namespace
 
 GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile, GameSession& session,
-                       std::ostream& log)
+                       PlayerFiles files, std::ostream& log)
     : watching_(options.isWatching()), replaying_(!options.replayFile.empty()), logging_(options.logRounds),
-      out_(log), log_(options.logRounds ? log : nowhere_), session_(session)
+      out_(log), log_(options.logRounds ? log : nowhere_), session_(session), files_(files)
 {
     if (replaying_)
         loadReplay(options, levelFile);
@@ -112,9 +112,9 @@ GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile,
     if (watching_)
     {
         // The bot's games and replays are not the player's; a replay plays its player's pause menu too.
-        RecordsStore::instance()->stopSaving();
+        files_.records.stopSaving();
         if (replaying_)
-            SettingsStore::instance()->stopSaving();
+            files_.settings.stopSaving();
         session_.setMenuRestart([this] { return onMenuRestart(); });
     }
     if (logging_)
@@ -300,7 +300,7 @@ void GameDriver::admitPlayerEvent(const sf::Event& event, std::vector<sf::Event>
             stream.push_back(MadeEvents::key(false, key));
         for (const sf::Mouse::Button button : buttons)
             stream.push_back(MadeEvents::button(false, button));
-        if (SettingsStore::instance()->settings().pauseOnFocusLoss && !menuOpen())
+        if (files_.settings.settings().pauseOnFocusLoss && !menuOpen())
             tapEscape(stream);
         break;
     }

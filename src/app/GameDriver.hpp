@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameOptions.hpp"
+#include "app/PlayerFiles.hpp"
 #include "autoplay/InputScript.hpp"
 #include "autoplay/RestartPress.hpp"
 #include "autoplay/RunLog.hpp"
@@ -47,8 +48,10 @@ public:
 
     /// Before the window opens: loads and checks the replay, creates the recording file and seeds the game;
     /// throws Exception with a one-line message. `levelFile` is the level in play; the session is the one the
-    /// games are made with, and outlives the driver; the log goes to `log` when the options ask for it.
-    GameDriver(const GameOptions& options, const std::string& levelFile, GameSession& session, std::ostream& log);
+    /// games are made with, and outlives the driver, as the player's files do (a watched game saves neither
+    /// its records nor, for a replay, its settings); the log goes to `log` when the options ask for it.
+    GameDriver(const GameOptions& options, const std::string& levelFile, GameSession& session,
+               PlayerFiles files, std::ostream& log);
     ~GameDriver() override;
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
@@ -111,6 +114,7 @@ private:
     RestartPress restart_;
     std::int64_t deathsHandled_ = 0;
     GameSession& session_;
+    PlayerFiles files_;
     /// The session's count of games at the last stream frame; a new count is a restart.
     std::uint64_t gamesSeen_ = 0;
 

@@ -9,8 +9,8 @@
 #include "core/SceneManager.hpp"
 #include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
-#include "scenes/GameSession.hpp"
 #include "objects/PhysicalObject.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/TestScene.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
@@ -132,7 +132,7 @@ public:
         EventHandler::destroyInstance();
         PhysicalObject::setDebugDrawAll(false);
         CurrentLevel::reset();
-        driver_ = std::make_unique<GameDriver>(options, LEVEL_FILE, session_, log_);
+        driver_ = std::make_unique<GameDriver>(options, LEVEL_FILE, session_, PlayerFiles::inMemory(), log_);
         EventHandler::instance()->setFilter(this);
         application_.addFrameHook(driver_.get());
         application_.initHeadless(std::make_unique<Scenes::Test::TestScene>(&session_));
@@ -405,13 +405,15 @@ TEST(GameDriverTest, AReplayOfAnotherVersionOrLevelIsRefusedBeforeAnyFrame)
     {
         GameOptions options;
         options.replayFile = GameHarness::writeFile("refused.replay", c.contents);
-        const std::string message = thrownMessage([&] { GameDriver(options, LEVEL_FILE, session, std::cout); });
+        const std::string message = thrownMessage(
+            [&] { GameDriver(options, LEVEL_FILE, session, PlayerFiles::inMemory(), std::cout); });
         EXPECT_NE(message.find(c.error), std::string::npos) << c.name << ": " << message;
     }
     GameOptions missing;
     missing.replayFile = "/nonexistent/run.replay";
-    EXPECT_EQ(thrownMessage([&] { GameDriver(missing, LEVEL_FILE, session, std::cout); }),
-              "Could not read recording: /nonexistent/run.replay");
+    EXPECT_EQ(
+        thrownMessage([&] { GameDriver(missing, LEVEL_FILE, session, PlayerFiles::inMemory(), std::cout); }),
+        "Could not read recording: /nonexistent/run.replay");
 }
 
 // A player's game (the bot's hands standing in for a player's) with a focus loss that pauses it, a pad and
