@@ -11,7 +11,8 @@
 
 /// Esc, the gamepad's Start or (when the setting is on) losing the window's focus stops the game under a
 /// dimmed veil with the pause menu and its pages; Esc, Start or Resume lets it go on exactly where it
-/// stopped. The scene asks it every frame, before its objects, whether the world may run.
+/// stopped. In the game it runs as a scene over the game's (scenes/PauseScene), opened when isWanted(); on its
+/// own, update() also opens it and says whether the world may run.
 class PauseMenu
 {
 public:
