@@ -189,14 +189,17 @@ int main(int argc, char** argv)
     {
         std::printf("== CPU at the frame cap\n");
         std::fflush(stdout);
-        options.cpu.unoptimisedGame = faults.kind() == FaultInjection::OVERDRAW;
+        options.cpu.fault = faults.kind();
         good = CpuLoad(argv[0], options.cpu).run() && good;
     }
     if (options.only.empty() || options.only == "startup")
     {
         std::printf("== start-up\n");
         std::fflush(stdout);
-        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START, options.level).run() && good;
+        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START,
+                           faults.kind() == FaultInjection::CHILD_STATUS, options.level)
+                   .run() &&
+               good;
     }
     return good ? 0 : 1;
 }

@@ -370,8 +370,10 @@ def play(checks, display, binary, folder, name, spawn, act, settings=""):
     checks.check(wait_until(20, lambda: display.run("xdotool", "getactivewindow").stdout.strip() == wid),
                  "%s: the game's window is active" % name)
     display.run("xdotool", "mousemove", "--window", wid, "400", "300")
-    # The sting as the writer has it, however far a busy machine holds it behind the wall clock.
-    checks.check(wait_until(DEADLINE, lambda: recorded_seconds(wave) >= STING_SECONDS, interval=0.01),
+    # The sting starts with the game's first frames, when its window is up: however long a busy machine
+    # took to get there, and however far it holds the writer behind the wall clock.
+    sting_over = time.time() - opened + STING_SECONDS
+    checks.check(wait_until(DEADLINE, lambda: recorded_seconds(wave) >= sting_over, interval=0.01),
                  "%s: the wave writer records past the round's sting" % name)
     acted = act(display, opened, wave)
     display.run("wmctrl", "-i", "-c", wid)
