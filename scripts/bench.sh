@@ -5,7 +5,7 @@
 # regression guard or a missed start-up target, and this script stops
 # there. First it plants one fault of each kind the benches check and requires each to fail its bench, so
 # that a clean run means the checks were live. Arguments go to PathBench (e.g. --filter=maze512);
-# ROTMARCH_BENCH_FAULTS=0 skips the planted faults.
+# ROTMARCH_BENCH_FAULTS=0 skips the planted faults; ROTMARCH_BENCH_FAULTS=only runs nothing else.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -71,6 +71,9 @@ if [ "${ROTMARCH_BENCH_FAULTS:-1}" != 0 ]; then
     expect_fault_caught '^FAIL start-up: the game takes' ./build-release/GameBench --startup --inject-fault=slow-start
     expect_fault_caught '^FAIL start-up: --startup-child did not end with status 0 \(status 3\)' \
         ./build-release/GameBench --startup --inject-fault=child-status
+fi
+if [ "${ROTMARCH_BENCH_FAULTS:-1}" = only ]; then
+    exit 0
 fi
 
 run_with_display ./build-release/PathBench "$@"

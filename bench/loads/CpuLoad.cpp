@@ -15,7 +15,6 @@
 #include "core/SceneManager.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
-#include "menus/PauseMenu.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "scenes/TestScene.hpp"
 
@@ -110,13 +109,6 @@ const char* faultWord(FaultInjection::Kind fault)
     }
 }
 
-sf::Event escapePressed()
-{
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {sf::Keyboard::Escape, false, false, false, false};
-    return event;
-}
 
 /// A point of the world where the window shows it, as the camera's view maps it (the window is 800 by 600,
 /// its letterbox the whole window).
@@ -168,11 +160,6 @@ bool writeSprites(const Scene& scene, const std::string& path)
     return texture && out && !error;
 }
 
-bool paused(const Scenes::Test::TestScene& scene)
-{
-    const PauseMenu* menu = scene.getPauseMenu();
-    return SceneManager::instance()->top() != &scene || (menu && menu->isPaused());
-}
 } // namespace
 
 CpuLoad::CpuLoad(const std::string& self, const Settings& settings) : self_(self), settings_(settings)
@@ -407,7 +394,7 @@ int CpuLoad::gameChild(int argc, char** argv)
                     zombie->setVelocity(0.0f, 0.0f);
                 }
             if (frame == FAULT_FRAME && std::strcmp(fault, PAUSED) == 0)
-                injected.push_back(escapePressed());
+                injected.push_back(BenchScene::escapePressed());
         }
         application.runFrame(injected);
         if (frame == 0 && !sprites.empty() && !writeSprites(*scene, sprites))
@@ -416,7 +403,7 @@ int CpuLoad::gameChild(int argc, char** argv)
             return 1;
         }
         const char presented = RenderWindowUser::getLastFrameDrawCalls() == 0 ? PRESENTED_NOTHING
-                               : gone || paused(*scene)                     ? PRESENTED_PAUSED
+                               : gone || BenchScene::paused(*scene)                     ? PRESENTED_PAUSED
                                                                             : PRESENTED;
         if (write(STDOUT_FILENO, &presented, 1) != 1)
             break;

@@ -18,7 +18,6 @@
 #include "core/SceneManager.hpp"
 #include "effects/Effects.hpp"
 #include "effects/EffectsLayer.hpp"
-#include "menus/PauseMenu.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -93,13 +92,6 @@ sf::Event leftButton(sf::Event::EventType type)
     return event;
 }
 
-sf::Event escapePressed()
-{
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {sf::Keyboard::Escape, false, false, false, false};
-    return event;
-}
 } // namespace
 
 EffectsLoad::EffectsLoad(int frames, FaultInjection& faults) : frames_(frames), faults_(faults) {}
@@ -218,7 +210,7 @@ void EffectsLoad::frame(int index, Side* side)
     if (silenced)
         EventHandler::instance()->handleEvent(leftButton(sf::Event::MouseButtonReleased));
     if (side && faults_.plantNow(FaultInjection::PAUSED))
-        EventHandler::instance()->handleEvent(escapePressed());
+        EventHandler::instance()->handleEvent(BenchScene::escapePressed());
     Clock::instance()->tick();
     player_->setHealth(UNDYING);
     WeaponInfo& weapon = player_->getWeapon();
@@ -263,18 +255,12 @@ void EffectsLoad::frame(int index, Side* side)
               heapUpdated - heapBefore, AllocationCounter::calls() - heapUpdated, shots);
 }
 
-bool EffectsLoad::paused() const
-{
-    const auto* game = dynamic_cast<const Scenes::Test::TestScene*>(scene_);
-    const PauseMenu* menu = game ? game->getPauseMenu() : nullptr;
-    return SceneManager::instance()->top() != scene_ || (menu && menu->isPaused());
-}
 
 void EffectsLoad::tally(Side& side, double updateMs, double drawMs, double drawCpuMs, unsigned calls,
                         std::uint64_t updateHeapCalls, std::uint64_t drawHeapCalls, std::int32_t shots)
 {
     side.shots += shots > 0 ? shots : 0;
-    side.framesPaused += paused() ? 1 : 0;
+    side.framesPaused += BenchScene::paused(*scene_) ? 1 : 0;
     side.framesUndrawn += calls == 0 ? 1 : 0;
     side.updateMs.push_back(updateMs);
     side.drawMs.push_back(drawMs);

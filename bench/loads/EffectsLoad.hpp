@@ -54,7 +54,6 @@ private:
     void raiseEvents(int index);
     void tally(Side& side, double updateMs, double drawMs, double drawCpuMs, unsigned calls,
                std::uint64_t updateHeapCalls, std::uint64_t drawHeapCalls, std::int32_t shots);
-    bool paused() const;
     bool verdict() const;
 
     int frames_;
