@@ -20,10 +20,10 @@
 #include <SFML/Window/Event.hpp>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace
@@ -70,8 +70,8 @@ bool readSprites(const std::string& path, sf::Texture& texture, sf::VertexArray&
             return in.eof() && quads.getVertexCount() > 0;
         for (sf::Vertex& corner : corners)
         {
-            corner.color = sf::Color(static_cast<sf::Uint8>(r), static_cast<sf::Uint8>(g), static_cast<sf::Uint8>(b),
-                                     static_cast<sf::Uint8>(a));
+            corner.color = sf::Color(static_cast<sf::Uint8>(r), static_cast<sf::Uint8>(g),
+                                     static_cast<sf::Uint8>(b), static_cast<sf::Uint8>(a));
             quads.append(corner);
         }
     }

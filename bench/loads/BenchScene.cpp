@@ -1,8 +1,8 @@
 #include "BenchScene.hpp"
 
+#include "core/SceneManager.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
-#include "core/SceneManager.hpp"
 #include "menus/PauseMenu.hpp"
 #include "objects/Scene.hpp"
 #include "scenes/TestScene.hpp"

@@ -21,15 +21,15 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
-#include <thread>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -109,14 +109,14 @@ const char* faultWord(FaultInjection::Kind fault)
     }
 }
 
-
 /// A point of the world where the window shows it, as the camera's view maps it (the window is 800 by 600,
 /// its letterbox the whole window).
 sf::Vector2f onScreen(sf::Vector2f world)
 {
     const sf::Vector2f clip = Camera::instance()->getTransform().transformPoint(world);
     const sf::Vector2u size = RenderWindowUser::getSize();
-    return {(clip.x + 1.0f) * 0.5f * static_cast<float>(size.x), (1.0f - clip.y) * 0.5f * static_cast<float>(size.y)};
+    return {(clip.x + 1.0f) * 0.5f * static_cast<float>(size.x),
+            (1.0f - clip.y) * 0.5f * static_cast<float>(size.y)};
 }
 
 /// The zombies' sprites as the window shows them, for the reference to draw the same: a line naming the
@@ -141,11 +141,13 @@ bool writeSprites(const Scene& scene, const std::string& path)
         }
         const sf::FloatRect local = sprite->getLocalBounds();
         const sf::IntRect rect = sprite->getTextureRect();
-        const sf::Vector2f corners[] = {{0.0f, 0.0f}, {local.width, 0.0f}, {local.width, local.height}, {0.0f, local.height}};
-        const sf::Vector2f texels[] = {{static_cast<float>(rect.left), static_cast<float>(rect.top)},
-                                       {static_cast<float>(rect.left + rect.width), static_cast<float>(rect.top)},
-                                       {static_cast<float>(rect.left + rect.width), static_cast<float>(rect.top + rect.height)},
-                                       {static_cast<float>(rect.left), static_cast<float>(rect.top + rect.height)}};
+        const sf::Vector2f corners[] = {
+            {0.0f, 0.0f}, {local.width, 0.0f}, {local.width, local.height}, {0.0f, local.height}};
+        const sf::Vector2f texels[] = {
+            {static_cast<float>(rect.left), static_cast<float>(rect.top)},
+            {static_cast<float>(rect.left + rect.width), static_cast<float>(rect.top)},
+            {static_cast<float>(rect.left + rect.width), static_cast<float>(rect.top + rect.height)},
+            {static_cast<float>(rect.left), static_cast<float>(rect.top + rect.height)}};
         for (int corner = 0; corner < 4; ++corner)
         {
             const sf::Vector2f at = onScreen(sprite->getTransform().transformPoint(corners[corner]));
@@ -237,8 +239,8 @@ bool CpuLoad::measure(const Case& measured, bool gameFirst, Run& result) const
     const std::size_t gameFramesMarked = game->bytesOf(PRESENTED);
     const std::size_t gameFramesSeen = game->bytesWritten();
 
-    const auto sample = [&](double& gameCpu, double& referenceCpu, std::size_t& gameFrames,
-                            std::size_t& referenceFrames)
+    const auto sample =
+        [&](double& gameCpu, double& referenceCpu, std::size_t& gameFrames, std::size_t& referenceFrames)
     {
         const bool running = game->readAvailable() && reference->readAvailable();
         gameCpu = game->cpuSeconds();
@@ -284,10 +286,11 @@ bool CpuLoad::run()
                                      {COSTLIEST_BEFORE, CROWD}, {COSTLIEST_NOW, 0}, {COSTLIEST_NOW, CROWD}};
     bool good = true;
     int targetsMet = 0;
-    std::printf("CPU time at the 60 fps cap over %.0f s, median of %d runs side by side with %s %s (and, with\n"
-                "zombies in view, the game's zombie sprites), the first to start alternating;\n"
-                "ratio = the game's CPU time per frame over the reference's (at the cap the same as per second)\n",
-                settings_.seconds, settings_.runs, REFERENCE, REFERENCE_LAYERS);
+    std::printf(
+        "CPU time at the 60 fps cap over %.0f s, median of %d runs side by side with %s %s (and, with\n"
+        "zombies in view, the game's zombie sprites), the first to start alternating;\n"
+        "ratio = the game's CPU time per frame over the reference's (at the cap the same as per second)\n",
+        settings_.seconds, settings_.runs, REFERENCE, REFERENCE_LAYERS);
     std::printf("%-16s %7s | %6s %8s %5s | %6s %8s %5s | %5s | target      | regression guard\n", "camera",
                 "zombies", "game %", "ms/frame", "fps", "ref %", "ms/frame", "fps", "ratio");
     std::fflush(stdout);
@@ -313,9 +316,9 @@ bool CpuLoad::run()
         const bool targetMet = ratio <= target;
         targetsMet += targetMet ? 1 : 0;
         std::printf("%-16s %7d | %6.1f %8.2f %5.1f | %6.1f %8.2f %5.1f | %5.2f | %.2f %-6s | %.2f\n",
-                    measured.place.c_str(), measured.zombies, median(gameCpu), median(gameFrameMs), median(gameFps),
-                    median(referenceCpu), median(referenceFrameMs), median(referenceFps), ratio, target,
-                    targetMet ? "met" : "missed", guard);
+                    measured.place.c_str(), measured.zombies, median(gameCpu), median(gameFrameMs),
+                    median(gameFps), median(referenceCpu), median(referenceFrameMs), median(referenceFps),
+                    ratio, target, targetMet ? "met" : "missed", guard);
         std::fflush(stdout);
         if (!(ratio <= guard))
         {
@@ -326,8 +329,8 @@ bool CpuLoad::run()
             good = false;
         }
     }
-    std::printf("targets met in %d of %zu cases; the cases fail only above their regression guards\n", targetsMet,
-                cases.size());
+    std::printf("targets met in %d of %zu cases; the cases fail only above their regression guards\n",
+                targetsMet, cases.size());
     return good;
 }
 
@@ -403,8 +406,8 @@ int CpuLoad::gameChild(int argc, char** argv)
             return 1;
         }
         const char presented = RenderWindowUser::getLastFrameDrawCalls() == 0 ? PRESENTED_NOTHING
-                               : gone || BenchScene::paused(*scene)                     ? PRESENTED_PAUSED
-                                                                            : PRESENTED;
+                               : gone || BenchScene::paused(*scene)           ? PRESENTED_PAUSED
+                                                                              : PRESENTED;
         if (write(STDOUT_FILENO, &presented, 1) != 1)
             break;
         if (frame >= END_EARLY_FRAMES && std::strcmp(fault, END_EARLY) == 0)

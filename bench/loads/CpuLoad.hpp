@@ -11,10 +11,10 @@ class ChildProcess;
 /// window of the same settings drawing one full-screen textured layer per frame and, where the game has
 /// zombies in view, the same zombie sprites: the game's texture, sizes and positions, as the game child
 /// wrote them after its first frame), both running at the same time under the same X server; which of the
-/// two starts first alternates from run to run. CPU time is read from /proc over a fixed window after both have settled;
-/// each case runs several times and the median of the paired ratios of CPU time per frame (at the cap the
-/// ratio of CPU use; unlike that, not skewed when a busy machine keeps one program below the cap) is judged
-/// against the target.
+/// two starts first alternates from run to run. CPU time is read from /proc over a fixed window after both
+/// have settled; each case runs several times and the median of the paired ratios of CPU time per frame (at
+/// the cap the ratio of CPU use; unlike that, not skewed when a busy machine keeps one program below the cap)
+/// is judged against the target.
 ///
 /// Measured at the level's start and at its costliest camera positions as drawn before and as drawn now.
 /// The game runs in a child process: the real application, window and frame loop, with the player held

@@ -255,7 +255,6 @@ void EffectsLoad::frame(int index, Side* side)
               heapUpdated - heapBefore, AllocationCounter::calls() - heapUpdated, shots);
 }
 
-
 void EffectsLoad::tally(Side& side, double updateMs, double drawMs, double drawCpuMs, unsigned calls,
                         std::uint64_t updateHeapCalls, std::uint64_t drawHeapCalls, std::int32_t shots)
 {
@@ -299,17 +298,19 @@ bool EffectsLoad::verdict() const
     expect(framesNotFull_ == 0, framesNotFull_, "frames with effects on and the floor not full");
     expect(framesNotInView_ == 0, framesNotInView_,
            "frames with effects on and fewer than 50 zombies in view");
-    expect(framesWithoutParticles_ == 0, framesWithoutParticles_, "frames with effects on and no particle in flight");
+    expect(framesWithoutParticles_ == 0, framesWithoutParticles_,
+           "frames with effects on and no particle in flight");
     for (const auto& [name, side] : {std::pair<const char*, const Side*>{"off", &off_}, {"on", &on_}})
     {
         if (side->shots == 0)
             std::fprintf(stderr, "FAIL effects: 0 shots fired with effects %s\n", name);
         if (side->framesPaused > 0)
-            std::fprintf(stderr, "FAIL effects: %d frames with effects %s measured while the game was paused\n",
+            std::fprintf(stderr,
+                         "FAIL effects: %d frames with effects %s measured while the game was paused\n",
                          side->framesPaused, name);
         if (side->framesUndrawn > 0)
-            std::fprintf(stderr, "FAIL effects: %d frames with effects %s that drew nothing\n", side->framesUndrawn,
-                         name);
+            std::fprintf(stderr, "FAIL effects: %d frames with effects %s that drew nothing\n",
+                         side->framesUndrawn, name);
         good = good && side->shots > 0 && side->framesPaused == 0 && side->framesUndrawn == 0;
     }
     const long long moreCalls =
@@ -326,12 +327,13 @@ void EffectsLoad::print() const
         const auto frames = static_cast<double>(side->drawMs.size());
         std::printf(
             "effects %s | draw %6.3f ms/frame p99 %6.3f, cpu %6.3f ms | %3u draw calls | update %6.3f ms "
-            "p99 %6.3f | %5.1f particles | %5lld shots | heap calls: update %llu in %d frames, draw %.1f/frame\n",
+            "p99 %6.3f | %5.1f particles | %5lld shots | heap calls: update %llu in %d frames, draw "
+            "%.1f/frame\n",
             label, FrameSamples::mean(side->drawMs), FrameSamples::percentile(side->drawMs, 0.99),
             FrameSamples::mean(side->drawCpuMs), side->drawCalls, FrameSamples::mean(side->updateMs),
-            FrameSamples::percentile(side->updateMs, 0.99), side->particles / frames, static_cast<long long>(side->shots),
-            static_cast<unsigned long long>(side->updateHeapCalls), side->framesWithUpdateHeapCalls,
-            static_cast<double>(side->drawHeapCalls) / frames);
+            FrameSamples::percentile(side->updateMs, 0.99), side->particles / frames,
+            static_cast<long long>(side->shots), static_cast<unsigned long long>(side->updateHeapCalls),
+            side->framesWithUpdateHeapCalls, static_cast<double>(side->drawHeapCalls) / frames);
     }
     const double wall = FrameSamples::mean(on_.drawMs) / FrameSamples::mean(off_.drawMs);
     const double cpu = FrameSamples::mean(on_.drawCpuMs) / FrameSamples::mean(off_.drawCpuMs);

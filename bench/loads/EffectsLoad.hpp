@@ -18,8 +18,8 @@ class Zombie;
 /// block of frames, so both sides see the same machine. Checks what it claims: the floor full, 50 zombies
 /// in view and particles in flight in every frame with effects on, shots fired on both sides, the game
 /// neither paused nor drawing nothing in any measured frame, at most three more draw calls than with them
-/// off, and no heap call in the frame update (the events and the scene's update) with them on. Drawing's heap calls, which the
-/// graphics driver makes, are counted beside.
+/// off, and no heap call in the frame update (the events and the scene's update) with them on. Drawing's heap
+/// calls, which the graphics driver makes, are counted beside.
 class EffectsLoad
 {
 public:

@@ -127,7 +127,8 @@ bool StartupLoad::run()
     scratch_ = scratch;
     setenv("XDG_CONFIG_HOME", (scratch_ + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (scratch_ + "/share").c_str(), 1);
-    const std::vector<std::string> gameArguments = {GAME_CHILD, std::to_string(slowStart_ ? SLOW_START_MS : 0), level_,
+    const std::vector<std::string> gameArguments = {GAME_CHILD,
+                                                    std::to_string(slowStart_ ? SLOW_START_MS : 0), level_,
                                                     std::to_string(failingChild_ ? FAILING_STATUS : 0)};
     const std::vector<std::string> bareArguments = {BARE_WINDOW_CHILD};
     Timings game;

@@ -69,7 +69,8 @@ bool FaultInjection::plantNow(Kind kind)
 
 const char* FaultInjection::usage()
 {
-    return "--inject-fault=reach|step|cost|allocation|alive|overdraw|slow-start|child-status|end-early|paused|\n"
-           "                 blank|out-of-view|draw-calls|floor|no-shots|no-particles|stand-still|empty-gun|broke|\n"
-           "                 muted|slow-audio plants one fault to show the checks fail";
+    return "--inject-fault=KIND plants one fault to show the checks fail, KIND one of\n"
+           "                 reach step cost allocation alive overdraw slow-start child-status end-early\n"
+           "                 paused blank out-of-view draw-calls floor no-shots no-particles stand-still\n"
+           "                 empty-gun broke muted slow-audio";
 }

@@ -328,8 +328,8 @@ def check_groans(checks, left, right, since, side_name):
 
 def play(checks, display, binary, folder, name, spawn, act, settings=""):
     """Runs the game on a copy of data/ in folder whose zombies enter at spawn, with the settings lines
-    given, calls act(display, opened, wave) once the round's sting is over, closes the game and returns its output's (left, right) samples and what
-    act returned; None when the game did not come up."""
+    given, calls act(display, opened, wave) once the round's sting is over, closes the game and returns its
+    output's (left, right) samples and what act returned; None when the game did not come up."""
     os.makedirs(folder)
     spawns, moved = zombies_entering_at(folder, spawn)
     checks.check(spawns > 0 and moved == spawns, "%s: every zombie of the copy of data/ enters at %s (%d of %d "
@@ -440,7 +440,8 @@ def main():
             shots = play(checks, display, binary, os.path.join(work, "shots"), "shots", OUT_OF_EARSHOT,
                          idle_then_shoot)
             groans = {side: play(checks, display, binary, os.path.join(work, "groans-" + side), "groans " + side,
-                                 spawn, listen, GROANS_ALONE) for side, spawn in (("west", WEST_SPAWN), ("east", EAST_SPAWN))}
+                                 spawn, listen, GROANS_ALONE)
+                      for side, spawn in (("west", WEST_SPAWN), ("east", EAST_SPAWN))}
         if shots:
             left, right, clicks = shots
             log("clicks at %s s" % ", ".join("%.2f" % c for c in clicks))
