@@ -3,7 +3,6 @@
 #include "core/SceneManager.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
-#include "menus/PauseMenu.hpp"
 #include "objects/Scene.hpp"
 #include "scenes/TestScene.hpp"
 
@@ -23,8 +22,8 @@ BenchScene BenchScene::of(Scene& scene)
 bool BenchScene::paused(const Scene& scene)
 {
     const auto* game = dynamic_cast<const Scenes::Test::TestScene*>(&scene);
-    const PauseMenu* menu = game ? game->getPauseMenu() : nullptr;
-    return !game || SceneManager::instance()->top() != game || (menu && menu->isPaused());
+    // Paused from the frame of Esc on, though its menu is over it only from the next.
+    return !game || SceneManager::instance()->top() != game || game->isPaused();
 }
 
 sf::Event BenchScene::escapePressed()

@@ -14,6 +14,7 @@
 #include "prefs/SettingsStore.hpp"
 #include "scenes/DisplayController.hpp"
 #include "scenes/GameData.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/TestScene.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -167,14 +168,15 @@ int StartupLoad::gameChild(int argc, char** argv)
             // As the game's main starts, up to its first frame.
             const GameOptions options = CommandLine::parse(arguments);
             GameData::locate();
-            PlayerFiles::load();
-            CurrentLevel::set(LevelChoice::choose(options, SettingsStore::instance()->settings()));
+            const PlayerFiles files = PlayerFiles::load();
+            CurrentLevel::set(LevelChoice::choose(options, files.settings.settings()));
+            GameSession session;
             Application application(0, nullptr);
-            DisplayController display(options.fullscreen);
+            DisplayController display(files.settings, options.fullscreen);
             application.addFrameHook(&display);
             AudioPlayer audio;
             SoundEvents::instance()->setSink(&audio);
-            application.init(std::make_unique<Scenes::Test::TestScene>());
+            application.init(std::make_unique<Scenes::Test::TestScene>(&session));
             application.runFrame();
             reportFirstFrame();
             application.shutdown();
