@@ -5,10 +5,10 @@ include(GNUInstallDirs)
 
 set(ROTMARCH_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/rotmarch)
 set(ROTMARCH_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rotmarch)
-# Placeholders the project has yet to settle: its home (a domain of its own; "invalid" never resolves),
-# its licence and its maintainer.
+# The project's home and maintainer stay placeholders until it has a domain of its own ("invalid" never
+# resolves); the licence is settled (COPYING).
 set(ROTMARCH_HOME_DOMAIN "rotmarch.invalid" CACHE STRING "The project's home; the AppStream id is built from it")
-set(ROTMARCH_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence expression of the game")
+set(ROTMARCH_LICENSE "GPL-3.0-or-later")
 set(ROTMARCH_MAINTAINER "Rotmarch maintainers <maintainers@rotmarch.invalid>" CACHE STRING "The package's maintainer")
 set(ROTMARCH_RELEASE_DATE 2026-12-13)
 set(ROTMARCH_HOMEPAGE "https://${ROTMARCH_HOME_DOMAIN}")
