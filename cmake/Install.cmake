@@ -20,6 +20,9 @@ string(REPLACE ";" "." ROTMARCH_APPSTREAM_ID "${domain_parts}.Rotmarch")
 file(RELATIVE_PATH data_from_bin /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ROTMARCH_DATA_DESTINATION})
 set_property(SOURCE src/core/DataFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     ROTMARCH_INSTALLED_DATA="${data_from_bin}")
+file(RELATIVE_PATH locale_from_bin /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LOCALEDIR})
+set_property(SOURCE src/core/Translation.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    ROTMARCH_INSTALLED_LOCALE="${locale_from_bin}")
 
 install(TARGETS rotmarch rotmarch-mapcheck rotmarch-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -40,7 +43,7 @@ else()
 endif()
 
 # Desktop entry and icons.
-install(FILES packaging/rotmarch.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ROTMARCH_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 set(icon_root ${CMAKE_BINARY_DIR}/icons)
 set(icon_files)
 foreach(size 48x48 128x128 256x256)
@@ -57,7 +60,9 @@ install(DIRECTORY ${icon_root}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicol
 # AppStream metadata, manual pages and the changelog, with the project's version; pages and changelog
 # gzipped as Debian wants them.
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
-configure_file(packaging/rotmarch.metainfo.xml.in ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml @ONLY)
+configure_file(packaging/rotmarch.metainfo.xml.in ${packaging_out}/untranslated/${ROTMARCH_APPSTREAM_ID}.metainfo.xml @ONLY)
+rotmarch_translate_metainfo(${packaging_out}/untranslated/${ROTMARCH_APPSTREAM_ID}.metainfo.xml
+    ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml)
 install(FILES ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 find_program(GZIP gzip REQUIRED)
 set(gzipped)

@@ -6,6 +6,7 @@
 #include "core/Application.hpp"
 #include "core/ErrorExit.hpp"
 #include "core/Log.hpp"
+#include "core/Translation.hpp"
 #include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     return runReportingErrors(
         [&]
         {
+            // The environment's language for --help and early errors; the settings' choice once they are read.
+            Translation::start(Translation::SYSTEM);
             const GameOptions options = CommandLine::parse(argc, argv);
             if (!options.printInstead.empty())
                 return logText("%s", options.printInstead.c_str());
@@ -28,6 +31,7 @@ int main(int argc, char** argv)
             GameData::locate();
             PlayerFiles::load();
             const Settings& settings = SettingsStore::instance()->settings();
+            Translation::choose(settings.language);
             CurrentLevel::set(LevelChoice::choose(options, settings));
             // Before anything is shown: a replay that does not fit, or a recording that cannot be written, ends here.
             std::unique_ptr<GameDriver> driver;

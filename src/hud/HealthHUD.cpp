@@ -1,5 +1,6 @@
 #include "hud/HealthHUD.hpp"
 
+#include "core/Gettext.hpp"
 #include "actors/Player.hpp"
 #include "core/MathUtil.hpp"
 #include "core/RenderWindowUser.hpp"
@@ -20,7 +21,7 @@ void setUpLine(sf::Text& text, const sf::Font& font, float y, const char* value)
     text.setFont(font);
     text.setCharacterSize(14);
     text.setPosition(20.0f, y);
-    text.setString(value);
+    text.setString(utf8(value));
 }
 
 } // namespace
@@ -42,9 +43,9 @@ sf::Color HealthHUD::barColour(float fraction, float fadeFactor)
 void HealthHUD::load()
 {
     HUDItem::load();
-    setUpLine(roundText_, getFont(), 500.0f, "Round: 1");
-    setUpLine(pointsText_, getFont(), 530.0f, "Points: 0");
-    setUpLine(healthLabel_, getFont(), 560.0f, "Health");
+    setUpLine(roundText_, getFont(), 500.0f, textf(_("Round: %lld"), 1LL).c_str());
+    setUpLine(pointsText_, getFont(), 530.0f, textf(_("Points: %lld"), 0LL).c_str());
+    setUpLine(healthLabel_, getFont(), 560.0f, _("Health"));
     setBounds(0.0f, 490.0f, 270.0f, 600.0f);
 }
 
@@ -60,7 +61,7 @@ void HealthHUD::draw()
     if (round != shownRound_)
     {
         shownRound_ = round;
-        roundText_.setString("Round: " + std::to_string(round));
+        roundText_.setString(utf8(textf(_("Round: %lld"), static_cast<long long>(round))));
     }
     roundText_.setFillColor(white);
     window->drawInScreenSpace(&roundText_);
@@ -68,7 +69,7 @@ void HealthHUD::draw()
     if (player->getPoints() != shownPoints_)
     {
         shownPoints_ = player->getPoints();
-        pointsText_.setString("Points: " + std::to_string(shownPoints_));
+        pointsText_.setString(utf8(textf(_("Points: %lld"), static_cast<long long>(shownPoints_))));
     }
     pointsText_.setFillColor(white);
     window->drawInScreenSpace(&pointsText_);
