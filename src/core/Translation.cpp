@@ -11,6 +11,8 @@
 
 namespace fs = std::filesystem;
 
+extern "C" int _nl_msg_cat_cntr;
+
 // Set by the build: the installed locale folder relative to the installed executables' folder.
 #ifndef ROTMARCH_INSTALLED_LOCALE
 #define ROTMARCH_INSTALLED_LOCALE "../share/locale"
@@ -93,8 +95,9 @@ void Translation::choose(const std::string& choice)
     const std::string list = languageList(choice, environment);
     setenv("LANGUAGE", list.c_str(), 1);
     // Only the messages follow the language: numbers in files and logs keep the C locale's form. gettext
-    // ignores LANGUAGE under the plain C locale, not under C.UTF-8, which every glibc since 2.35 has; a
-    // change of locale also makes gettext forget the texts it looked up before.
+    // ignores LANGUAGE under the plain C locale, not under C.UTF-8, which every glibc since 2.35 has.
     if (!std::setlocale(LC_MESSAGES, "C.UTF-8"))
         std::setlocale(LC_MESSAGES, "");
+    // gettext keeps the texts it looked up; this counter is its documented way to forget them.
+    ++_nl_msg_cat_cntr;
 }
