@@ -1,12 +1,12 @@
 #include "actors/Player.hpp"
 
-#include "core/Gettext.hpp"
 #include "actors/Bullet.hpp"
 #include "actors/Door.hpp"
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "core/Camera.hpp"
 #include "core/Gamepad.hpp"
+#include "core/Gettext.hpp"
 #include "core/Input.hpp"
 #include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
@@ -368,7 +368,8 @@ void Player::buyWeapon(const WeaponInfo& info)
     SoundEvents::instance()->raise(SoundCue::WEAPON_BOUGHT, getPosition());
 }
 
-const std::string& Player::composePrompt(std::string_view pattern, std::initializer_list<std::string_view> values)
+const std::string& Player::composePrompt(std::string_view pattern,
+                                         std::initializer_list<std::string_view> values)
 {
     prompt_.clear();
     auto value = values.begin();

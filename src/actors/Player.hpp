@@ -89,7 +89,8 @@ private:
     void buyWeapon(const WeaponInfo& info);
     /// The pattern's %s filled in order, in the player's own buffer: prompts are posted every frame while the
     /// player stays.
-    const std::string& composePrompt(std::string_view pattern, std::initializer_list<std::string_view> values);
+    const std::string& composePrompt(std::string_view pattern,
+                                     std::initializer_list<std::string_view> values);
 
     WeaponInfo weapon_;
     Timer interactionCooldown_;

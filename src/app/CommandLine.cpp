@@ -53,8 +53,7 @@ std::uint32_t seedFrom(const std::string& text)
     const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || errno == ERANGE || *end != '\0' ||
         value > UINT32_MAX)
-        throw Exception("--seed takes a whole number from 0 to " + std::to_string(UINT32_MAX) + ", not '" + text +
-                        "'");
+        throw Exception(textf(_("--seed takes a whole number from 0 to %u, not '%s'"), UINT32_MAX, text.c_str()));
     return static_cast<std::uint32_t>(value);
 }
 
@@ -96,8 +95,9 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
             ->disable_flag_override();
     GameOptions options;
     const CLI::Option* bot =
-        app.add_flag("--bot")->description(_("the built-in bot plays, as rotmarch-sim --bot does (an attract mode; after a "
-                                "death it starts again)"))
+        app.add_flag("--bot")
+            ->description(_("the built-in bot plays, as rotmarch-sim --bot does (an attract mode; after a death "
+                            "it starts again)"))
             ->disable_flag_override();
     const CLI::Option* replay =
         app.add_option("--replay", options.replayFile,

@@ -24,6 +24,8 @@ constexpr const char* ENGLISH = "en";
 /// The build's catalogues, beside the programs it made.
 constexpr const char* BUILD_LOCALE = "locale";
 
+unsigned choices = 0;
+
 bool isPlainC(const std::string& locale)
 {
     return locale == "C" || locale == "POSIX";
@@ -37,8 +39,11 @@ const char* nonEmpty(const char* value)
 
 const std::vector<Translation::Language>& Translation::languages()
 {
-    static const std::vector<Language> offered{
-        {SYSTEM, N_("System")}, {ENGLISH, "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}};
+    static const std::vector<Language> offered{{SYSTEM, N_("System")},
+                                               {ENGLISH, "English"},
+                                               {"de", "Deutsch"},
+                                               {"fr", "Français"},
+                                               {"es", "Español"}};
     return offered;
 }
 
@@ -76,6 +81,11 @@ std::string Translation::localeFolder()
     return (executable.parent_path() / ROTMARCH_INSTALLED_LOCALE).lexically_normal().string();
 }
 
+unsigned Translation::changes()
+{
+    return choices;
+}
+
 void Translation::start(const std::string& choice)
 {
     const std::string folder = localeFolder();
@@ -89,7 +99,8 @@ void Translation::start(const std::string& choice)
 void Translation::choose(const std::string& choice)
 {
     // The player's own LANGUAGE, before the game replaced it with its choice.
-    static const std::string playersLanguage = nonEmpty(std::getenv("LANGUAGE")) ? std::getenv("LANGUAGE") : "";
+    static const std::string playersLanguage =
+        nonEmpty(std::getenv("LANGUAGE")) ? std::getenv("LANGUAGE") : "";
     const auto environment = [](const char* name)
     { return std::string(name) == "LANGUAGE" ? playersLanguage.c_str() : std::getenv(name); };
     const std::string list = languageList(choice, environment);
@@ -100,4 +111,5 @@ void Translation::choose(const std::string& choice)
         std::setlocale(LC_MESSAGES, "");
     // gettext keeps the texts it looked up; this counter is its documented way to forget them.
     ++_nl_msg_cat_cntr;
+    ++choices;
 }

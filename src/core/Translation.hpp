@@ -29,6 +29,8 @@ public:
     static void start(const std::string& choice);
     /// Speaks another choice from the next text on; texts already made stay as they are.
     static void choose(const std::string& choice);
+    /// Counts the choices made: what keeps texts compares it to know when to write them again.
+    static unsigned changes();
 
     using Environment = std::function<const char*(const char*)>;
     /// gettext's language list for a choice: the choice itself, else LANGUAGE, else the first of LC_ALL,

@@ -1,7 +1,7 @@
 #include "hud/FpsCounter.hpp"
 
-#include "core/Gettext.hpp"
 #include "core/FontManager.hpp"
+#include "core/Gettext.hpp"
 #include "core/Letterbox.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "hud/HudFont.hpp"

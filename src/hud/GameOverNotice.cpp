@@ -1,7 +1,7 @@
 #include "hud/GameOverNotice.hpp"
 
-#include "core/Gettext.hpp"
 #include "core/FontManager.hpp"
+#include "core/Gettext.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/HudFont.hpp"
@@ -22,7 +22,8 @@ GameOverNotice::GameOverNotice() : Object("") {}
 
 std::string GameOverNotice::survivalText(std::uint32_t rounds)
 {
-    return textf(ngettext("You Survived %u Round", "You Survived %u Rounds", rounds), static_cast<unsigned>(rounds));
+    return textf(ngettext("You Survived %u Round", "You Survived %u Rounds", rounds),
+                 static_cast<unsigned>(rounds));
 }
 
 std::string GameOverNotice::recordText(int bestRoundBefore, bool newBest)

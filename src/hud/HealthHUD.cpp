@@ -1,9 +1,10 @@
 #include "hud/HealthHUD.hpp"
 
-#include "core/Gettext.hpp"
 #include "actors/Player.hpp"
+#include "core/Gettext.hpp"
 #include "core/MathUtil.hpp"
 #include "core/RenderWindowUser.hpp"
+#include "core/Translation.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/ScaledAlpha.hpp"
 
@@ -56,6 +57,13 @@ void HealthHUD::draw()
         return;
     RenderWindowUser* window = RenderWindowUser::instance();
     const sf::Color white(255, 255, 255, fade(255.0f));
+    if (shownLanguage_ != Translation::changes())
+    {
+        shownLanguage_ = Translation::changes();
+        shownRound_ = -1;
+        shownPoints_ = INT64_MIN;
+        healthLabel_.setString(utf8(_("Health")));
+    }
 
     const std::int64_t round = RoundCounter::current ? RoundCounter::current->getRound() : 1;
     if (round != shownRound_)

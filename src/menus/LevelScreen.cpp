@@ -1,7 +1,7 @@
 #include "menus/LevelScreen.hpp"
 
-#include "core/Gettext.hpp"
 #include "core/DataFolder.hpp"
+#include "core/Gettext.hpp"
 #include "core/Log.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "menus/LevelCatalogue.hpp"
@@ -63,8 +63,8 @@ LevelScreen::LevelScreen(std::vector<ShippedLevel> levels, std::string playing)
 {
     if (levels_.size() > LEVELS_SHOWN)
     {
-        logLine(_("Warning: %zu levels in the data folder; the level menu lists the first %zu"), levels_.size(),
-                LEVELS_SHOWN);
+        logLine(_("Warning: %zu levels in the data folder; the level menu lists the first %zu"),
+                levels_.size(), LEVELS_SHOWN);
         levels_.resize(LEVELS_SHOWN);
     }
     for (std::size_t row = 0; row < levels_.size(); ++row)
@@ -108,8 +108,8 @@ void LevelScreen::loadPictures()
         // Pictures are made at build time; a level without one still plays.
         const bool readable = std::filesystem::is_regular_file(file, error) && image.loadFromFile(file);
         if (!readable)
-            logLine(_("Warning: no picture of the level %s in %s; it is listed without one"), level.name.c_str(),
-                    file.c_str());
+            logLine(_("Warning: no picture of the level %s in %s; it is listed without one"),
+                    level.name.c_str(), file.c_str());
         std::unique_ptr<sf::Texture> picture;
         if (readable && drawn)
         {
@@ -147,7 +147,8 @@ void LevelScreen::drawBody(const MenuPainter& painter) const
 {
     if (levels_.empty())
     {
-        painter.text(textf(_("No levels found in %s"), DataFolder::instance()->resolve(LevelCatalogue::MAPS_FOLDER).c_str()),
+        painter.text(textf(_("No levels found in %s"),
+                           DataFolder::instance()->resolve(LevelCatalogue::MAPS_FOLDER).c_str()),
                      NOTE_SIZE, {SCREEN_MIDDLE, PICTURE_AREA.top + PICTURE_AREA.height / 2.0f},
                      MenuColour::QUIET, TextAlign::CENTRE);
         return;
@@ -182,8 +183,8 @@ void LevelScreen::drawBody(const MenuPainter& painter) const
 void LevelScreen::drawPlayingElsewhere(const MenuPainter& painter) const
 {
     const std::string name = std::filesystem::path(playing_).filename().string();
-    painter.text(textf(_("Playing now: %s, which is not one of these"), name.c_str()), NOTE_SIZE, {SCREEN_MIDDLE, NOTE_Y},
-                 MenuColour::QUIET, TextAlign::CENTRE);
+    painter.text(textf(_("Playing now: %s, which is not one of these"), name.c_str()), NOTE_SIZE,
+                 {SCREEN_MIDDLE, NOTE_Y}, MenuColour::QUIET, TextAlign::CENTRE);
 }
 
 void LevelScreen::drawRows(const MenuPainter& painter) const

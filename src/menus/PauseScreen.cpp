@@ -16,7 +16,8 @@ constexpr MenuAction ROW_ACTIONS[] = {
 
 PauseScreen::PauseScreen()
     : MenuScreen(_("Paused"),
-                 MenuList({_("Resume"), _("Restart"), _("Level"), _("Settings"), _("Controls"), _("Records"), _("Quit")},
+                 MenuList({_("Resume"), _("Restart"), _("Level"), _("Settings"), _("Controls"), _("Records"),
+                           _("Quit")},
                           FIRST_ROW, ROW_SPACING),
                  PANEL)
 {

@@ -1,5 +1,5 @@
-#include "core/Gettext.hpp"
 #include "core/Translation.hpp"
+#include "core/Gettext.hpp"
 
 #include <SFML/System/String.hpp>
 #include <ft2build.h>
@@ -38,7 +38,9 @@ TEST(TranslationLanguageList, ChoiceThenLanguageThenLocale)
         {"LANGUAGE with no locale", "", {{"LANGUAGE", "de"}}, "de"},
         {"LANGUAGE before LANG", "", {{"LANGUAGE", "fr:de"}, {"LANG", "es_ES.UTF-8"}}, "fr:de"},
         {"a deliberate C locale beats LANGUAGE", "", {{"LANGUAGE", "de"}, {"LC_ALL", "C"}}, "en"},
-        {"LC_ALL before LC_MESSAGES and LANG", "", {{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "es"}},
+        {"LC_ALL before LC_MESSAGES and LANG",
+         "",
+         {{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LANG", "es"}},
          "de_DE.UTF-8"},
         {"LC_MESSAGES before LANG", "", {{"LC_MESSAGES", "fr_FR"}, {"LANG", "es"}}, "fr_FR"},
         {"empty values count as unset", "", {{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LANG", "es_ES"}}, "es_ES"},
@@ -76,8 +78,10 @@ TEST_F(TranslationTest, CataloguesOfTheBuildAreSpokenAndUnknownLanguagesFallBack
     {
         Translation::choose(c.language);
         EXPECT_STREQ(_("Settings"), c.settings) << c.language;
-        const auto survived = [](unsigned long rounds)
-        { return textf(ngettext("You Survived %u Round", "You Survived %u Rounds", rounds), unsigned(rounds)); };
+        const auto survived = [](unsigned long rounds) {
+            return textf(ngettext("You Survived %u Round", "You Survived %u Rounds", rounds),
+                         unsigned(rounds));
+        };
         EXPECT_EQ(survived(1), c.oneRound) << c.language;
         EXPECT_EQ(survived(2), c.twoRounds) << c.language;
     }

@@ -41,9 +41,11 @@ std::vector<Page> pages()
         {"settings", [] { return std::make_unique<SettingsScreen>(); }},
         {"controls", [] { return std::make_unique<ControlsScreen>(); }},
         {"records", [] { return std::make_unique<RecordsScreen>(); }},
-        {"level", [] { return std::make_unique<LevelScreen>(LevelCatalogue::find("data/maps/test_map.svg"), ""); }},
+        {"level",
+         [] { return std::make_unique<LevelScreen>(LevelCatalogue::find("data/maps/test_map.svg"), ""); }},
         {"level, playing another",
-         [] {
+         []
+         {
              return std::make_unique<LevelScreen>(LevelCatalogue::find("data/maps/test_map.svg"),
                                                   "data/maps/somewhere_else.svg");
          }},
@@ -83,7 +85,8 @@ protected:
 
 bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer)
 {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
            inner.top + inner.height <= outer.top + outer.height;
 }
 
@@ -106,13 +109,15 @@ TEST_F(TextFitTest, EveryTextOfEveryPageFitsItsPanelAndTouchesNoOtherInEveryLang
             for (std::size_t i = 0; i < drawn.texts.size(); ++i)
             {
                 const PaintLog::Text& text = drawn.texts[i];
-                EXPECT_TRUE(inside(text.bounds, panel)) << where << "\"" << text.value << "\" leaves the panel";
+                EXPECT_TRUE(inside(text.bounds, panel))
+                    << where << "\"" << text.value << "\" leaves the panel";
                 for (std::size_t j = i + 1; j < drawn.texts.size(); ++j)
                     EXPECT_FALSE(overlap(text.bounds, drawn.texts[j].bounds))
                         << where << "\"" << text.value << "\" runs into \"" << drawn.texts[j].value << "\"";
                 for (const sf::FloatRect& box : drawn.boxes)
                     if (box.height <= BAR_HEIGHT_AT_MOST)
-                        EXPECT_FALSE(overlap(text.bounds, box)) << where << "\"" << text.value << "\" runs into a bar";
+                        EXPECT_FALSE(overlap(text.bounds, box))
+                            << where << "\"" << text.value << "\" runs into a bar";
             }
         }
 }
@@ -132,11 +137,12 @@ TEST_F(TextFitTest, InThePseudoLanguageEveryWordedTextIsTranslated)
     for (const Page& page : pages())
         for (const PaintLog::Text& text : paint(page, "pseudo").texts)
         {
-            const bool worded =
-                std::any_of(text.value.begin(), text.value.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+            const bool worded = std::any_of(text.value.begin(), text.value.end(),
+                                            [](char c) { return c >= 'a' && c <= 'z'; });
             if (!worded || isOwnName(text.value))
                 continue;
-            EXPECT_NE(text.value.find('['), std::string::npos) << page.name << ": \"" << text.value << "\" is not translated";
+            EXPECT_NE(text.value.find('['), std::string::npos)
+                << page.name << ": \"" << text.value << "\" is not translated";
         }
 }
 } // namespace
