@@ -324,7 +324,7 @@ void Player::usePickup(WeaponPickup* pickup)
                                  {info.name, std::to_string(info.ammoCost)}));
     else
         showPrompt(
-            composePrompt(_("Press F to to buy %s [Cost: %s]"), {info.name, std::to_string(info.cost)}));
+            composePrompt(_("Press F to buy %s [Cost: %s]"), {info.name, std::to_string(info.cost)}));
     if (actPressed(*Input::instance()))
         buyFromPickup(info);
 }

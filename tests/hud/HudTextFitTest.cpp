@@ -65,7 +65,7 @@ TEST_F(HudTextFitTest, PromptsStayCentredOnTheScreenInEveryLanguage)
             _("Press F to repair window"),
             filled(_("Press F to open door [Cost: %s]"), "10000"),
             filled(_("Press F to buy more ammo for %s [Cost: %s]"), "shotgun", "10000"),
-            filled(_("Press F to to buy %s [Cost: %s]"), "shotgun", "10000"),
+            filled(_("Press F to buy %s [Cost: %s]"), "shotgun", "10000"),
         };
         for (const std::string& prompt : prompts)
         {
