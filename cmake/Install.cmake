@@ -5,10 +5,10 @@ include(GNUInstallDirs)
 
 set(ROTMARCH_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/rotmarch)
 set(ROTMARCH_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rotmarch)
-# Placeholders the project has yet to settle: its home (a domain of its own; "invalid" never resolves),
-# its licence and its maintainer.
+# The project's home and maintainer stay placeholders until it has a domain of its own ("invalid" never
+# resolves); the licence is settled (COPYING).
 set(ROTMARCH_HOME_DOMAIN "rotmarch.invalid" CACHE STRING "The project's home; the AppStream id is built from it")
-set(ROTMARCH_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence expression of the game")
+set(ROTMARCH_LICENSE "GPL-3.0-or-later")
 set(ROTMARCH_MAINTAINER "Rotmarch maintainers <maintainers@rotmarch.invalid>" CACHE STRING "The package's maintainer")
 set(ROTMARCH_RELEASE_DATE 2026-12-13)
 set(ROTMARCH_HOMEPAGE "https://${ROTMARCH_HOME_DOMAIN}")
@@ -20,6 +20,9 @@ string(REPLACE ";" "." ROTMARCH_APPSTREAM_ID "${domain_parts}.Rotmarch")
 file(RELATIVE_PATH data_from_bin /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ROTMARCH_DATA_DESTINATION})
 set_property(SOURCE src/core/DataFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     ROTMARCH_INSTALLED_DATA="${data_from_bin}")
+file(RELATIVE_PATH locale_from_bin /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LOCALEDIR})
+set_property(SOURCE src/core/Translation.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    ROTMARCH_INSTALLED_LOCALE="${locale_from_bin}")
 
 install(TARGETS rotmarch rotmarch-mapcheck rotmarch-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -40,7 +43,7 @@ else()
 endif()
 
 # Desktop entry and icons.
-install(FILES packaging/rotmarch.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ROTMARCH_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 set(icon_root ${CMAKE_BINARY_DIR}/icons)
 set(icon_files)
 foreach(size 48x48 128x128 256x256)
@@ -57,7 +60,9 @@ install(DIRECTORY ${icon_root}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicol
 # AppStream metadata, manual pages and the changelog, with the project's version; pages and changelog
 # gzipped as Debian wants them.
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
-configure_file(packaging/rotmarch.metainfo.xml.in ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml @ONLY)
+configure_file(packaging/rotmarch.metainfo.xml.in ${packaging_out}/untranslated/${ROTMARCH_APPSTREAM_ID}.metainfo.xml @ONLY)
+rotmarch_translate_metainfo(${packaging_out}/untranslated/${ROTMARCH_APPSTREAM_ID}.metainfo.xml
+    ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml)
 install(FILES ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 find_program(GZIP gzip REQUIRED)
 set(gzipped)

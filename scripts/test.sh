@@ -14,6 +14,8 @@ echo "== build"
 build_game build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== the map checker and the sim with no X server"
 env -u DISPLAY bash tests/tools/no_display.sh ./build
+echo "== the catalogues translate every text"
+bash tests/tools/catalogues.sh
 echo "== the bot's logs on the classic data, unchanged"
 bash tests/tools/bot_baseline.sh ./build
 echo "== unit tests"

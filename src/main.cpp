@@ -6,6 +6,7 @@
 #include "core/Application.hpp"
 #include "core/ErrorExit.hpp"
 #include "core/Log.hpp"
+#include "core/Translation.hpp"
 #include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -22,12 +23,15 @@ int main(int argc, char** argv)
     return runReportingErrors(
         [&]
         {
+            // The environment's language for --help and early errors; the settings' choice once they are read.
+            Translation::start(Translation::SYSTEM);
             const GameOptions options = CommandLine::parse(argc, argv);
             if (!options.printInstead.empty())
                 return logText("%s", options.printInstead.c_str());
             // Before the window opens: without data the game says where it looked, and nothing flashes up.
             GameData::locate();
             const PlayerFiles files = PlayerFiles::load();
+            Translation::choose(files.settings.settings().language);
             CurrentLevel::set(LevelChoice::choose(options, files.settings.settings()));
             // Before anything is shown: a replay that does not fit, or a recording that cannot be written, ends here.
             GameSession session;

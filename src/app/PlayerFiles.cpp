@@ -1,5 +1,6 @@
 #include "app/PlayerFiles.hpp"
 
+#include "core/Gettext.hpp"
 #include "prefs/PrefsFile.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -11,8 +12,8 @@ PlayerFiles PlayerFiles::load(const XdgPaths& paths)
     const std::string recordsFile = paths.recordsFile();
     if (settingsFile.empty() || recordsFile.empty())
     {
-        PrefsFile::warn("no home folder found (HOME is unset and the user has none); settings and records are not "
-                        "saved");
+        PrefsFile::warn(_("no home folder found (HOME is unset and the user has none); settings and records are not "
+                          "saved"));
         return files;
     }
     files.settings.setPath(settingsFile);

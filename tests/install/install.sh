@@ -154,6 +154,9 @@ INSTALLED_FILES=(
     share/rotmarch/fonts/VeraBd.ttf
     share/rotmarch/images/player/player.png
     share/rotmarch/previews/test_map.png
+    share/locale/de/LC_MESSAGES/rotmarch.mo
+    share/locale/fr/LC_MESSAGES/rotmarch.mo
+    share/locale/es/LC_MESSAGES/rotmarch.mo
 )
 
 echo "== install: $BUILD (screenshots in $SHOTS)"
@@ -197,6 +200,12 @@ if (cd "$ELSEWHERE" && env -u ROTMARCH_DATA "$PREFIX/bin/rotmarch-mapcheck" \
 else
     fail "prefix: rotmarch-mapcheck from $ELSEWHERE checks the installed level"
     sed 's/^/    | /' "$WORK/mapcheck.log"
+fi
+# The installed game finds its catalogues beside itself, away from the build.
+if (cd "$ELSEWHERE" && LANGUAGE=fr "$PREFIX/bin/rotmarch" --help) 2>&1 | grep -q "affiche cette aide"; then
+    pass "prefix: LANGUAGE=fr rotmarch --help speaks French"
+else
+    fail "prefix: LANGUAGE=fr rotmarch --help speaks French"
 fi
 run_game prefix "$ELSEWHERE" "$PREFIX/bin/rotmarch"
 
