@@ -5,7 +5,7 @@
 //
 //   BareWindow [--layers=N]
 //
-// Run from the repository root: the layer is the game's grass texture repeated over the window.
+// The layer is the game's grass texture, from the build folder's data/, repeated over the window.
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace
@@ -43,6 +44,8 @@ bool windowSizedTexture(sf::Texture& texture)
 
 int main(int argc, char** argv)
 {
+    // Its picture is read from the build folder's data/ beside it, as the measured game reads its own.
+    std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     int layers = 1;
     for (int i = 1; i < argc; ++i)
     {
