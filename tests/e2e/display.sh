@@ -14,6 +14,8 @@ if [ $# -lt 1 ] || [ ! -x "$1" ]; then
     exit 2
 fi
 BINARY=$(realpath "$1")
+# The data the game reads: its build folder's, beside it.
+GAME_DATA=$(dirname "$BINARY")/data
 REPO=$(pwd)
 if [ ! -d "$REPO/data" ]; then
     echo "run from the repository root: no data/ in $REPO" >&2
@@ -136,7 +138,7 @@ log "display $DISPLAY, screen ${SCREEN_W}x${SCREEN_H}"
 
 # Zombies that stand where they spawn, and settings kept in this run's own folders.
 mkdir -p "$WORK/calm" "$WORK/config" "$WORK/share"
-cp -r "$REPO/data" "$WORK/calm/data"
+cp -rL "$GAME_DATA" "$WORK/calm/data"
 sed -i 's|<speed>[^<]*</speed>|<speed>0</speed>|' "$WORK/calm/data/xml/zombies.xml"
 SETTINGS="$WORK/config/rotmarch/settings.toml"
 start_game() {

@@ -11,6 +11,8 @@ if [ $# -lt 1 ] || [ ! -x "$1" ]; then
     exit 2
 fi
 BINARY=$(realpath "$1")
+# The data the game reads: its build folder's, beside it.
+GAME_DATA=$(dirname "$BINARY")/data
 TEXTMASK=$(dirname "$BINARY")/rotmarch-e2e-textmask
 REPO=$(pwd)
 if [ ! -d "$REPO/data" ]; then
@@ -77,7 +79,7 @@ white_mask() {
 ammo_reference() {
     local mask="$WORK/ammo-ref-${1//\//-}.png"
     if [ ! -s "$mask" ]; then
-        "$TEXTMASK" "$WORK/ammo-ref-frame.png" "$REPO/data/fonts/VeraBd.ttf" 14 740 560 "$1" || return 1
+        "$TEXTMASK" "$WORK/ammo-ref-frame.png" "$GAME_DATA/fonts/VeraBd.ttf" 14 740 560 "$1" || return 1
         white_mask "$WORK/ammo-ref-frame.png" "$AMMO" "$mask" || return 1
         "$CONVERT" "$mask" -morphology Dilate Square:1 "${mask%.png}.near.png" || return 1
     fi
@@ -192,7 +194,7 @@ log "display $DISPLAY"
 # The shipped data with zombies that stand where they spawn: a busy machine can take minutes over these
 # checks, and the player standing at the start would be dead in fifteen seconds of round 1.
 mkdir -p "$WORK/calm"
-cp -r "$REPO/data" "$WORK/calm/data"
+cp -rL "$GAME_DATA" "$WORK/calm/data"
 sed -i 's|<speed>[^<]*</speed>|<speed>0</speed>|' "$WORK/calm/data/xml/zombies.xml"
 if grep '<speed>' "$WORK/calm/data/xml/zombies.xml" | grep -qv '<speed>0</speed>'; then
     fail "zombies made to stand still in the copy of data/"
@@ -400,9 +402,10 @@ fi
 
 # 10. A missing data file: one clear error line and status 255.
 mkdir -p "$WORK/broken"
-cp -r "$REPO/data" "$WORK/broken/data"
+cp -rL "$GAME_DATA" "$WORK/broken/data"
 rm -f "$WORK/broken/data/xml/zombies.xml"
-(cd "$WORK/broken" && exec timeout "$DEADLINE" "$BINARY") >"$WORK/broken.log" 2>&1
+LONE=$(lone_binary)
+(cd "$WORK/broken" && exec timeout "$DEADLINE" "$LONE") >"$WORK/broken.log" 2>&1
 status=$?
 if [ "$status" -eq 255 ] && grep -q '^Error: ' "$WORK/broken.log"; then
     pass "without data/xml/zombies.xml: '$(grep -m 1 '^Error: ' "$WORK/broken.log")', status 255"
@@ -443,7 +446,7 @@ fi
 # 12. A death: the game-over notice adds a fourth line once the other three are in, and the records file
 # holds the game. Zombies that run, and records of this run only.
 mkdir -p "$WORK/deadly"
-cp -r "$REPO/data" "$WORK/deadly/data"
+cp -rL "$GAME_DATA" "$WORK/deadly/data"
 sed -i 's|<speed>[^<]*</speed>|<speed>40</speed>|' "$WORK/deadly/data/xml/zombies.xml"
 DEATH_RECORDS="$WORK/death-share/rotmarch/records.toml"
 GAME_OVER_TITLE=400x70+200+165

@@ -3,9 +3,10 @@
 
 Usage: bad_input_matrix.py <rotmarch binary> [case-name-filter]
 
-Each case copies data/ into a scratch folder, breaks one file (a data file, or the player's settings
-or records, kept in the scratch folder too through XDG_CONFIG_HOME and XDG_DATA_HOME; or the whole
-data folder, or moves it where $ROTMARCH_DATA points), starts the binary there, with the case's
+Each case copies the build's data/ (beside the binary) into a scratch folder, breaks one file (a data
+file, or the player's settings or records, kept in the scratch folder too through XDG_CONFIG_HOME and
+XDG_DATA_HOME; or the whole data folder, or moves it where $ROTMARCH_DATA points), starts the binary
+there (a link of it with no data beside it, so that it cannot fall back to the build's), with the case's
 arguments, in its own virtual X server with a window manager, and expects either an "Error: ..." line
 with exit status 255, or a game that runs: it is then closed with a real close request and must exit
 with 0. Some running cases also expect one warning line and files left behind. Sounds are optional:
@@ -219,11 +220,11 @@ def resource_error(path):
     return error("Could not load resource: " + path)
 
 
-# {work} stands for the case's scratch folder, {installed} for the installed data folder the binary
-# would read (../share/rotmarch beside it).
+# {work} stands for the case's scratch folder, {beside} and {installed} for the data folders the binary
+# would read beside itself (a build folder's data/, the installed ../share/rotmarch).
 def no_data(*places):
     return error("Could not find the game data; looked in " + ", ".join(
-        "%s (%s)" % place for place in places + (("{installed}", "no such folder"),)))
+        "%s (%s)" % place for place in places + (("{beside}", "no such folder"), ("{installed}", "no such folder"))))
 
 
 def lacking(name):
@@ -540,14 +541,28 @@ def installed_data(binary):
     return os.path.normpath(os.path.join(os.path.dirname(os.path.realpath(binary)), "..", "share", "rotmarch"))
 
 
-def run_case(binary, display, name, path, mutate, expected, arguments=(), case_env=None):
+def lone_binary(binary, folder):
+    """The binary hard-linked (or copied) into folder, where no data folder stands beside it: on a broken
+    data/ in its working directory it cannot fall back to its build's data folder."""
+    lone = os.path.join(folder, os.path.basename(binary))
+    try:
+        os.link(binary, lone)
+    except OSError:
+        shutil.copy2(binary, lone)
+    return lone
+
+
+def run_case(binary, data, display, name, path, mutate, expected, arguments=(), case_env=None):
+    """Runs one case of binary (with no data beside it) on a copy of data."""
     work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
 
     def placed(text):
-        return text.replace("{work}", work).replace("{installed}", installed_data(binary))
+        beside = os.path.join(os.path.dirname(binary), "data")
+        return text.replace("{work}", work).replace("{beside}", beside).replace("{installed}", installed_data(binary))
 
     try:
-        shutil.copytree(os.path.join(REPO, "data"), os.path.join(work, "data"))
+        # The copy follows the build's links to the checkout's files, so that breaking it leaves them be.
+        shutil.copytree(data, os.path.join(work, "data"))
         target = os.path.join(work, path) if path is not None else None
         if target is not None and os.path.isdir(target) and os.path.basename(path) == "data":
             mutate(target)
@@ -619,15 +634,19 @@ def run_case(binary, display, name, path, mutate, expected, arguments=(), case_e
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
+    built = os.path.realpath(sys.argv[1])
+    # The data the build assembled beside the binary, which the cases copy and break.
+    data = os.path.join(os.path.dirname(built), "data")
     selected = sys.argv[2] if len(sys.argv) > 2 else ""
     failures = 0
     table = [c for c in cases() if selected in c[0]]
+    lone_folder = tempfile.mkdtemp(prefix="rotmarch-matrix-binary-")
+    binary = lone_binary(built, lone_folder)
     with Display() as display:
         for case in table:
             name, expected = case[0], case[3]
             started = time.time()
-            problems, text = run_case(binary, display, *case)
+            problems, text = run_case(binary, data, display, *case)
             verdict = "PASS" if not problems else "FAIL"
             runs = expected == RUNS or isinstance(expected, RunsWith)
             kind = "warns" if isinstance(expected, Warns) else "runs" if runs else "error"
@@ -636,6 +655,7 @@ def main():
             if problems:
                 failures += 1
                 print("    | " + "\n    | ".join(text.splitlines()[-25:]), flush=True)
+    shutil.rmtree(lone_folder, ignore_errors=True)
     print("%d of %d cases failed" % (failures, len(table)))
     return 1 if failures else 0
 
