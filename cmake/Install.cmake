@@ -26,11 +26,15 @@ set_property(SOURCE src/core/Translation.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 
 install(TARGETS rotmarch rotmarch-mapcheck rotmarch-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# data/ as the build left it (generated images and sounds beside the committed files), less the font and
-# the generator's bookkeeping.
+# The checkout's data files, and the images, sounds and level pictures the build generated into its own data
+# folder; the font follows.
 install(DIRECTORY data/ DESTINATION ${ROTMARCH_DATA_DESTINATION}
-    PATTERN ".*" EXCLUDE
-    PATTERN "fonts" EXCLUDE)
+    PATTERN ".*" EXCLUDE)
+set(generated_folders ${ROTMARCH_BUILD_DATA}/images ${ROTMARCH_BUILD_DATA}/sounds)
+if(ROTMARCH_PREVIEWS)
+    list(APPEND generated_folders ${ROTMARCH_BUILD_DATA}/previews)
+endif()
+install(DIRECTORY ${generated_folders} DESTINATION ${ROTMARCH_DATA_DESTINATION})
 # Debian's own copy of the font, linked, with its package as a dependency; or a copy of ours for systems
 # that lack it.
 option(ROTMARCH_FONT_LINK "Install a link to the system's Bitstream Vera Bold rather than a copy" ON)
@@ -39,7 +43,7 @@ if(ROTMARCH_FONT_LINK)
                   set(ROTMARCH_FONT_TARGET \"${VERA_BOLD}\")")
     install(SCRIPT cmake/InstallFontLink.cmake)
 else()
-    install(FILES data/fonts/VeraBd.ttf DESTINATION ${ROTMARCH_DATA_DESTINATION}/fonts)
+    install(FILES ${ROTMARCH_BUILD_DATA}/fonts/VeraBd.ttf DESTINATION ${ROTMARCH_DATA_DESTINATION}/fonts)
 endif()
 
 # Desktop entry and icons.

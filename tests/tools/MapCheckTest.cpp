@@ -12,6 +12,7 @@
 #include "mapcheck/UnitCheck.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
+#include "support/SourceTree.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -595,7 +596,7 @@ TEST(MapCheckDrawingTest, LayerOffsetWarningNamesWhereTheGamePutsTheElements)
 
 TEST(MapCheckBrokenMapTest, TripsEveryCheckThatCanFailTogether)
 {
-    const auto checked = checkFile("tests/tools/fixtures/broken_map.svg");
+    const auto checked = checkFile(sourceFile("tests/tools/fixtures/broken_map.svg"));
     EXPECT_EQ(checked->status, MapCheck::HAS_ERRORS);
     const std::vector<std::pair<std::string, std::string>> errors = {
         {"floor_missing_texture", "the game stops loading here with \"Could not load resource"},
@@ -752,7 +753,7 @@ TEST(MapCheckWordsTest, NearMissesSuggestTheKnownWord)
 
 TEST(MapCheckGuideTest, TheAuthoringGuidesExampleLoadsAndPlaysCleanly)
 {
-    std::ifstream in("docs/level-authoring.md");
+    std::ifstream in(sourceFile("docs/level-authoring.md"));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::size_t marker = text.find("id=\"svg_example\"");
     ASSERT_NE(marker, std::string::npos) << "no example level in docs/level-authoring.md";
@@ -774,7 +775,7 @@ namespace
 /// wrapped lines joined and the closing ';' or '.' dropped.
 std::map<std::string, std::set<std::string>> guideLists()
 {
-    std::ifstream in("docs/level-authoring.md");
+    std::ifstream in(sourceFile("docs/level-authoring.md"));
     std::map<std::string, std::set<std::string>> lists;
     std::string list;
     std::string item;
@@ -839,7 +840,7 @@ TEST(MapCheckGuideTest, ListsEveryCheckOfTheCheckerAndNoOther)
 TEST(MapCheckGuideTest, TheCatalogueIsTheChecksTheCheckerMakes)
 {
     std::string sources;
-    for (const auto& entry : std::filesystem::directory_iterator("tools/mapcheck"))
+    for (const auto& entry : std::filesystem::directory_iterator(sourceFile("tools/mapcheck")))
         if (entry.path().extension() == ".cpp" && entry.path().filename() != "CheckList.cpp")
         {
             std::ifstream in(entry.path());
