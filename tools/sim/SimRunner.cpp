@@ -132,6 +132,7 @@ SimResult SimRunner::run()
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    log.finish();
     resetGameState();
 
     SimResult result;
@@ -143,5 +144,9 @@ SimResult SimRunner::run()
 
     result.summary = RunLog::summary(result.totals, seconds);
     out_ << result.summary << std::endl;
+    result.coverage = log.getLevelUse().coverage();
+    if (options_.coverage)
+        for (const std::string& line : result.coverage)
+            out_ << line << '\n';
     return result;
 }

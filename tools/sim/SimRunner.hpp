@@ -15,6 +15,8 @@ struct SimResult
     RunTotals totals;
     double seconds = 0.0;
     std::string summary;
+    /// The level's pieces the run never used ("coverage ..." lines).
+    std::vector<std::string> coverage;
 };
 
 /// Runs the real game scene headless for a number of frames, fed by the bot or a script, writing the run
