@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 #include "app/GameDriver.hpp"
+#include "app/LevelInstaller.hpp"
 #include "app/LevelChoice.hpp"
 #include "app/PlayerFiles.hpp"
 #include "audio/AudioPlayer.hpp"
@@ -9,6 +10,7 @@
 #include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "prefs/XdgPaths.hpp"
 #include "scenes/DisplayController.hpp"
 #include "scenes/GameData.hpp"
 #include "scenes/TestScene.hpp"
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
                 return logText("%s", options.printInstead.c_str());
             // Before the window opens: without data the game says where it looked, and nothing flashes up.
             GameData::locate();
+            if (!options.installLevel.empty())
+                return logText("%s", LevelInstaller::install(options.installLevel, XdgPaths().playerMapsFolder()).c_str());
             PlayerFiles::load();
             const Settings& settings = SettingsStore::instance()->settings();
             CurrentLevel::set(LevelChoice::choose(options, settings));

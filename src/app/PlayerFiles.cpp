@@ -1,5 +1,7 @@
 #include "app/PlayerFiles.hpp"
 
+#include "app/CheckerProgram.hpp"
+#include "menus/LevelCatalogue.hpp"
 #include "prefs/PrefsFile.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -14,6 +16,7 @@ void PlayerFiles::load(const XdgPaths& paths)
                         "saved");
         return;
     }
+    LevelCatalogue::setPlayerFolders(paths.playerMapsFolder(), paths.pictureCacheFolder(), CheckerProgram::drawPicture);
     SettingsStore::instance()->setPath(settingsFile);
     SettingsStore::instance()->load();
     RecordsStore::instance()->setPath(recordsFile);

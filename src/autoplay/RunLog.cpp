@@ -92,8 +92,10 @@ void RunLog::afterFrame(std::int64_t frame)
 
 void RunLog::finish()
 {
+    // Output only: the lines kept are what happened while frames ran, the same for a game and the sim.
     for (const std::string& line : use_.finish())
-        write(line);
+        out_ << line << '\n';
+    out_.flush();
 }
 
 std::string RunLog::summary(const RunTotals& t, double seconds)

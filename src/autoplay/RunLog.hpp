@@ -41,7 +41,7 @@ public:
     /// True after the frame in which the player died, until the next game starts.
     bool isPlayerDead() const { return playerDead_; }
 
-    /// Once the run ends: the last game's tally of what it used.
+    /// Once the run ends: writes the last game's tally of what it used (not kept in getLines()).
     void finish();
     const LevelUse& getLevelUse() const { return use_; }
 

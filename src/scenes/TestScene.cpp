@@ -9,6 +9,7 @@
 #include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
 #include "menus/PauseMenu.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "scenes/HotkeyHandler.hpp"
 
@@ -28,7 +29,7 @@ void TestScene::onEnter()
     Effects::addTo(*this);
     if (!withHud_)
         return;
-    recorder_ = GameRecorder(RecordsStore::levelKey(levelFile_));
+    recorder_ = GameRecorder(RecordKey::forFile(levelFile_).tableName());
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
     pauseMenu_ = std::make_unique<PauseMenu>(

@@ -8,6 +8,7 @@
 #include "hud/GameOverNotice.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "scenes/TestScene.hpp"
+#include "prefs/RecordKey.hpp"
 #include "support/GameHarness.hpp"
 #include "support/SvgLevel.hpp"
 
@@ -31,7 +32,8 @@ std::string roomLevel()
         .text("zombie_spawn_rules: round 1 = 20 walker")
         .write("record_room.svg");
 }
-const std::string ROOM_KEY = "record_room";
+/// A level outside the data folder keeps its records under its name and its content.
+std::string roomKey() { return RecordKey::forFile(roomLevel()).tableName(); }
 
 void tap(GameHarness& harness, sf::Keyboard::Key key)
 {
@@ -95,7 +97,7 @@ protected:
         harness.frame();
     }
 
-    static const LevelRecord* record() { return RecordsStore::instance()->find(ROOM_KEY); }
+    static const LevelRecord* record() { return RecordsStore::instance()->find(roomKey()); }
 
     std::string level_ = roomLevel();
 };
@@ -224,7 +226,7 @@ TEST_F(GameRecorderTest, TheGameOverNoticeShowsTheBestRoundBeforeThisGameOrANewB
         SCOPED_TRACE(c.line + " after " + std::to_string(c.bestBefore));
         SetUp();
         if (c.bestBefore > 0)
-            RecordsStore::instance()->addGame(ROOM_KEY, GameResult{c.bestBefore, 0, 0, 1.0});
+            RecordsStore::instance()->addGame(roomKey(), GameResult{c.bestBefore, 0, 0, 1.0});
         GameHarness harness;
         harness.startGame(level_);
         harness.frame(10);

@@ -164,10 +164,11 @@ TEST(SimCoverageTest, BotOpensTheGatedRoomAndCoverageNamesWhatItNeverUsed)
     EXPECT_EQ(result.coverage[1], "coverage weapons never bought: pickup_lmg_walled_in");
     EXPECT_EQ(result.coverage[4], "coverage spawns never used: none");
     EXPECT_NE(all.find("coverage weapons never bought: pickup_lmg_walled_in\n"), std::string::npos);
-    // The tally comes once per game: one more than the restarts.
+    // The tally comes once per game, the last one at the end of the output.
     const auto tallies = std::count_if(result.log.begin(), result.log.end(),
                                        [](const std::string& line) { return line.rfind("game ", 0) == 0; });
-    EXPECT_EQ(tallies, result.totals.restarts + 1);
+    EXPECT_EQ(tallies, result.totals.restarts);
+    EXPECT_NE(all.find("game " + std::to_string(result.totals.restarts + 1) + " doors-opened "), std::string::npos);
 }
 
 TEST(SimScriptTest, ScriptedF5StartsANewGame)
@@ -179,7 +180,9 @@ TEST(SimScriptTest, ScriptedF5StartsANewGame)
     EXPECT_EQ(result.totals.restarts, 1);
     EXPECT_EQ(result.log,
               (std::vector<std::string>{"round 1 frame 0 points 0 health 100 kills 0 weapon m9",
-                                        "round 1 frame 11 points 0 health 100 kills 0 weapon m9"}));
+                                        "round 1 frame 11 points 0 health 100 kills 0 weapon m9",
+                                        "game 1 doors-opened 0/5 weapons-bought 0 ammo-bought 0 windows-broken 0 "
+                                        "windows-mended 0"}));
 }
 
 TEST(InputScriptTest, ParsesEachKindOfLineAndRefusesMalformedOnes)

@@ -132,11 +132,13 @@ SimResult SimRunner::run()
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    log.finish();
     resetGameState();
 
     SimResult result;
     result.log = log.getLines();
+    // The last game's tally goes to the output only: the log holds what happened while frames ran, as a game
+    // in the window has it before it quits.
+    log.finish();
     result.totals = log.getTotals();
     result.seconds = seconds;
     if (recording)

@@ -10,7 +10,8 @@
 /// What a finished run reports.
 struct SimResult
 {
-    /// The round, death and stall lines, without the summary (which holds wall-clock figures).
+    /// The round, death, stall and use lines, without the last game's tally and the summary (which holds
+    /// wall-clock figures).
     std::vector<std::string> log;
     RunTotals totals;
     double seconds = 0.0;
