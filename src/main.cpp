@@ -1,7 +1,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameDriver.hpp"
-#include "app/LevelInstaller.hpp"
 #include "app/LevelChoice.hpp"
+#include "app/LevelInstaller.hpp"
 #include "app/PlayerFiles.hpp"
 #include "audio/AudioPlayer.hpp"
 #include "core/Application.hpp"
@@ -29,7 +29,9 @@ int main(int argc, char** argv)
             // Before the window opens: without data the game says where it looked, and nothing flashes up.
             GameData::locate();
             if (!options.installLevel.empty())
-                return logText("%s", LevelInstaller::install(options.installLevel, XdgPaths().playerMapsFolder()).c_str());
+                return logText(
+                    "%s",
+                    LevelInstaller::install(options.installLevel, XdgPaths().playerMapsFolder()).c_str());
             PlayerFiles::load();
             const Settings& settings = SettingsStore::instance()->settings();
             CurrentLevel::set(LevelChoice::choose(options, settings));

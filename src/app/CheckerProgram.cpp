@@ -103,7 +103,8 @@ bool CheckerProgram::drawPicture(const std::string& levelFile, const std::string
     // Hidden and ending in .png, which tells the checker the format.
     const fs::path picture(pictureFile);
     const std::string temporary =
-        (picture.parent_path() / ("." + picture.stem().string() + "." + std::to_string(getpid()) + ".png")).string();
+        (picture.parent_path() / ("." + picture.stem().string() + "." + std::to_string(getpid()) + ".png"))
+            .string();
     std::string ignored;
     const int status =
         run({"--preview", temporary, "--preview-size", PICTURE_SIDE, "--plain", levelFile}, ignored);

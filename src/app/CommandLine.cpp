@@ -115,9 +115,10 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
             ->type_name("N")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     const CLI::Option* install =
-        app.add_option("--install-level", options.installLevel,
-                       "checks a level file as rotmarch-mapcheck does and, without errors, copies it into your own "
-                       "levels ($XDG_DATA_HOME/rotmarch/maps), where the Level page lists it; then exits")
+        app.add_option(
+               "--install-level", options.installLevel,
+               "checks a level file as rotmarch-mapcheck does and, without errors, copies it into your own "
+               "levels ($XDG_DATA_HOME/rotmarch/maps), where the Level page lists it; then exits")
             ->type_name("FILE")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--log-rounds", options.logRounds,

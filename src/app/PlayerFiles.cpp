@@ -16,7 +16,8 @@ void PlayerFiles::load(const XdgPaths& paths)
                         "saved");
         return;
     }
-    LevelCatalogue::setPlayerFolders(paths.playerMapsFolder(), paths.pictureCacheFolder(), CheckerProgram::drawPicture);
+    LevelCatalogue::setPlayerFolders(paths.playerMapsFolder(), paths.pictureCacheFolder(),
+                                     CheckerProgram::drawPicture);
     SettingsStore::instance()->setPath(settingsFile);
     SettingsStore::instance()->load();
     RecordsStore::instance()->setPath(recordsFile);

@@ -85,7 +85,8 @@ Errand ErrandPlanner::chooseUnvisited(const WorldView& view, const Territory& te
     {
         const WeaponInfo& offered = pickup->getWeapon();
         // A bought weapon comes loaded, so its price is all it takes.
-        if (carried_.count(offered.name) || !territory.contains(pickup->getPosition()) || points < offered.cost)
+        if (carried_.count(offered.name) || !territory.contains(pickup->getPosition()) ||
+            points < offered.cost)
             continue;
         if (!untried || offered.cost < untried->getWeapon().cost)
             untried = pickup;

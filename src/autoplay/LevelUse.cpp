@@ -170,7 +170,8 @@ void LevelUse::watchPlayer(const Scene& scene, std::int64_t frame, std::vector<s
             const auto* pickup = static_cast<const WeaponPickup*>(seen_.pickups[i]);
             const sf::Vector2f away = pickup->getPosition() - player.getPosition();
             const float distance = std::hypot(away.x, away.y);
-            if (pickup->getWeapon().name == weapon.name && (nearest == seen_.pickups.size() || distance < nearestDistance))
+            if (pickup->getWeapon().name == weapon.name &&
+                (nearest == seen_.pickups.size() || distance < nearestDistance))
             {
                 nearest = i;
                 nearestDistance = distance;
@@ -210,10 +211,12 @@ void LevelUse::watchSpawns()
 
 std::string LevelUse::tally() const
 {
-    const auto of = [](std::int64_t done, std::size_t all) { return std::to_string(done) + "/" + std::to_string(all); };
+    const auto of = [](std::int64_t done, std::size_t all)
+    { return std::to_string(done) + "/" + std::to_string(all); };
     return "game " + std::to_string(game_) + " doors-opened " + of(tally_.doors, seen_.doors.size()) +
-           " weapons-bought " + std::to_string(tally_.weapons) + " ammo-bought " + std::to_string(tally_.ammo) +
-           " windows-broken " + std::to_string(tally_.broken) + " windows-mended " + std::to_string(tally_.mended);
+           " weapons-bought " + std::to_string(tally_.weapons) + " ammo-bought " +
+           std::to_string(tally_.ammo) + " windows-broken " + std::to_string(tally_.broken) +
+           " windows-mended " + std::to_string(tally_.mended);
 }
 
 std::vector<std::string> LevelUse::coverage() const

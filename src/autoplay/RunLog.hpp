@@ -31,7 +31,8 @@ struct RunTotals
 
 /// Watches the game after every frame and writes the run's log: a line when a round starts, when the
 /// player dies, when a round stalls and when a zombie does; what the player bought, opened and mended and
-/// what zombies broke, by the level's ids, with a tally per game. The lines depend on the game alone, so equal runs log equally.
+/// what zombies broke, by the level's ids, with a tally per game. The lines depend on the game alone, so
+/// equal runs log equally.
 class RunLog
 {
 public:

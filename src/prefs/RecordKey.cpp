@@ -22,7 +22,8 @@ bool isShipped(const std::string& levelFile)
     if (fs::equivalent(folder, maps, error) && !error)
         return true;
     return fs::absolute(folder, error).lexically_normal() == fs::absolute(maps, error).lexically_normal() ||
-           fs::absolute(folder, error).lexically_normal() / "" == fs::absolute(maps, error).lexically_normal();
+           fs::absolute(folder, error).lexically_normal() / "" ==
+               fs::absolute(maps, error).lexically_normal();
 }
 } // namespace
 

@@ -50,8 +50,17 @@ std::string XdgPaths::settingsFile() const { return inOurFolder(configHome(), SE
 
 std::string XdgPaths::recordsFile() const { return inOurFolder(dataHome(), RECORDS_FILE); }
 
-std::string XdgPaths::cacheHome() const { return baseFolder("XDG_CACHE_HOME", ".cache"); }
+std::string XdgPaths::cacheHome() const
+{
+    return baseFolder("XDG_CACHE_HOME", ".cache");
+}
 
-std::string XdgPaths::playerMapsFolder() const { return inOurFolder(dataHome(), MAPS_FOLDER); }
+std::string XdgPaths::playerMapsFolder() const
+{
+    return inOurFolder(dataHome(), MAPS_FOLDER);
+}
 
-std::string XdgPaths::pictureCacheFolder() const { return inOurFolder(cacheHome(), PREVIEWS_FOLDER); }
+std::string XdgPaths::pictureCacheFolder() const
+{
+    return inOurFolder(cacheHome(), PREVIEWS_FOLDER);
+}

@@ -374,7 +374,8 @@ TEST(GameDriverTest, AReplayPlaysItsRecordingAloneToItsLastFrameAndStartsOver)
     };
     std::vector<std::string> expected;
     for (const std::string& line : sim.log)
-        if (line.find(" frame ") != std::string::npos && std::stoll(line.substr(line.find(" frame ") + 7)) < startOver)
+        if (line.find(" frame ") != std::string::npos &&
+            std::stoll(line.substr(line.find(" frame ") + 7)) < startOver)
             expected.push_back(line);
     expected.insert(expected.end(), sim.log.begin(), sim.log.end());
     EXPECT_EQ(window, startOver + FRAMES);

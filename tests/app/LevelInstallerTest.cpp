@@ -32,7 +32,8 @@ std::string messageOf(const std::string& level, const std::string& folder)
 // that is no level, is refused with the reason and nothing is written.
 TEST(LevelInstallerTest, InstallsALevelThatPlaysAndRefusesOneWithErrors)
 {
-    const fs::path folder = fs::temp_directory_path() / ("rotmarch-install-" + std::to_string(getpid())) / "maps";
+    const fs::path folder =
+        fs::temp_directory_path() / ("rotmarch-install-" + std::to_string(getpid())) / "maps";
     fs::remove_all(folder.parent_path());
 
     const std::string shipped = "data/maps/warehouse.svg";
@@ -49,7 +50,8 @@ TEST(LevelInstallerTest, InstallsALevelThatPlaysAndRefusesOneWithErrors)
     std::ofstream(notes) << "not a level";
     const Case cases[] = {
         {"tests/tools/fixtures/gated_room.svg",
-         "has errors, so it was not installed (rotmarch-mapcheck tests/tools/fixtures/gated_room.svg tells all):\n"
+         "has errors, so it was not installed (rotmarch-mapcheck tests/tools/fixtures/gated_room.svg tells "
+         "all):\n"
          "  tests/tools/fixtures/gated_room.svg:31: error: 'pickup_lmg_walled_in'"},
         {"tests/tools/fixtures/broken_map.svg", "has errors, so it was not installed"},
         {"tests/tools/fixtures/no_such_level.svg", "the file cannot be read"},

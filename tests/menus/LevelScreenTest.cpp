@@ -10,8 +10,8 @@
 #include "menus/PauseMenu.hpp"
 #include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
-#include "prefs/XdgPaths.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "prefs/XdgPaths.hpp"
 #include "support/MenuEvents.hpp"
 #include "support/ScopedPlayerFolders.hpp"
 #include "support/ScopedTestWindow.hpp"
@@ -380,7 +380,8 @@ TEST_F(LevelScreenTest, ThePlayersOwnLevelIsListedWithAPictureDrawnAtRunTime)
     fs::create_directories(ownMaps);
     fs::copy_file("tests/tools/fixtures/gated_room.svg", fs::path(ownMaps) / "gated_room.svg");
     // Beside the shipped alpha.svg, one of the player's own of that name, which keeps records of its own.
-    write(fs::path(ownMaps) / "alpha.svg", readAll("tests/tools/fixtures/gated_room.svg") + "<!-- edited -->\n");
+    write(fs::path(ownMaps) / "alpha.svg",
+          readAll("tests/tools/fixtures/gated_room.svg") + "<!-- edited -->\n");
     int drawnPictures = 0;
     LevelCatalogue::setPlayerFolders(ownMaps, cache.string(),
                                      [&](const std::string& level, const std::string& picture)
@@ -402,7 +403,8 @@ TEST_F(LevelScreenTest, ThePlayersOwnLevelIsListedWithAPictureDrawnAtRunTime)
     LevelCatalogue::find("data/maps/test_map.svg");
     EXPECT_EQ(drawnPictures, 2);
 
-    EXPECT_NE(RecordKey::forFile(levels[3].file).tableName(), RecordKey::forFile("data/maps/alpha.svg").tableName());
+    EXPECT_NE(RecordKey::forFile(levels[3].file).tableName(),
+              RecordKey::forFile("data/maps/alpha.svg").tableName());
     EXPECT_EQ(RecordKey::forFile("data/maps/alpha.svg").tableName(), "alpha");
 
     testing::internal::CaptureStdout();
@@ -425,6 +427,7 @@ TEST_F(LevelScreenTest, ThePlayersOwnLevelIsListedWithAPictureDrawnAtRunTime)
             lit += pixel.r + pixel.g + pixel.b > 60 ? 1 : 0;
             others += pixel == ALPHA_COLOUR || pixel == DEFAULT_COLOUR ? 1 : 0;
         }
-    EXPECT_GT(lit, static_cast<int>(area.width * area.height * 0.9f)) << "the own level's picture is not shown";
+    EXPECT_GT(lit, static_cast<int>(area.width * area.height * 0.9f))
+        << "the own level's picture is not shown";
     EXPECT_EQ(others, 0);
 }

@@ -6,9 +6,9 @@
 #include "game/level/CurrentLevel.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "scenes/TestScene.hpp"
-#include "prefs/RecordKey.hpp"
 #include "support/GameHarness.hpp"
 #include "support/SvgLevel.hpp"
 
@@ -33,7 +33,10 @@ std::string roomLevel()
         .write("record_room.svg");
 }
 /// A level outside the data folder keeps its records under its name and its content.
-std::string roomKey() { return RecordKey::forFile(roomLevel()).tableName(); }
+std::string roomKey()
+{
+    return RecordKey::forFile(roomLevel()).tableName();
+}
 
 void tap(GameHarness& harness, sf::Keyboard::Key key)
 {

@@ -229,7 +229,8 @@ TEST(MapCheckShippedMapTest, PathCostsAreComparedWithTheShippedLevelsOwn)
         EXPECT_TRUE(summaryHas(checked->report, "nearest spawn's path cost " + std::to_string(cost) + ","));
     }
     const std::vector<std::pair<float, std::string>> cases = {
-        {12.6f, "about 40 % sooner than on the shipped levels (nearest spawn's path cost 13, the shipped levels' 21)"},
+        {12.6f, "about 40 % sooner than on the shipped levels (nearest spawn's path cost 13, the shipped "
+                "levels' 21)"},
         {21.0f, "about as soon as on the shipped levels"},
         {42.0f, "about 100 % later than on the shipped levels"},
     };
@@ -392,12 +393,15 @@ TEST(MapCheckFixtureTest, EachMistakeIsFoundOnItsElementWithItsFix)
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"weapon_unreachable", Severity::ERROR, "pickup_walled_in", "can never reach this wall weapon (shotgun)"},
+        {"weapon_unreachable", Severity::ERROR, "pickup_walled_in",
+         "can never reach this wall weapon (shotgun)"},
         {"door_unreachable", Severity::ERROR, "door_outside", "can never reach this door"},
-        {"player_outside", Severity::ERROR, "player_in_yard", "starts outside the building: zombie spawn 'spawn'"},
+        {"player_outside", Severity::ERROR, "player_in_yard",
+         "starts outside the building: zombie spawn 'spawn'"},
         {"window_not_in_wall", Severity::WARNING, "window_alone", "not in a wall"},
         {"window_on_edge", Severity::WARNING, "window_on_edge", "never a way in"},
-        {"floor_seam", Severity::WARNING, "floor_east", "tiles.png (64 x 64), but its tiling is shifted by (11, 0)"},
+        {"floor_seam", Severity::WARNING, "floor_east",
+         "tiles.png (64 x 64), but its tiling is shifted by (11, 0)"},
     };
     for (const Case& c : cases)
     {
@@ -428,7 +432,8 @@ TEST(MapCheckFixtureTest, FloorsThatContinueTheirTilingShowNoSeam)
     drawing.extra = "<g inkscape:groupmode=\"layer\" id=\"floors\" inkscape:label=\"Floor\">\n" +
                     rect("tiles_a", 175, 175, 64, 150, "floor: texture=tiles.png") +
                     rect("tiles_b", 239, 175, 86, 150, "floor: texture=tiles.png") +
-                    rect("wood_c", 0, 0, 150, 150, "floor") + rect("wood_d", 175, 0, 150, 75, "floor") + "</g>\n";
+                    rect("wood_c", 0, 0, 150, 150, "floor") + rect("wood_d", 175, 0, 150, 75, "floor") +
+                    "</g>\n";
     const auto checked = checkDrawing("aligned_floors", drawing);
     EXPECT_EQ(checked->report.count(Severity::WARNING), 0) << listFindings(checked->report);
 }

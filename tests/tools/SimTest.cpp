@@ -144,8 +144,8 @@ TEST(SimCoverageTest, BotOpensTheGatedRoomAndCoverageNamesWhatItNeverUsed)
 {
     std::ostringstream out;
     const SimResult result =
-        SimRunner(SimOptions::parse({"--bot", "--seed", "1", "--frames", "21600", "--restart-on-death", "--coverage",
-                                     "--level", "tests/tools/fixtures/gated_room.svg"}),
+        SimRunner(SimOptions::parse({"--bot", "--seed", "1", "--frames", "21600", "--restart-on-death",
+                                     "--coverage", "--level", "tests/tools/fixtures/gated_room.svg"}),
                   out)
             .run();
     const auto logged = [&](const std::string& start)
@@ -168,7 +168,8 @@ TEST(SimCoverageTest, BotOpensTheGatedRoomAndCoverageNamesWhatItNeverUsed)
     const auto tallies = std::count_if(result.log.begin(), result.log.end(),
                                        [](const std::string& line) { return line.rfind("game ", 0) == 0; });
     EXPECT_EQ(tallies, result.totals.restarts);
-    EXPECT_NE(all.find("game " + std::to_string(result.totals.restarts + 1) + " doors-opened "), std::string::npos);
+    EXPECT_NE(all.find("game " + std::to_string(result.totals.restarts + 1) + " doors-opened "),
+              std::string::npos);
 }
 
 TEST(SimScriptTest, ScriptedF5StartsANewGame)
@@ -178,11 +179,11 @@ TEST(SimScriptTest, ScriptedF5StartsANewGame)
                                                                         "11 key_up F5\n");
     const SimResult result = runSim({"--script", script, "--frames", "30"});
     EXPECT_EQ(result.totals.restarts, 1);
-    EXPECT_EQ(result.log,
-              (std::vector<std::string>{"round 1 frame 0 points 0 health 100 kills 0 weapon m9",
-                                        "round 1 frame 11 points 0 health 100 kills 0 weapon m9",
-                                        "game 1 doors-opened 0/5 weapons-bought 0 ammo-bought 0 windows-broken 0 "
-                                        "windows-mended 0"}));
+    EXPECT_EQ(result.log, (std::vector<std::string>{
+                              "round 1 frame 0 points 0 health 100 kills 0 weapon m9",
+                              "round 1 frame 11 points 0 health 100 kills 0 weapon m9",
+                              "game 1 doors-opened 0/5 weapons-bought 0 ammo-bought 0 windows-broken 0 "
+                              "windows-mended 0"}));
 }
 
 TEST(InputScriptTest, ParsesEachKindOfLineAndRefusesMalformedOnes)

@@ -58,7 +58,8 @@ void FloorChecks::run(const LoadedLevel& level, const ObjectPlaces& places, MapR
                            "), but its tiling is shifted by " + formatPoint(dx, dy) +
                            ", so the pattern restarts where they meet; move or resize it so its top-left "
                            "corner lies a whole number of tiles from the other's (x and y differ by "
-                           "multiples of " + formatNumber(static_cast<int>(tileW)) + " and " +
+                           "multiples of " +
+                           formatNumber(static_cast<int>(tileW)) + " and " +
                            formatNumber(static_cast<int>(tileH)) + "), or join the two into one floor");
         }
 }

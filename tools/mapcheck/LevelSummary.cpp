@@ -145,7 +145,8 @@ void LevelSummary::writeDoorsAndWeapons(const LoadedLevel& level, const ObjectPl
 
 const std::vector<std::pair<std::string, int>>& LevelSummary::shippedNearestCosts()
 {
-    static const std::vector<std::pair<std::string, int>> costs = {{"farm", 25}, {"test_map", 18}, {"warehouse", 20}};
+    static const std::vector<std::pair<std::string, int>> costs = {
+        {"farm", 25}, {"test_map", 18}, {"warehouse", 20}};
     return costs;
 }
 
@@ -158,15 +159,16 @@ std::string LevelSummary::compareWithShipped(float nearestCost)
         shipped += static_cast<float>(cost);
     shipped /= static_cast<float>(shippedNearestCosts().size());
     const float ratio = nearestCost / shipped;
-    const std::string figures = " (nearest spawn's path cost " + formatNumber(static_cast<int>(nearestCost + 0.5f)) +
-                                ", the shipped levels' " + formatNumber(static_cast<int>(shipped + 0.5f)) + ")";
+    const std::string figures =
+        " (nearest spawn's path cost " + formatNumber(static_cast<int>(nearestCost + 0.5f)) +
+        ", the shipped levels' " + formatNumber(static_cast<int>(shipped + 0.5f)) + ")";
     const auto percent = [](float share) { return std::to_string(static_cast<int>(share * 100.0f + 0.5f)); };
     if (ratio < 1.0f - ABOUT_THE_SAME)
-        return "zombies reach the player about " + percent(1.0f - ratio) + " % sooner than on the shipped levels" +
-               figures;
+        return "zombies reach the player about " + percent(1.0f - ratio) +
+               " % sooner than on the shipped levels" + figures;
     if (ratio > 1.0f + ABOUT_THE_SAME)
-        return "zombies reach the player about " + percent(ratio - 1.0f) + " % later than on the shipped levels" +
-               figures;
+        return "zombies reach the player about " + percent(ratio - 1.0f) +
+               " % later than on the shipped levels" + figures;
     return "zombies reach the player about as soon as on the shipped levels" + figures;
 }
 

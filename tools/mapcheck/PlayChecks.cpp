@@ -42,12 +42,14 @@ bool endClosed(const Box& window, const std::vector<Box>& solids, bool horizonta
 {
     for (const Box& solid : solids)
     {
-        const float edge = horizontal ? (far ? window.right : window.left) : (far ? window.bottom : window.top);
+        const float edge =
+            horizontal ? (far ? window.right : window.left) : (far ? window.bottom : window.top);
         const float from = horizontal ? solid.left : solid.top;
         const float to = horizontal ? solid.right : solid.bottom;
         const bool meets = far ? (from <= edge && to > edge) : (from < edge && to >= edge);
-        const float beside = horizontal ? std::min(solid.bottom, window.bottom) - std::max(solid.top, window.top)
-                                        : std::min(solid.right, window.right) - std::max(solid.left, window.left);
+        const float beside = horizontal
+                                 ? std::min(solid.bottom, window.bottom) - std::max(solid.top, window.top)
+                                 : std::min(solid.right, window.right) - std::max(solid.left, window.left);
         if (meets && beside > 0.0f)
             return true;
     }
@@ -59,8 +61,8 @@ bool onLevelEdge(const Box& window)
     const LevelGraph* graph = LevelGraph::instance();
     const float width = static_cast<float>(graph->getColumns() * graph->getCellWidth());
     const float height = static_cast<float>(graph->getRows() * graph->getCellHeight());
-    return width > 0.0f && (window.left <= 0.0f || window.top <= 0.0f || window.right >= width ||
-                            window.bottom >= height);
+    return width > 0.0f &&
+           (window.left <= 0.0f || window.top <= 0.0f || window.right >= width || window.bottom >= height);
 }
 } // namespace
 
@@ -240,8 +242,10 @@ void PlayChecks::checkWindows(const LoadedLevel& level, const ObjectPlaces& plac
         // A window runs along its longer side; a square one may run either way.
         const float width = window.right - window.left;
         const float height = window.bottom - window.top;
-        const auto closedAlong = [&](bool horizontal)
-        { return endClosed(window, others, horizontal, false) && endClosed(window, others, horizontal, true); };
+        const auto closedAlong = [&](bool horizontal) {
+            return endClosed(window, others, horizontal, false) &&
+                   endClosed(window, others, horizontal, true);
+        };
         const bool inWall = (width >= height && closedAlong(true)) || (height >= width && closedAlong(false));
         if (!inWall)
             report.add(Check::WINDOW_NOT_IN_WALL, place,
@@ -256,13 +260,14 @@ void PlayChecks::checkReach(const LoadedLevel& level, const ObjectPlaces& places
 {
     const int beside = navigation.getSpawnBesidePlayer();
     if (beside >= 0)
-        report.add(Check::PLAYER_OUTSIDE, places.placeOf(LevelVocabulary::PLAYER_SPAWN, 0),
-                   "the player starts outside the building: zombie spawn " +
-                       placeText(places.placeOf(LevelVocabulary::ZOMBIE_SPAWN, static_cast<std::size_t>(beside))) +
-                       " is on the same ground with every door closed and every window boarded, so zombies "
-                       "walk straight at the player, the windows and doors never hold them, and the player who "
-                       "walks round the building leads them along its walls; move the player_spawn marker "
-                       "inside the building's walls");
+        report.add(
+            Check::PLAYER_OUTSIDE, places.placeOf(LevelVocabulary::PLAYER_SPAWN, 0),
+            "the player starts outside the building: zombie spawn " +
+                placeText(places.placeOf(LevelVocabulary::ZOMBIE_SPAWN, static_cast<std::size_t>(beside))) +
+                " is on the same ground with every door closed and every window boarded, so zombies "
+                "walk straight at the player, the windows and doors never hold them, and the player who "
+                "walks round the building leads them along its walls; move the player_spawn marker "
+                "inside the building's walls");
     const std::vector<WeaponPickup*>& pickups = level.getPickups();
     for (std::size_t i = 0; i < pickups.size() && i < navigation.getPickupsReachable().size(); ++i)
         if (!navigation.getPickupsReachable()[i])
@@ -273,8 +278,9 @@ void PlayChecks::checkReach(const LoadedLevel& level, const ObjectPlaces& places
     const std::vector<Door*>& doors = level.getDoors();
     for (std::size_t i = 0; i < doors.size() && i < navigation.getDoorsReachable().size(); ++i)
         if (!navigation.getDoorsReachable()[i])
-            report.add(Check::DOOR_UNREACHABLE, places.placeOf(LevelVocabulary::DOOR, i),
-                       "the player can never reach this door, even with every other door bought: it stands "
-                       "where no way from the player's start leads, so it can never be bought; move it into a "
-                       "wall of the player's area, between it and the room it opens");
+            report.add(
+                Check::DOOR_UNREACHABLE, places.placeOf(LevelVocabulary::DOOR, i),
+                "the player can never reach this door, even with every other door bought: it stands "
+                "where no way from the player's start leads, so it can never be bought; move it into a "
+                "wall of the player's area, between it and the room it opens");
 }
