@@ -127,9 +127,11 @@ void LevelUse::watchDoors(std::int64_t frame, std::vector<std::string>& lines)
 
 void LevelUse::watchWindows(std::int64_t frame, std::vector<std::string>& lines)
 {
-    for (std::size_t i = 0; i < seen_.windows.size(); ++i)
+    // Looked up afresh every frame: nothing kept from an earlier frame is followed.
+    const std::vector<Window*> windows = piecesOf<Window>(*scene_, OBJECT_TYPE_WINDOW, false);
+    for (std::size_t i = 0; i < seen_.windowHealth.size() && i < windows.size(); ++i)
     {
-        const auto* window = static_cast<const Window*>(seen_.windows[i]);
+        const Window* window = windows[i];
         const float was = seen_.windowHealth[i];
         const float now = window->getHealth();
         seen_.windowHealth[i] = now;
@@ -163,11 +165,12 @@ void LevelUse::watchPlayer(const Scene& scene, std::int64_t frame, std::vector<s
     if (bought || refilled)
     {
         // The pickup the player bought from: the nearest that offers the weapon.
+        const std::vector<WeaponPickup*> pickups = piecesOf<WeaponPickup>(scene, OBJECT_TYPE_WEAPON_PICKUP, false);
         std::size_t nearest = seen_.pickups.size();
         float nearestDistance = 0.0f;
-        for (std::size_t i = 0; i < seen_.pickups.size(); ++i)
+        for (std::size_t i = 0; i < seen_.pickups.size() && i < pickups.size(); ++i)
         {
-            const auto* pickup = static_cast<const WeaponPickup*>(seen_.pickups[i]);
+            const WeaponPickup* pickup = pickups[i];
             const sf::Vector2f away = pickup->getPosition() - player.getPosition();
             const float distance = std::hypot(away.x, away.y);
             if (pickup->getWeapon().name == weapon.name &&
@@ -201,10 +204,12 @@ void LevelUse::watchPlayer(const Scene& scene, std::int64_t frame, std::vector<s
 
 void LevelUse::watchSpawns()
 {
-    for (std::size_t i = 0; i < seen_.spawns.size(); ++i)
+    const std::vector<ZombieSpawnPoint*> points = spawnPointsOf(*scene_);
+    for (std::size_t i = 0; i < seen_.spawned.size() && i < points.size(); ++i)
     {
-        const std::int64_t count = static_cast<const ZombieSpawnPoint*>(seen_.spawns[i])->getSpawnCount();
-        spawns_[i].used += count - seen_.spawned[i];
+        const std::int64_t count = points[i]->getSpawnCount();
+        // Fewer than before: a new game in a scene that took the old one's place.
+        spawns_[i].used += count >= seen_.spawned[i] ? count - seen_.spawned[i] : count;
         seen_.spawned[i] = count;
     }
 }

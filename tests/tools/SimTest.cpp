@@ -159,6 +159,16 @@ TEST(SimCoverageTest, BotOpensTheGatedRoomAndCoverageNamesWhatItNeverUsed)
     EXPECT_NE(all.find(" weapon pickup_shotgun_back shotgun\n"), std::string::npos) << "the gated weapon";
     EXPECT_NE(all.find(" weapon pickup_smg_front smg\n"), std::string::npos);
     EXPECT_TRUE(logged("game 1 doors-opened 1/1 weapons-bought "));
+    EXPECT_TRUE(logged("window frame ")) << "zombies broke no boards";
+    for (const std::string& line : result.log)
+    {
+        if (line.rfind("window frame ", 0) == 0)
+        {
+            EXPECT_TRUE(line.find(" window_north ") != std::string::npos ||
+                        line.find(" window_west ") != std::string::npos)
+                << line;
+        }
+    }
     ASSERT_EQ(result.coverage.size(), 5u);
     EXPECT_EQ(result.coverage[0], "coverage doors never opened: none");
     EXPECT_EQ(result.coverage[1], "coverage weapons never bought: pickup_lmg_walled_in");
