@@ -47,11 +47,12 @@ void nameAll(std::vector<LevelUse::Piece>& run, const std::vector<const Object*>
         run.push_back({idOf(*pieces[i], kind, i)});
 }
 
-std::string joined(const std::vector<LevelUse::Piece>& pieces, bool other)
+/// The ids of the pieces never used: `first` counts the first use, `second` the other (zero to leave it out).
+std::string joined(const std::vector<LevelUse::Piece>& pieces, bool first, bool second)
 {
     std::string text;
     for (const LevelUse::Piece& piece : pieces)
-        if ((other ? piece.otherUse : piece.used) == 0)
+        if ((first ? piece.used : 0) + (second ? piece.otherUse : 0) == 0)
             text += (text.empty() ? "" : " ") + piece.id;
     return text.empty() ? "none" : text;
 }
@@ -226,9 +227,10 @@ std::string LevelUse::tally() const
 
 std::vector<std::string> LevelUse::coverage() const
 {
-    return {"coverage doors never opened: " + joined(doors_, false),
-            "coverage weapons never bought: " + joined(weapons_, false),
-            "coverage windows never broken: " + joined(windows_, false),
-            "coverage windows never mended: " + joined(windows_, true),
-            "coverage spawns never used: " + joined(spawns_, false)};
+    // A wall weapon of the weapon carried sells its ammunition: that is using it too.
+    return {"coverage doors never opened: " + joined(doors_, true, false),
+            "coverage weapons never bought: " + joined(weapons_, true, true),
+            "coverage windows never broken: " + joined(windows_, true, false),
+            "coverage windows never mended: " + joined(windows_, false, true),
+            "coverage spawns never used: " + joined(spawns_, true, false)};
 }

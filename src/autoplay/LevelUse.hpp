@@ -27,7 +27,8 @@ public:
     std::vector<std::string> afterFrame(const Scene& scene, std::int64_t frame);
     /// The tally of the game in play, once the run ends; empty when no game was seen.
     std::vector<std::string> finish();
-    /// "coverage doors never opened: ..." and the like for weapons, windows and spawns; "none" when all were.
+    /// "coverage doors never opened: ..." and the like for wall weapons (neither the weapon nor its ammunition
+    /// bought), windows (never broken, never mended) and spawns; "none" when all were used.
     std::vector<std::string> coverage() const;
 
     const std::vector<Piece>& getDoors() const { return doors_; }

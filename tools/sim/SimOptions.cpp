@@ -154,7 +154,8 @@ Options:
                       (nothing is played: the sim opens no audio device, and the run is the same)
   --restart-on-death  presses F5 when the player dies and plays on (default: the run stops)
   --rss-every N       prints the resident memory every N frames: "rss frame F kb K"
-  --coverage          after the run, prints the level's doors never opened, wall weapons never bought,
+  --coverage          after the run, prints the level's doors never opened, wall weapons never bought
+                      from (neither the weapon nor its ammunition),
                       windows never broken or never mended and zombie spawns never used, by id:
                       "coverage doors never opened: ID ID ..." ("none" when every one was)
   --version           prints "rotmarch-sim" and the version
