@@ -169,7 +169,8 @@ the player, nor waited pressed against a nearer zombie that did; "stall round R 
 when a whole round stalls (zombies alive but for 60 s none killed, let in or making such progress); last
 a summary line with frames, highest round, kills, deaths, restarts, stalled rounds, the longest stretch
 in frames without any progress ("quiet"), stalled zombies ("stuck"), the longest stretch one zombie went
-without progress ("stuck-longest"), points, wall-clock seconds and frames per second.
+without progress ("stuck-longest"), points, wall-clock seconds and frames per second. Warnings and
+errors go to standard error, so standard output holds the log alone.
 What the player used, by the level's ids (an element without an id is named by its kind and number,
 "door#2"): "open frame F door ID"; "buy frame F weapon ID NAME" and "buy frame F ammo ID NAME";
 "window frame F ID broken" and "window frame F ID mended" (boards whole again); and at the end of each
