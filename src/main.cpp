@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameDriver.hpp"
 #include "app/LevelChoice.hpp"
+#include "app/LevelInstaller.hpp"
 #include "app/PlayerFiles.hpp"
 #include "audio/AudioPlayer.hpp"
 #include "core/Application.hpp"
@@ -10,6 +11,7 @@
 #include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "prefs/XdgPaths.hpp"
 #include "scenes/DisplayController.hpp"
 #include "scenes/GameData.hpp"
 #include "scenes/GameSession.hpp"
@@ -30,6 +32,10 @@ int main(int argc, char** argv)
                 return logText("%s", options.printInstead.c_str());
             // Before the window opens: without data the game says where it looked, and nothing flashes up.
             GameData::locate();
+            if (!options.installLevel.empty())
+                return logText(
+                    "%s",
+                    LevelInstaller::install(options.installLevel, XdgPaths().playerMapsFolder()).c_str());
             const PlayerFiles files = PlayerFiles::load();
             Translation::choose(files.settings.settings().language);
             CurrentLevel::set(LevelChoice::choose(options, files.settings.settings()));

@@ -115,6 +115,13 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
         app.add_option("--seed", seedText, _("starts the game's random numbers from N (a random seed otherwise)"))
             ->type_name("N")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const CLI::Option* install =
+        app.add_option(
+               "--install-level", options.installLevel,
+               "checks a level file as rotmarch-mapcheck does and, without errors, copies it into your own "
+               "levels ($XDG_DATA_HOME/rotmarch/maps), where the Level page lists it; then exits")
+            ->type_name("FILE")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--log-rounds", options.logRounds,
                  _("prints rotmarch-sim's run log: a line per round, death and stall, and a summary at the end"))
         ->disable_flag_override();
@@ -140,6 +147,11 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
         throw Exception(CliErrors::describe(error, app) + " (see --help)");
     }
     refuseLeftovers(app);
+    if (install->count() > 0 && options.installLevel.empty())
+        throw Exception("--install-level needs a file name");
+    std::error_code missing;
+    if (install->count() > 0 && !std::filesystem::is_regular_file(options.installLevel, missing))
+        throw Exception("--install-level: no such level file: " + options.installLevel);
     if (fullscreen->count() > 0 && windowed->count() > 0)
         throw Exception(_("choose one of --fullscreen and --windowed"));
     if (fullscreen->count() > 0 || windowed->count() > 0)

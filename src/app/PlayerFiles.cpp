@@ -1,6 +1,8 @@
 #include "app/PlayerFiles.hpp"
 
 #include "core/Gettext.hpp"
+#include "app/CheckerProgram.hpp"
+#include "menus/LevelCatalogue.hpp"
 #include "prefs/PrefsFile.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -16,6 +18,8 @@ PlayerFiles PlayerFiles::load(const XdgPaths& paths)
                           "saved"));
         return files;
     }
+    LevelCatalogue::setPlayerFolders(paths.playerMapsFolder(), paths.pictureCacheFolder(),
+                                     CheckerProgram::drawPicture);
     files.settings.setPath(settingsFile);
     files.settings.load();
     files.records.setPath(recordsFile);

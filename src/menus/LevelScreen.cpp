@@ -5,6 +5,7 @@
 #include "core/Log.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "menus/LevelCatalogue.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
 
@@ -30,6 +31,7 @@ constexpr unsigned NOTE_SIZE = 15;
 constexpr float NOTE_Y = 530.0f;
 constexpr float HINT_Y = 562.0f;
 constexpr float SCREEN_MIDDLE = 400.0f;
+constexpr const char* OWN_MARK = "Your level - ";
 
 /// SFML's own line about a picture it cannot read would only repeat the game's warning.
 class QuietSfml
@@ -69,7 +71,9 @@ LevelScreen::LevelScreen(std::vector<ShippedLevel> levels, std::string playing)
     }
     for (std::size_t row = 0; row < levels_.size(); ++row)
     {
-        recordLines_.push_back(recordLine(levels_[row].file));
+        // The player's own levels say so, beside their record.
+        recordLines_.push_back((levels_[row].own ? std::string(OWN_MARK) : std::string()) +
+                               recordLine(levels_[row].file));
         if (!playingRow_ && !playing_.empty() && LevelCatalogue::sameFile(levels_[row].file, playing_))
             playingRow_ = row;
     }
@@ -90,7 +94,7 @@ std::vector<std::string> LevelScreen::rowLabels(const std::vector<ShippedLevel>&
 
 std::string LevelScreen::recordLine(const std::string& levelFile)
 {
-    const LevelRecord* record = RecordsStore::instance()->find(RecordsStore::levelKey(levelFile));
+    const LevelRecord* record = RecordsStore::instance()->find(RecordKey::forFile(levelFile).tableName());
     if (!record || record->gamesPlayed == 0)
         return _("Not played yet");
     return textf(_("Best round %d"), record->bestRound);

@@ -1,6 +1,7 @@
 #include "menus/RecordsScreen.hpp"
 
 #include "core/Gettext.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 
 #include <algorithm>
@@ -94,7 +95,10 @@ void RecordsScreen::drawBody(const MenuPainter& painter) const
         const std::string values[] = {std::to_string(record.bestRound), std::to_string(record.mostKills),
                                       std::to_string(record.mostPoints), std::to_string(record.gamesPlayed),
                                       playTimeText(record.playSeconds)};
-        painter.text(shortened(records_[i].first), TABLE_TEXT_SIZE, {LEVEL_X, y}, MenuColour::TEXT);
+        // A level not shipped with the game is kept under its name and content; the name is what a player knows.
+        const RecordKey key = RecordKey::parse(records_[i].first);
+        painter.text(shortened(key.content.empty() ? key.level : key.level + " (own)"), TABLE_TEXT_SIZE,
+                     {LEVEL_X, y}, MenuColour::TEXT);
         for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
             painter.text(values[c], TABLE_TEXT_SIZE, {COLUMNS[c].x, y}, MenuColour::TEXT, TextAlign::CENTRE);
         y += LINE_SPACING;
