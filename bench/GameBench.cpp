@@ -7,15 +7,18 @@
 //   drawing:      the level drawn in a real window from several camera positions;
 //   effects:      the game's effects at their busiest beside the same game with them off: drawing time,
 //                 draw calls and heap calls;
-//   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer,
-//                 at the level's start and its costliest camera position, with 0 and 50 zombies in view;
-//                 the target of 1.4 times the reference reported, a case failing above its regression guard;
-//   start-up:     process start to the first presented frame, beside a bare window's; fails above 1.3 times.
+//   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer
+//                 (and, with 50 zombies in view, the same zombie sprites), at the level's start and its
+//                 costliest camera positions; the targets (1.4 times the reference with an empty view, 1.25
+//                 with the crowd) reported, a case failing above its regression guard or on a frame of the
+//                 game paused or drawing nothing;
+//   start-up:     process start to the first presented frame of a game child started as the game's main
+//                 starts, beside a bare window's; fails above 1.3 times or when a child ends badly.
 //
 //   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S] [--cpu-runs=N]
 //             [--only=update|stress|play|draw|effects|cpu|startup|scan] [--level FILE] [--inject-fault=KIND]
 // `GameBench --startup` measures start-up only; `--only=scan` times the drawing all over the level and
-// names the costliest camera positions. Run under a display (xvfb-run) from the repository root.
+// names the costliest camera positions. Run under a display (xvfb-run).
 // --level loads another level in every load (the camera positions of the drawing and effects loads are the
 // shipped level's rooms; on another level they show whatever lies there).
 
@@ -28,7 +31,9 @@
 
 #include "support/FaultInjection.hpp"
 
+#include "core/Exception.hpp"
 #include "game/level/CurrentLevel.hpp"
+#include "scenes/GameData.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +142,16 @@ int main(int argc, char** argv)
     // The play load's sound goes to OpenAL's null device: it mixes like a sound card, on any machine,
     // and nothing is heard. OpenAL reads the choice when the first device opens.
     setenv("ALSOFT_DRIVERS", "null", 0);
+    // The data as the game finds it: from the repository root, the build folder's beside this program.
+    try
+    {
+        GameData::locate();
+    }
+    catch (const Exception& error)
+    {
+        std::fprintf(stderr, "Error: %s\n", error.getMessage().c_str());
+        return 1;
+    }
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::GAME_CHILD) == 0)
         return StartupLoad::gameChild(argc - 2, argv + 2);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)
@@ -189,14 +204,17 @@ int main(int argc, char** argv)
     {
         std::printf("== CPU at the frame cap\n");
         std::fflush(stdout);
-        options.cpu.unoptimisedGame = faults.kind() == FaultInjection::OVERDRAW;
+        options.cpu.fault = faults.kind();
         good = CpuLoad(argv[0], options.cpu).run() && good;
     }
     if (options.only.empty() || options.only == "startup")
     {
         std::printf("== start-up\n");
         std::fflush(stdout);
-        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START, options.level).run() && good;
+        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START,
+                           faults.kind() == FaultInjection::CHILD_STATUS, options.level)
+                   .run() &&
+               good;
     }
     return good ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "actors/Window.hpp"
 #include "core/Camera.hpp"
 #include "core/Gamepad.hpp"
+#include "core/Gettext.hpp"
 #include "core/Input.hpp"
 #include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
@@ -278,7 +279,7 @@ void Player::onContact(Object* other, b2Fixture* otherFixture, b2Contact* contac
 void Player::useWindow(Window* window)
 {
     if (window->needsRepair())
-        showPrompt(composePrompt({"Press F to repair window"}));
+        showPrompt(composePrompt(_("Press F to repair window"), {}));
     if (actHeld(*Input::instance()) && interactionCooldown_.isExpired())
     {
         interactionCooldown_.reset();
@@ -288,7 +289,7 @@ void Player::useWindow(Window* window)
 
 void Player::useDoor(Door* door)
 {
-    showPrompt(composePrompt({"Press F to open door [Cost: ", std::to_string(door->getCost()), "]"}));
+    showPrompt(composePrompt(_("Press F to open door [Cost: %s]"), {std::to_string(door->getCost())}));
     const Input& input = *Input::instance();
     if (actHeld(input) && points_ >= door->getCost())
     {
@@ -306,10 +307,11 @@ void Player::usePickup(WeaponPickup* pickup)
 {
     const WeaponInfo& info = pickup->getWeapon();
     if (info.name == weapon_.name)
-        showPrompt(composePrompt(
-            {"Press F to buy more ammo for ", info.name, " [Cost: ", std::to_string(info.ammoCost), "]"}));
+        showPrompt(composePrompt(_("Press F to buy more ammo for %s [Cost: %s]"),
+                                 {info.name, std::to_string(info.ammoCost)}));
     else
-        showPrompt(composePrompt({"Press F to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
+        showPrompt(
+            composePrompt(_("Press F to buy %s [Cost: %s]"), {info.name, std::to_string(info.cost)}));
     if (actPressed(*Input::instance()))
         buyFromPickup(info);
 }
@@ -353,11 +355,21 @@ void Player::buyWeapon(const WeaponInfo& info)
     raise(Bought{slot_, Bought::What::WEAPON, getPosition(), info.cost});
 }
 
-const std::string& Player::composePrompt(std::initializer_list<std::string_view> parts)
+const std::string& Player::composePrompt(std::string_view pattern,
+                                         std::initializer_list<std::string_view> values)
 {
     prompt_.clear();
-    for (const std::string_view part : parts)
-        prompt_.append(part);
+    auto value = values.begin();
+    for (std::size_t at = 0; at < pattern.size(); ++at)
+    {
+        if (pattern.compare(at, 2, "%s") == 0 && value != values.end())
+        {
+            prompt_.append(*value++);
+            ++at;
+        }
+        else
+            prompt_.push_back(pattern[at]);
+    }
     return prompt_;
 }
 

@@ -1,5 +1,6 @@
 #include "hud/Message.hpp"
 
+#include "core/Gettext.hpp"
 #include "core/FontManager.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "hud/HudFont.hpp"
@@ -41,7 +42,7 @@ void Message::show(std::string_view value)
     if (shownText_ != value || text_.getString().isEmpty())
     {
         shownText_.assign(value);
-        text_.setString(shownText_);
+        text_.setString(utf8(shownText_));
         centreText(text_);
     }
     fadeTimer_.reset();

@@ -8,8 +8,8 @@
 #include "core/Input.hpp"
 #include "core/SceneManager.hpp"
 #include "game/level/CurrentLevel.hpp"
-#include "menus/PauseMenu.hpp"
 #include "objects/PhysicalObject.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/TestScene.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
@@ -131,12 +131,12 @@ public:
         EventHandler::destroyInstance();
         PhysicalObject::setDebugDrawAll(false);
         CurrentLevel::reset();
-        driver_ = std::make_unique<GameDriver>(options, LEVEL_FILE, log_);
+        driver_ = std::make_unique<GameDriver>(options, LEVEL_FILE, session_, PlayerFiles::inMemory(), log_);
         EventHandler::instance()->setFilter(this);
         application_.addFrameHook(driver_.get());
         GameServices services;
         services.sound = sound;
-        application_.initHeadless(std::make_unique<Scenes::Test::TestScene>(services));
+        application_.initHeadless(std::make_unique<Scenes::Test::TestScene>(services, &session_));
     }
     ~DrivenGame() override
     {
@@ -159,15 +159,12 @@ public:
     void frame() { application_.runFrame(); }
     bool hasQuit() const { return EventHandler::instance()->shouldQuit(); }
     GameDriver& driver() { return *driver_; }
-    bool menuOpen() const
-    {
-        const auto* scene = dynamic_cast<Scenes::Test::TestScene*>(SceneManager::instance()->top());
-        return scene && scene->getPauseMenu()->isPaused();
-    }
+    bool menuOpen() const { return session_.isMenuOpen(); }
 
 private:
     Application application_;
     std::ostringstream log_;
+    GameSession session_;
     std::unique_ptr<GameDriver> driver_;
     std::vector<sf::Event> window_;
 };
@@ -341,19 +338,26 @@ TEST(GameDriverTest, AReplayPlaysItsRecordingAloneToItsLastFrameAndStartsOver)
         ++window;
         ASSERT_LE(window, startOver + FRAMES);
     }
-    // The log counts kills over the whole session, as it does over the sim's restarts.
-    auto withoutKills = [](std::vector<std::string> lines)
+    // The log counts kills over the whole session, as it does over the sim's restarts; the lines of what was
+    // used count games, so only the round, death and stall lines are compared.
+    auto withoutKills = [](const std::vector<std::string>& all)
     {
-        for (std::string& line : lines)
+        std::vector<std::string> lines;
+        for (const std::string& line : all)
         {
-            const std::size_t at = line.find(" kills ");
-            line.erase(at, line.find(' ', at + 7) - at);
+            if (line.rfind("round ", 0) != 0 && line.rfind("died ", 0) != 0 && line.rfind("stall ", 0) != 0)
+                continue;
+            lines.push_back(line);
+            const std::size_t at = lines.back().find(" kills ");
+            if (at != std::string::npos)
+                lines.back().erase(at, lines.back().find(' ', at + 7) - at);
         }
         return lines;
     };
     std::vector<std::string> expected;
     for (const std::string& line : sim.log)
-        if (std::stoll(line.substr(line.find(" frame ") + 7)) < startOver)
+        if (line.find(" frame ") != std::string::npos &&
+            std::stoll(line.substr(line.find(" frame ") + 7)) < startOver)
             expected.push_back(line);
     expected.insert(expected.end(), sim.log.begin(), sim.log.end());
     EXPECT_EQ(window, startOver + FRAMES);
@@ -388,17 +392,20 @@ TEST(GameDriverTest, AReplayOfAnotherVersionOrLevelIsRefusedBeforeAnyFrame)
          "Recording has no version line (it was not made by this version of Rotmarch)"},
         {"a broken line", text + "12 jump\n", "unknown event 'jump'"},
     };
+    GameSession session;
     for (const Case& c : cases)
     {
         GameOptions options;
         options.replayFile = GameHarness::writeFile("refused.replay", c.contents);
-        const std::string message = thrownMessage([&] { GameDriver(options, LEVEL_FILE, std::cout); });
+        const std::string message = thrownMessage(
+            [&] { GameDriver(options, LEVEL_FILE, session, PlayerFiles::inMemory(), std::cout); });
         EXPECT_NE(message.find(c.error), std::string::npos) << c.name << ": " << message;
     }
     GameOptions missing;
     missing.replayFile = "/nonexistent/run.replay";
-    EXPECT_EQ(thrownMessage([&] { GameDriver(missing, LEVEL_FILE, std::cout); }),
-              "Could not read recording: /nonexistent/run.replay");
+    EXPECT_EQ(
+        thrownMessage([&] { GameDriver(missing, LEVEL_FILE, session, PlayerFiles::inMemory(), std::cout); }),
+        "Could not read recording: /nonexistent/run.replay");
 }
 
 // A player's game (the bot's hands standing in for a player's) with a focus loss that pauses it, a pad and

@@ -162,6 +162,9 @@ RESUME_ROW=300x46+250+160
 MENU_YELLOW="rgb(255,205,70)"
 menu_shown() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -ge 100 ]; }
 menu_gone() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -le 5 ]; }
+# Left of the menu's panel the game must still be drawn under the veil: many colours, not one flat shade.
+BESIDE_MENU=200x500+0+0
+VEILED_COLOURS=200
 
 # --- the run -----------------------------------------------------------------------------------
 
@@ -335,6 +338,12 @@ else
     PAUSED=$LAST_SHOT
     fail "Esc shows the pause menu (no yellow Resume at $RESUME_ROW)"
 fi
+veiled=$("$CONVERT" "$PAUSED[$BESIDE_MENU]" +repage -format "%k" info:) || veiled=0
+if [ "$veiled" -ge "$VEILED_COLOURS" ]; then
+    pass "the game is drawn under the menu's veil ($veiled colours beside the menu)"
+else
+    fail "the game is drawn under the menu's veil ($veiled colours beside the menu, at least $VEILED_COLOURS)"
+fi
 xdotool keydown w
 sleep 1
 xdotool keyup w
@@ -373,7 +382,8 @@ check_closed "the first game"
 mkdir -p "$WORK/broken"
 cp -rL "$GAME_DATA" "$WORK/broken/data"
 rm -f "$WORK/broken/data/xml/zombies.xml"
-(cd "$WORK/broken" && exec timeout "$DEADLINE" "$BINARY") >"$WORK/broken.log" 2>&1
+LONE=$(lone_binary)
+(cd "$WORK/broken" && exec timeout "$DEADLINE" "$LONE") >"$WORK/broken.log" 2>&1
 status=$?
 if [ "$status" -eq 255 ] && grep -qx 'Error: Could not load zombie data: data/xml/zombies.xml' "$WORK/broken.log"; then
     pass "without data/xml/zombies.xml: '$(grep -m 1 '^Error: ' "$WORK/broken.log")', status 255"

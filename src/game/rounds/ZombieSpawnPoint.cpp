@@ -12,4 +12,5 @@ void ZombieSpawnPoint::spawn(const std::string& zombieName, float strengthMultip
         getScene()->addObject(Zombie::fromDefinition(ZombieRegistry::instance()->getDefinition(zombieName)));
     zombie->scaleStrength(strengthMultiplier);
     zombie->setPosition(getPosition());
+    ++spawnCount_;
 }
