@@ -89,8 +89,8 @@ class CoveredScene : public NamedScene
 {
 public:
     using NamedScene::NamedScene;
-    void onCovered() override { events().push_back("covered " + getMarkerName()); }
-    void onUncovered() override { events().push_back("uncovered " + getMarkerName()); }
+    void onCovered() override { happenings().push_back("covered " + getMarkerName()); }
+    void onUncovered() override { happenings().push_back("uncovered " + getMarkerName()); }
 
 private:
     std::string getMarkerName() const { return getObject(0)->getName(); }
@@ -249,10 +249,10 @@ TEST_F(SceneManagerTest, EachSceneSaysWhetherTheOneBelowDrawsAndUpdatesUnderIt)
         manager_->update();
         manager_->push(std::make_unique<OverlayScene>("top", c.drawsBelow, c.updatesBelow));
         manager_->update();
-        events().clear();
+        happenings().clear();
 
         manager_->update();
-        EXPECT_EQ(events(), c.frame);
+        EXPECT_EQ(happenings(), c.frame);
     }
 }
 
@@ -263,10 +263,10 @@ TEST_F(SceneManagerTest, AnOverlayOverAnOverlayLetsTheWholeStackRun)
     manager_->update();
     manager_->push(std::make_unique<OverlayScene>("top", true, false));
     manager_->update();
-    events().clear();
+    happenings().clear();
 
     manager_->update();
-    EXPECT_EQ(events(), (Log{"update top", "draw base", "draw middle", "draw top"}));
+    EXPECT_EQ(happenings(), (Log{"update top", "draw base", "draw middle", "draw top"}));
 }
 
 TEST_F(SceneManagerTest, PoppingASceneTakesTheScenesOverItAndUncoversTheOneBelow)
@@ -280,13 +280,13 @@ TEST_F(SceneManagerTest, PoppingASceneTakesTheScenesOverItAndUncoversTheOneBelow
     EXPECT_FALSE(logged("covered game")) << "covered only when the scene over it enters";
     manager_->update();
     EXPECT_TRUE(logged("covered game"));
-    events().clear();
+    happenings().clear();
 
     // The menu asks for its own pop and the game, in the same frame, for its own: both go, top first.
     manager_->requestPop(manager_->top());
     manager_->requestPop(game);
     manager_->update();
-    EXPECT_EQ(events(), (Log{"exit menu", "delete menu", "exit game", "delete game", "uncovered base",
+    EXPECT_EQ(happenings(), (Log{"exit menu", "delete menu", "exit game", "delete game", "uncovered base",
                              "update base", "draw base"}));
     EXPECT_EQ(manager_->top(), base);
 
