@@ -7,6 +7,7 @@
 #include "core/ErrorExit.hpp"
 #include "core/Log.hpp"
 #include "core/SoundEvents.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "scenes/DisplayController.hpp"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
             PlayerFiles::load();
             const Settings& settings = SettingsStore::instance()->settings();
             CurrentLevel::set(LevelChoice::choose(options, settings));
+            DifficultyScale::setCurrent(options.difficulty.value_or(settings.difficulty));
             // Before anything is shown: a replay that does not fit, or a recording that cannot be written, ends here.
             std::unique_ptr<GameDriver> driver;
             if (options.isDriven())

@@ -233,6 +233,6 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
     {
         playerAttackTimer_.reset();
         SoundEvents::instance()->raise(SoundCue::ZOMBIE_STRIKE, getPosition());
-        static_cast<Player*>(other)->damage(ZOMBIE_PLAYER_DAMAGE);
+        static_cast<Player*>(other)->damage(playerDamage_);
     }
 }

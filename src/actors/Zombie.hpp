@@ -43,6 +43,8 @@ public:
     void setPointsForKill(std::int32_t value) { pointsForKill_ = value; }
     std::int32_t getPointsForHit() const { return pointsForHit_; }
     void setPointsForHit(std::int32_t value) { pointsForHit_ = value; }
+    float getPlayerDamage() const { return playerDamage_; }
+    void setPlayerDamage(float value) { playerDamage_ = value; }
     SoundId getGroanSound() const { return groanSound_; }
     void setGroanSound(SoundId sound) { groanSound_ = sound; }
     const std::vector<sf::Vector2f>& getPath() const { return path_; }
@@ -65,6 +67,7 @@ private:
     float speed_ = 4.0f;
     std::int32_t pointsForKill_ = 100;
     std::int32_t pointsForHit_ = 10;
+    float playerDamage_ = ZOMBIE_PLAYER_DAMAGE;
     Timer windowAttackTimer_;
     Timer playerAttackTimer_;
     Timer replanTimer_;

@@ -114,6 +114,12 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
         app.add_option("--seed", seedText, "starts the game's random numbers from N (a random seed otherwise)")
             ->type_name("N")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string difficultyText;
+    const CLI::Option* difficulty =
+        app.add_option("--difficulty", difficultyText,
+                       "easy, normal or hard for this run (the saved setting otherwise; a replay plays its own)")
+            ->type_name("D")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--log-rounds", options.logRounds,
                  "prints rotmarch-sim's run log: a line per round, death and stall, and a summary at the end")
         ->disable_flag_override();
@@ -151,6 +157,14 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
     checkDriving(bot, replay, record, seed, options);
     if (seed->count() > 0)
         options.seed = seedFrom(seedText);
+    if (difficulty->count() > 0)
+    {
+        options.difficulty = difficultyFromWord(difficultyText);
+        if (!options.difficulty)
+            throw Exception("--difficulty takes easy, normal or hard, not '" + difficultyText + "'");
+        if (!options.replayFile.empty())
+            throw Exception("--difficulty: a replay plays at the difficulty of its recording");
+    }
     return options;
 }
 
