@@ -4,6 +4,7 @@
 #include "core/Timer.hpp"
 #include "objects/PhysicalObject.hpp"
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <cstddef>
@@ -27,6 +28,9 @@ public:
     int getType() const override { return OBJECT_TYPE_ZOMBIE; }
     /// Multiplies health, maximum health and speed: later rounds' zombies are tougher and faster.
     void scaleStrength(float multiplier);
+
+    /// The picture's colour at a health shade (255 whole, 0 none).
+    static sf::Color hurtTint(int shade);
 
     /// Bullet hits, window blows and player blows.
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;

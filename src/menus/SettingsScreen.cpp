@@ -16,13 +16,27 @@ constexpr float VOLUME_BAR_HEIGHT = 12.0f;
 /// A click this close beside a bar still sets it (to an end).
 constexpr float VOLUME_BAR_REACH = 12.0f;
 
-/// One setting: a volume or an on/off switch.
+/// One setting: a volume, an on/off switch or the difficulty of new games.
 struct SettingRow
 {
     const char* label;
     float Settings::*volume;
     bool Settings::*flag;
+    Difficulty Settings::*difficulty = nullptr;
 };
+
+constexpr Difficulty DIFFICULTIES[] = {Difficulty::EASY, Difficulty::NORMAL, Difficulty::HARD};
+
+/// The difficulty step places along Easy, Normal, Hard, stopping at the ends.
+Difficulty steppedDifficulty(Difficulty from, int step)
+{
+    const int count = static_cast<int>(std::size(DIFFICULTIES));
+    int at = 0;
+    for (int i = 0; i < count; ++i)
+        if (DIFFICULTIES[i] == from)
+            at = i;
+    return DIFFICULTIES[std::clamp(at + step, 0, count - 1)];
+}
 
 const SettingRow ROWS[] = {
     {"Master volume", &Settings::masterVolume, nullptr},
@@ -34,6 +48,8 @@ const SettingRow ROWS[] = {
     {"Screen shake", nullptr, &Settings::screenShake},
     {"Effects", nullptr, &Settings::effects},
     {"Show FPS", nullptr, &Settings::showFps},
+    {"Difficulty", nullptr, nullptr, &Settings::difficulty},
+    {"Hints", nullptr, &Settings::hints},
 };
 
 std::vector<std::string> rowLabels()
@@ -72,6 +88,8 @@ std::string SettingsScreen::valueText(const Settings& settings, std::size_t row)
         return "";
     if (ROWS[row].volume)
         return std::to_string(static_cast<int>(std::lround(settings.*ROWS[row].volume * 100.0f))) + "%";
+    if (ROWS[row].difficulty)
+        return difficultyLabel(settings.*ROWS[row].difficulty);
     return settings.*ROWS[row].flag ? "On" : "Off";
 }
 
@@ -81,6 +99,14 @@ MenuAction SettingsScreen::choose(std::size_t row)
         return MenuAction::BACK;
     if (row < settingCount() && ROWS[row].flag)
         changeSettings([row](Settings& s) { s.*ROWS[row].flag = !(s.*ROWS[row].flag); });
+    // Enter goes round the three, Hard back to Easy.
+    if (row < settingCount() && ROWS[row].difficulty)
+        changeSettings(
+            [row](Settings& s)
+            {
+                Difficulty& value = s.*ROWS[row].difficulty;
+                value = value == Difficulty::HARD ? Difficulty::EASY : steppedDifficulty(value, 1);
+            });
     return MenuAction::NONE;
 }
 
@@ -91,6 +117,12 @@ void SettingsScreen::adjust(std::size_t row, int step)
     if (ROWS[row].flag)
     {
         choose(row);
+        return;
+    }
+    if (ROWS[row].difficulty)
+    {
+        changeSettings([row, step](Settings& s)
+                       { s.*ROWS[row].difficulty = steppedDifficulty(s.*ROWS[row].difficulty, step); });
         return;
     }
     changeSettings(

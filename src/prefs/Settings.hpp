@@ -4,6 +4,9 @@
 
 #include <string>
 
+/// Finished games the hints last.
+constexpr int HINTED_GAMES = 3;
+
 /// What the player chose in the settings screen; the defaults are a first start's.
 struct Settings
 {

@@ -19,7 +19,7 @@ constexpr const char* EFFECTS = "effects";
 constexpr const char* LEVEL = "level";
 constexpr const char* DIFFICULTY = "difficulty";
 constexpr const char* HINTS = "hints";
-constexpr const char* HINTED_GAMES = "hinted_games";
+constexpr const char* HINTED_GAMES_KEY = "hinted_games";
 /// Far more than the games hints last, so any count the game wrote reads back.
 constexpr int MAX_HINTED_GAMES = 1000000;
 
@@ -59,7 +59,7 @@ TomlReading<Settings> SettingsToml::read(std::string_view text)
     fields.readString(LEVEL, settings.level);
     fields.readDifficulty(DIFFICULTY, settings.difficulty);
     fields.readBool(HINTS, settings.hints);
-    fields.readWhole(HINTED_GAMES, settings.hintedGames, 0, MAX_HINTED_GAMES);
+    fields.readWhole(HINTED_GAMES_KEY, settings.hintedGames, 0, MAX_HINTED_GAMES);
     settings = tidied(settings);
     return reading;
 }
@@ -79,7 +79,7 @@ std::string SettingsToml::write(const Settings& settings)
         {LEVEL, settings.level},
         {DIFFICULTY, difficultyWord(settings.difficulty)},
         {HINTS, settings.hints},
-        {HINTED_GAMES, settings.hintedGames},
+        {HINTED_GAMES_KEY, settings.hintedGames},
     };
     std::ostringstream text;
     // Relaxed: six significant digits, "0.8" rather than "0.80000001192092896"; volumes on their step

@@ -5,11 +5,13 @@
 #include "core/SceneManager.hpp"
 #include "core/SoundEvents.hpp"
 #include "effects/Effects.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
 #include "menus/PauseMenu.hpp"
 #include "prefs/RecordsStore.hpp"
+#include "prefs/SettingsStore.hpp"
 #include "scenes/HotkeyHandler.hpp"
 
 namespace Scenes::Test
@@ -28,12 +30,12 @@ void TestScene::onEnter()
     Effects::addTo(*this);
     if (!withHud_)
         return;
-    recorder_ = GameRecorder(RecordsStore::levelKey(levelFile_));
+    recorder_ = GameRecorder(RecordsStore::recordsKey(RecordsStore::levelKey(levelFile_), DifficultyScale::current()));
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
     pauseMenu_ = std::make_unique<PauseMenu>(
         PauseMenu::Actions{[this] { restartFromMenu(); }, [] { EventHandler::instance()->requestQuit(); },
-                           levelChoice()},
+                           levelChoice(), newGameChoice()},
         PauseMenu::LevelFiles{levelFile_, LEVEL_FILE});
 }
 
@@ -95,6 +97,18 @@ std::function<void(const std::string&)> TestScene::levelChoice()
     return [this](const std::string& level) { play(level); };
 }
 
+std::function<void()> TestScene::newGameChoice()
+{
+    // A watched game's bot or recording keeps the difficulty it started at.
+    if (menuRestart())
+        return [this] { restartFromMenu(); };
+    return [this]
+    {
+        DifficultyScale::setCurrent(SettingsStore::instance()->settings().difficulty);
+        restart();
+    };
+}
+
 void TestScene::setMenuRestart(std::function<bool()> handler)
 {
     menuRestart() = std::move(handler);
@@ -117,10 +131,15 @@ void TestScene::showRecordOnNotices() const
 {
     const std::string line =
         GameOverNotice::recordText(recorder_.getBestRoundBefore(), recorder_.isNewBest());
+    const GameResult& result = recorder_.getResult();
+    const std::string stats = GameOverNotice::statsText(result.kills, result.points, result.seconds);
     // Two blows in one step can each put up a notice; they are drawn over one another.
     for (std::size_t i = 0; i < getObjectCount(); ++i)
         if (auto* notice = dynamic_cast<GameOverNotice*>(getObject(i)))
+        {
             notice->setRecordLine(line);
+            notice->setStatsLine(stats);
+        }
 }
 
 } // namespace Scenes::Test

@@ -59,6 +59,8 @@ private:
     static std::function<bool()>& menuRestart();
     /// What the Level page does with a choice; nothing in a watched game.
     std::function<void(const std::string&)> levelChoice();
+    /// What the New game page does with a difficulty it put in the settings.
+    std::function<void()> newGameChoice();
 
     LevelLoader levelLoader_;
     std::string levelFile_ = CurrentLevel::file();
