@@ -323,7 +323,7 @@ void Player::usePickup(WeaponPickup* pickup)
             {"Press F to buy more ammo for ", info.name, " [Cost: ", std::to_string(info.ammoCost), "]"}));
     else
         showPrompt(
-            composePrompt({"Press F to to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
+            composePrompt({"Press F to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
     if (actPressed(*Input::instance()))
         buyFromPickup(info);
 }

@@ -46,18 +46,34 @@ std::vector<DataFolder::Place> DataFolder::standardPlaces()
 void DataFolder::locate(const std::vector<Place>& places, const std::vector<std::string>& required)
 {
     std::string looked;
+    const Place* firstFolder = nullptr;
     for (const Place& place : places)
     {
         const std::string missing = missingFrom(place.path, required);
         if (missing.empty())
         {
-            folder_ = place.path;
-            located_ = true;
+            choose(place.path);
             return;
         }
+        std::error_code error;
+        if (!firstFolder && fs::is_directory(place.path, error))
+            firstFolder = &place;
         looked += (looked.empty() ? "" : ", ") + place.label + " (" + missing + ")";
     }
-    throw Exception("Could not find the game data; looked in " + looked);
+    // A data folder with a file gone: its loader names the file, as it would without the search.
+    if (firstFolder)
+    {
+        choose(firstFolder->path);
+        return;
+    }
+    throw Exception("Could not find the game data; looked in " + looked + "; set $" + ENVIRONMENT +
+                    " to the folder that holds it");
+}
+
+void DataFolder::choose(const fs::path& folder)
+{
+    folder_ = folder;
+    located_ = true;
 }
 
 void DataFolder::forget()

@@ -28,8 +28,8 @@ public:
     /// $ROTMARCH_DATA when set, ./data, then the installed folder relative to the running executable.
     static std::vector<Place> standardPlaces();
 
-    /// Chooses the first place that holds every one of the data names; throws Exception naming each place
-    /// looked in and what it lacked when none does.
+    /// Chooses the first place that holds every one of the data names, else the first that exists (its
+    /// loaders then name what is missing); throws Exception naming each place looked in when none exists.
     void locate(const std::vector<Place>& places, const std::vector<std::string>& required);
     void forget();
 
@@ -42,6 +42,7 @@ private:
     friend class Singleton<DataFolder>;
     DataFolder() = default;
 
+    void choose(const std::filesystem::path& folder);
     static std::string missingFrom(const std::filesystem::path& place, const std::vector<std::string>& required);
 
     bool located_ = false;

@@ -3,21 +3,31 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace
+{
+std::FILE* logStream = stdout;
+} // namespace
+
 void logLine(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vfprintf(logStream, format, args);
     va_end(args);
-    std::putchar('\n');
-    std::fflush(stdout);
+    std::fputc('\n', logStream);
+    std::fflush(logStream);
 }
 
 void logText(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    std::vfprintf(logStream, format, args);
     va_end(args);
-    std::fflush(stdout);
+    std::fflush(logStream);
+}
+
+void logToStandardError()
+{
+    logStream = stderr;
 }

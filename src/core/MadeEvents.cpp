@@ -15,3 +15,11 @@ sf::Event MadeEvents::button(bool pressed, sf::Mouse::Button button)
     event.mouseButton = {button, 0, 0};
     return event;
 }
+
+sf::Event MadeEvents::cursor(sf::Vector2i pixel)
+{
+    sf::Event event;
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {pixel.x, pixel.y};
+    return event;
+}

@@ -11,4 +11,6 @@ public:
     static sf::Event key(bool pressed, sf::Keyboard::Key key);
     /// MouseButtonPressed or MouseButtonReleased; the game takes the position from the cursor's moves.
     static sf::Event button(bool pressed, sf::Mouse::Button button);
+    /// MouseMoved to a window pixel.
+    static sf::Event cursor(sf::Vector2i pixel);
 };

@@ -23,7 +23,7 @@ bool PauseMenu::update()
 {
     if (!paused_)
     {
-        if (!pauseWanted())
+        if (!isWanted())
             return true;
         pause();
         return false;
@@ -35,7 +35,7 @@ bool PauseMenu::update()
     return false;
 }
 
-bool PauseMenu::pauseWanted() const
+bool PauseMenu::isWanted()
 {
     const Input* input = Input::instance();
     return input->wasKeyPressed(sf::Keyboard::Escape) || input->wasJoystickButtonPressed(PAD_BUTTON_START) ||

@@ -11,11 +11,14 @@ constexpr float VOLUME_BAR_WIDTH = 150.0f;
 
 /// Every setting as a row: volumes as bars moved by left/right or the mouse, the difficulty stepped by
 /// left/right (Enter goes round), the rest as On/Off. Each change
-/// goes to the settings store at once.
+/// applies at once; a volume set with the mouse is written when the button is let go (or the page closes),
+/// not at every percent of a drag.
 class SettingsScreen : public MenuScreen
 {
 public:
     SettingsScreen();
+    /// Writes a volume whose drag the page's closing cut short.
+    ~SettingsScreen() override;
 
     /// Rows before Back, one per setting.
     static std::size_t settingCount();
@@ -27,6 +30,7 @@ protected:
     void adjust(std::size_t row, int step) override;
     MenuAction click(std::size_t row, sf::Vector2f point) override;
     void drag(std::size_t row, sf::Vector2f point) override;
+    void release(std::size_t row) override;
     void drawRows(const MenuPainter& painter) const override;
 
 private:

@@ -47,7 +47,7 @@ TEST(InteractionTest, PromptNamesWhatTheReachIsForAndItsPrice)
         {"pickup of the carried weapon", [](BuildingSandbox& b) { b.pickup("m9", 330.0f, 300.0f); },
          "Press F to buy more ammo for m9 [Cost: 250]"},
         {"pickup of another weapon", [](BuildingSandbox& b) { b.pickup("smg", 330.0f, 300.0f); },
-         "Press F to to buy smg [Cost: 1000]"},
+         "Press F to buy smg [Cost: 1000]"},
     };
     for (const Case& c : cases)
     {

@@ -77,19 +77,39 @@ TEST_F(DataFolderTest, TheFirstPlaceHoldingEveryRequiredFileWins)
     }
 }
 
-TEST_F(DataFolderTest, NoPlaceHoldingTheDataNamesEveryPlaceAndWhatItLacks)
+TEST_F(DataFolderTest, WithNoWholePlaceTheFirstThatExistsIsUsed)
 {
-    const std::string message =
-        thrownMessage([&] { folder_->locate({place("absent"), place("partial")}, REQUIRED); });
-    EXPECT_EQ(message, "Could not find the game data; looked in absent (no such folder), partial (no xml/defs.xml)");
-    EXPECT_FALSE(folder_->isLocated());
+    // Its loaders then name the file that is missing.
+    fs::create_directories(scratch_ / "empty");
+    const LocateCase cases[] = {
+        {"partial before empty", {"absent", "partial", "empty"}, "partial"},
+        {"empty before partial", {"empty", "partial"}, "empty"},
+    };
+    for (const LocateCase& c : cases)
+    {
+        std::vector<DataFolder::Place> places;
+        for (const char* p : c.places)
+            places.push_back(place(p));
+        folder_->forget();
+        folder_->locate(places, REQUIRED);
+        EXPECT_TRUE(folder_->isLocated()) << c.name;
+        EXPECT_EQ(folder_->folder(), scratch_ / c.chosen) << c.name;
+    }
+    // A file where a folder should be is no place.
+    write(scratch_ / "file");
+    folder_->forget();
+    folder_->locate({place("file"), place("partial")}, REQUIRED);
+    EXPECT_EQ(folder_->folder(), scratch_ / "partial");
+}
 
-    // A required file that is a folder does not count.
-    fs::create_directories(scratch_ / "odd" / "xml" / "defs.xml");
-    write(scratch_ / "odd" / "maps" / "level.svg");
-    EXPECT_EQ(thrownMessage([&] { folder_->locate({place("odd")}, REQUIRED); }),
-              "Could not find the game data; looked in odd (no xml/defs.xml)");
-    EXPECT_EQ(thrownMessage([&] { folder_->locate({}, REQUIRED); }), "Could not find the game data; looked in ");
+TEST_F(DataFolderTest, NoPlaceThatExistsNamesEveryPlaceAndTheEnvironment)
+{
+    write(scratch_ / "file");
+    const std::string message =
+        thrownMessage([&] { folder_->locate({place("absent"), place("file")}, REQUIRED); });
+    EXPECT_EQ(message, "Could not find the game data; looked in absent (no such folder), file (no such folder); "
+                       "set $ROTMARCH_DATA to the folder that holds it");
+    EXPECT_FALSE(folder_->isLocated());
 }
 
 TEST_F(DataFolderTest, OnlyDataNamesAreReadFromTheLocatedFolder)

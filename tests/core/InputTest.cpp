@@ -5,6 +5,8 @@
 #include "core/RenderWindowUser.hpp"
 #include "support/ScopedTestWindow.hpp"
 
+#include <SFML/System/Sleep.hpp>
+#include <SFML/Window/Mouse.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,6 +110,18 @@ protected:
     }
 
     Input* input() const { return Input::instance(); }
+
+    /// Pumps the real window's events until the cursor is at the pixel, or two seconds have passed: the
+    /// server's answers reach the queue when it has done the work.
+    static void pumpUntilCursorAt(sf::Vector2i pixel)
+    {
+        for (int tries = 0; tries < 200 && Input::instance()->getCursorPixel() != pixel; ++tries)
+        {
+            sf::sleep(sf::milliseconds(10));
+            Input::instance()->resetEdges();
+            EventHandler::instance()->pumpEvents();
+        }
+    }
 
     sf::Vector2f savedCentre_;
     sf::Vector2f savedSize_;
@@ -506,4 +520,42 @@ TEST_F(InputTest, CursorInScreenUnitsAimsAlikeAtEveryWindowSize)
     frame({moveEvent(320, 360)});
     EXPECT_EQ(input()->getMouseScreenPosition(), sf::Vector2f(400.0f, 300.0f));
     RenderWindowUser::getWindow()->setSize({800, 600});
+}
+
+// X says nothing when the window changes under a still pointer: the game takes the pointer's place in the
+// resized window at once, kept within it, not the pixel it had in the old one.
+TEST_F(InputTest, AfterAResizeTheStillPointerAimsThroughTheNewWindow)
+{
+    ScopedTestWindow window;
+    Camera::instance()->fitToWindow();
+    sf::RenderWindow* real = RenderWindowUser::getWindow();
+    struct Case
+    {
+        sf::Vector2u size;
+        sf::Vector2i pointer;
+        sf::Vector2i cursor;
+        sf::Vector2f screen;
+    };
+    const Case cases[] = {
+        // The picture is 333 by 250 from y 263: the pointer beyond the right edge counts as that edge.
+        {{333, 777}, {700, 400}, {332, 400}, {797.598f, 328.8f}},
+        // Pillarbox: the picture is 800 by 600 from x 100.
+        {{1000, 600}, {700, 400}, {700, 400}, {600.0f, 400.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        real->setSize({800, 600});
+        sf::Mouse::setPosition(c.pointer, *real);
+        pumpUntilCursorAt(c.pointer);
+        // The game's cursor elsewhere, as a stale pixel would leave it.
+        frame({moveEvent(100, 100)});
+        real->setSize(c.size);
+        const std::string what = std::to_string(c.size.x) + "x" + std::to_string(c.size.y);
+        pumpUntilCursorAt(c.cursor);
+        EXPECT_EQ(input()->getCursorPixel(), c.cursor) << what;
+        const sf::Vector2f screen = input()->getMouseScreenPosition();
+        EXPECT_NEAR(screen.x, c.screen.x, 1e-2f) << what;
+        EXPECT_NEAR(screen.y, c.screen.y, 1e-2f) << what;
+    }
+    real->setSize({800, 600});
 }

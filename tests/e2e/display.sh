@@ -9,35 +9,14 @@
 # Screenshots of every step go to $E2E_SHOTS (a new temporary folder by default).
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 path/to/rotmarch (run from the repository root)" >&2
-    exit 2
-fi
-BINARY=$(realpath "$1")
-REPO=$(pwd)
-if [ ! -d "$REPO/data" ]; then
-    echo "run from the repository root: no data/ in $REPO" >&2
-    exit 2
-fi
-SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-display-shots-XXXXXX)}
-mkdir -p "$SHOTS"
-WORK=$(mktemp -d -t rotmarch-display-XXXXXX)
-# shellcheck source=lib/x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
-trap x11_cleanup EXIT
-
-# Generous: the machine may be busy compiling while this runs.
-DEADLINE=60
+# shellcheck source=lib/begin.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/begin.sh"
+e2e_begin display "$@"
 SCREEN_W=1280
 SCREEN_H=720
 
 # --- the window and its pictures ----------------------------------------------------------------------
 
-# Fullscreen makes the window again, under a new id: look it up by its title each time.
-find_window() {
-    WID=$(xdotool search --onlyvisible --name '^Rotmarch$' 2>/dev/null | tail -n 1)
-    [ -n "$WID" ]
-}
 
 window_size() { xwininfo -id "$WID" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
@@ -80,7 +59,10 @@ health_bar_at() {
     done
 }
 
-# The round counter's text, "Round: 1" at (15, 495)-(125, 515) of the screen: its white pixels.
+# The round counter's text, "Round: 1" at (15, 495)-(125, 515) of the screen: its white pixels (about 195 at
+# 800x600; a text not drawn, or drawn faded, has far fewer).
+ROUND_TEXT_MIN=150
+# round_text_white FILE: those white pixels in a picture.
 round_text_white() {
     local x y x2 y2
     read -r x y <<<"$(to_window 15 495)"
@@ -136,7 +118,7 @@ log "display $DISPLAY, screen ${SCREEN_W}x${SCREEN_H}"
 
 # Zombies that stand where they spawn, and settings kept in this run's own folders.
 mkdir -p "$WORK/calm" "$WORK/config" "$WORK/share"
-cp -r "$REPO/data" "$WORK/calm/data"
+cp -rL "$GAME_DATA" "$WORK/calm/data"
 sed -i 's|<speed>[^<]*</speed>|<speed>0</speed>|' "$WORK/calm/data/xml/zombies.xml"
 SETTINGS="$WORK/config/rotmarch/settings.toml"
 start_game() {
@@ -144,28 +126,6 @@ start_game() {
         >>"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     GAME_EXPECTED=yes
-}
-# close_game WHAT: closes the window; the game must end with status 0.
-close_game() {
-    find_window
-    wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
-    local pid=$GAME_PID
-    GAME_PID=""
-    GAME_EXPECTED=""
-    if wait_until "$DEADLINE" bash -c "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        local status=$?
-        if [ "$status" -eq 0 ]; then
-            pass "$1: closing the window ends the game with status 0"
-        else
-            fail "$1: closing the window ends the game with status 0 (got $status)"
-        fi
-    else
-        fail "$1: closing the window ends the game (still running after ${DEADLINE}s)"
-        GAME_PID=$pid
-        stop_pid "$pid"
-        GAME_PID=""
-    fi
 }
 # stored_fullscreen: the settings file's fullscreen value.
 stored_fullscreen() { sed -n 's/^fullscreen *= *//p' "$SETTINGS" 2>/dev/null; }
@@ -227,12 +187,13 @@ if wait_until "$DEADLINE" window_is "${SCREEN_W}x${SCREEN_H}"; then
     xdotool mousemove "$x" "$y"
     full_now=$(round_text_white "$LAST_SHOT")
     # Scaled up and smoothed, the text has fewer pure white pixels than at 800x600, but not a handful.
-    if [ "$full_now" -gt $((round_full / 3)) ] && wait_until "$DEADLINE" round_text_at_most $((full_now / 10)); then
+    if [ "$round_full" -ge "$ROUND_TEXT_MIN" ] && [ "$full_now" -gt $((round_full / 3)) ] &&
+        wait_until "$DEADLINE" round_text_at_most $((full_now / 10)); then
         shot hover
         pass "the cursor at ($x, $y) is over the health panel in the picture: it fades ($full_now white pixels before)"
     else
         shot hover
-        fail "hovering the health panel at ($x, $y) fades it ($full_now white pixels before, scaled from $round_full)"
+        fail "hovering the health panel at ($x, $y) fades it ($full_now white pixels before, scaled from $round_full, which must be at least $ROUND_TEXT_MIN)"
     fi
     # Into the left bar, level with the panel: left of the picture, so no longer over it.
     xdotool mousemove 40 "$y"
@@ -308,7 +269,7 @@ for size in 1000x500 600x700; do
     fi
 done
 
-close_game "the first run"
+check_closed "the first run"
 
 # 6. A settings file asking for fullscreen and the counter: the game starts fullscreen, the counter drawn in
 # the picture's top-right corner.
@@ -333,7 +294,7 @@ if wait_until "$DEADLINE" window_is "${SCREEN_W}x${SCREEN_H}"; then
 else
     fail "with fullscreen = true in the settings file the game starts fullscreen (window $(window_size))"
 fi
-close_game "started fullscreen"
+check_closed "started fullscreen"
 
 # 7. --windowed wins for this run and leaves the setting as it is.
 start_game --windowed
@@ -342,7 +303,7 @@ if wait_until "$DEADLINE" window_is 800x600; then
 else
     fail "--windowed opens the 800x600 window over fullscreen = true (window $(window_size))"
 fi
-close_game "windowed for one run"
+check_closed "windowed for one run"
 if stored_fullscreen_is true; then
     pass "--windowed leaves fullscreen = true in the settings file"
 else

@@ -6,28 +6,10 @@
 # Screenshots of every step go to $E2E_SHOTS (a new temporary folder by default).
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 path/to/rotmarch (run from the repository root)" >&2
-    exit 2
-fi
-BINARY=$(realpath "$1")
+# shellcheck source=lib/begin.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/begin.sh"
+e2e_begin e2e "$@"
 TEXTMASK=$(dirname "$BINARY")/rotmarch-e2e-textmask
-REPO=$(pwd)
-if [ ! -d "$REPO/data" ]; then
-    echo "run from the repository root: no data/ in $REPO" >&2
-    exit 2
-fi
-SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-e2e-shots-XXXXXX)}
-mkdir -p "$SHOTS"
-WORK=$(mktemp -d -t rotmarch-e2e-XXXXXX)
-# The game's settings and records stay in the scratch folder, whatever this machine's user has saved.
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share"
-# shellcheck source=lib/x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
-trap x11_cleanup EXIT
-
-# Generous: the machine may be busy compiling while this runs.
-DEADLINE=60
 WIDTH=800
 HEIGHT=600
 # Away from the HUD panels (y 480 on) and the prompt line (y 450).
@@ -39,6 +21,8 @@ AMMO=60x18+740+558
 AMMO_MISSING=2
 AMMO_EXTRA=4
 ROUND_TEXT=110x20+15+495
+# "Round: 1" drawn in full has about 195 white pixels there.
+ROUND_TEXT_MIN=150
 
 LAST_DIFFERENCE=0
 
@@ -77,7 +61,7 @@ white_mask() {
 ammo_reference() {
     local mask="$WORK/ammo-ref-${1//\//-}.png"
     if [ ! -s "$mask" ]; then
-        "$TEXTMASK" "$WORK/ammo-ref-frame.png" "$REPO/data/fonts/VeraBd.ttf" 14 740 560 "$1" || return 1
+        "$TEXTMASK" "$WORK/ammo-ref-frame.png" "$GAME_DATA/fonts/VeraBd.ttf" 14 740 560 "$1" || return 1
         white_mask "$WORK/ammo-ref-frame.png" "$AMMO" "$mask" || return 1
         "$CONVERT" "$mask" -morphology Dilate Square:1 "${mask%.png}.near.png" || return 1
     fi
@@ -178,6 +162,9 @@ RESUME_ROW=300x46+250+160
 MENU_YELLOW="rgb(255,205,70)"
 menu_shown() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -ge 100 ]; }
 menu_gone() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -le 5 ]; }
+# Left of the menu's panel the game must still be drawn under the veil: many colours, not one flat shade.
+BESIDE_MENU=200x500+0+0
+VEILED_COLOURS=200
 
 # --- the run -----------------------------------------------------------------------------------
 
@@ -192,7 +179,7 @@ log "display $DISPLAY"
 # The shipped data with zombies that stand where they spawn: a busy machine can take minutes over these
 # checks, and the player standing at the start would be dead in fifteen seconds of round 1.
 mkdir -p "$WORK/calm"
-cp -r "$REPO/data" "$WORK/calm/data"
+cp -rL "$GAME_DATA" "$WORK/calm/data"
 sed -i 's|<speed>[^<]*</speed>|<speed>0</speed>|' "$WORK/calm/data/xml/zombies.xml"
 if grep '<speed>' "$WORK/calm/data/xml/zombies.xml" | grep -qv '<speed>0</speed>'; then
     fail "zombies made to stand still in the copy of data/"
@@ -201,10 +188,6 @@ fi
 GAME_PID=$!
 GAME_EXPECTED=yes
 
-find_window() {
-    WID=$(xdotool search --onlyvisible --name '^Rotmarch$' 2>/dev/null | head -n 1)
-    [ -n "$WID" ]
-}
 WID=""
 if ! wait_until "$DEADLINE" find_window; then
     fail "the game opens a window titled Rotmarch"
@@ -303,11 +286,15 @@ if full=$(ammo_reference "15/90") && one_fired=$(ammo_reference "14/90") &&
 else
     fail "reference pictures of the ammunition texts (made by $TEXTMASK; 14/90 misses ${apart:-?} pixels of 15/90)"
 fi
-# 6. Resting the cursor on the health panel fades it out; leaving brings it back.
+# 6. Resting the cursor on the health panel fades it out; leaving brings it back. The text must be there
+# to fade first: a panel never drawn would "fade" at once.
 xdotool mousemove --window "$WID" 100 560
-if wait_until "$DEADLINE" round_text_pixels_at_most $((start_round_pixels / 10)); then
+if [ "$start_round_pixels" -lt "$ROUND_TEXT_MIN" ]; then
     shot hover
-    pass "the health panel fades out under the cursor"
+    fail "the health panel's round text is drawn before the cursor comes ($start_round_pixels white pixels, at least $ROUND_TEXT_MIN)"
+elif wait_until "$DEADLINE" round_text_pixels_at_most $((start_round_pixels / 10)); then
+    shot hover
+    pass "the health panel fades out under the cursor (from $start_round_pixels white pixels of its round text)"
 else
     shot hover
     fail "the health panel fades out under the cursor"
@@ -351,6 +338,12 @@ else
     PAUSED=$LAST_SHOT
     fail "Esc shows the pause menu (no yellow Resume at $RESUME_ROW)"
 fi
+veiled=$("$CONVERT" "$PAUSED[$BESIDE_MENU]" +repage -format "%k" info:) || veiled=0
+if [ "$veiled" -ge "$VEILED_COLOURS" ]; then
+    pass "the game is drawn under the menu's veil ($veiled colours beside the menu)"
+else
+    fail "the game is drawn under the menu's veil ($veiled colours beside the menu, at least $VEILED_COLOURS)"
+fi
 xdotool keydown w
 sleep 1
 xdotool keyup w
@@ -382,32 +375,19 @@ fi
 xdotool keyup w
 
 # 9. Closing the window ends the game with status 0.
-GAME_EXPECTED=""
-wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
-if wait_until "$DEADLINE" game_ended; then
-    wait "$GAME_PID"
-    status=$?
-    GAME_PID=""
-    if [ "$status" -eq 0 ]; then
-        pass "closing the window ends the game with status 0"
-    else
-        fail "closing the window ends the game with status 0 (got $status)"
-        cat "$WORK/game.log"
-    fi
-else
-    fail "closing the window ends the game (still running after ${DEADLINE}s)"
-fi
+check_closed "the first game"
+[ "$STATUS" = 0 ] || cat "$WORK/game.log"
 
 # 10. A missing data file: one clear error line and status 255.
 mkdir -p "$WORK/broken"
-cp -r "$REPO/data" "$WORK/broken/data"
+cp -rL "$GAME_DATA" "$WORK/broken/data"
 rm -f "$WORK/broken/data/xml/zombies.xml"
 (cd "$WORK/broken" && exec timeout "$DEADLINE" "$BINARY") >"$WORK/broken.log" 2>&1
 status=$?
-if [ "$status" -eq 255 ] && grep -q '^Error: ' "$WORK/broken.log"; then
+if [ "$status" -eq 255 ] && grep -qx 'Error: Could not load zombie data: data/xml/zombies.xml' "$WORK/broken.log"; then
     pass "without data/xml/zombies.xml: '$(grep -m 1 '^Error: ' "$WORK/broken.log")', status 255"
 else
-    fail "without data/xml/zombies.xml: an 'Error: ' line and status 255 (got status $status)"
+    fail "without data/xml/zombies.xml: 'Error: Could not load zombie data: data/xml/zombies.xml' and status 255 (got status $status)"
     cat "$WORK/broken.log"
 fi
 
@@ -443,7 +423,7 @@ fi
 # 12. A death: the game-over notice adds a fourth line once the other three are in, and the records file
 # holds the game. Zombies that run, and records of this run only.
 mkdir -p "$WORK/deadly"
-cp -r "$REPO/data" "$WORK/deadly/data"
+cp -rL "$GAME_DATA" "$WORK/deadly/data"
 sed -i 's|<speed>[^<]*</speed>|<speed>40</speed>|' "$WORK/deadly/data/xml/zombies.xml"
 DEATH_RECORDS="$WORK/death-share/rotmarch/records.toml"
 GAME_OVER_TITLE=400x70+200+165
@@ -476,10 +456,7 @@ if wait_until "$DEADLINE" find_window; then
         shot died
         fail "the player dies among running zombies (no game-over notice)"
     fi
-    GAME_EXPECTED=""
-    wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
-    wait_until "$DEADLINE" game_ended || stop_pid "$GAME_PID"
-    GAME_PID=""
+    check_closed "after the death"
     if [ -f "$DEATH_RECORDS" ] && grep -A5 '^\[test_map\]' "$DEATH_RECORDS" | grep -qx 'best_round = 1' &&
         grep -A5 '^\[test_map\]' "$DEATH_RECORDS" | grep -qx 'games_played = 1'; then
         pass "the records file holds the one game: round 1"
@@ -509,11 +486,11 @@ start_level_game() {
     settle
 }
 
+# close_level_game WHAT: the level's game must still run, and end with status 0 when its window is closed.
 close_level_game() {
-    GAME_EXPECTED=""
-    wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
-    wait_until "$DEADLINE" game_ended || stop_pid "$GAME_PID"
-    GAME_PID=""
+    if [ -n "$GAME_PID" ]; then
+        check_closed "$1"
+    fi
 }
 
 world_colours() { "$CONVERT" "$1[$WORLD]" +repage -format "%k" info:; }
@@ -553,10 +530,10 @@ if start_level_game; then
     else
         fail "the settings keep the level chosen ($(cat "$LEVELS_SETTINGS" 2>&1 | tr '\n' ' '))"
     fi
-    close_level_game
+    close_level_game "the farm chosen on the Level page"
 else
     fail "the game opens its window for the level checks"
-    close_level_game
+    close_level_game "the level checks' first game"
 fi
 
 # Without the level chosen above in the settings: a game that ignored --level would show the default one.
@@ -571,7 +548,7 @@ for level in warehouse farm; do
     else
         fail "--level data/maps/$level.svg opens the window and settles"
     fi
-    close_level_game
+    close_level_game "--level data/maps/$level.svg"
 done
 
 if [ "$failed" -gt 0 ] && [ -s "$WORK/game.log" ]; then

@@ -9,38 +9,20 @@
 # rotmarch-sim is taken from beside it. Screenshots go to $E2E_SHOTS (a new temporary folder by default).
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 path/to/rotmarch (run from the repository root)" >&2
-    exit 2
-fi
-BINARY=$(realpath "$1")
+# shellcheck source=lib/begin.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/begin.sh"
+e2e_begin watch "$@"
 SIM=$(dirname "$BINARY")/rotmarch-sim
-REPO=$(pwd)
-if [ ! -d "$REPO/data" ] || [ ! -x "$SIM" ]; then
-    echo "run from the repository root, with rotmarch-sim beside $BINARY" >&2
+if [ ! -x "$SIM" ]; then
+    echo "no rotmarch-sim beside $BINARY" >&2
     exit 2
 fi
-SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-watch-shots-XXXXXX)}
-mkdir -p "$SHOTS"
-WORK=$(mktemp -d -t rotmarch-watch-XXXXXX)
-# The game's settings and records stay in the scratch folder, whatever this machine's user has saved.
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share"
-# shellcheck source=lib/x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
-trap x11_cleanup EXIT
-
-# Generous: the machine may be busy compiling while this runs.
-DEADLINE=60
 # The bot's minute of watching, in seconds of the wall clock.
 WATCH_SECONDS=60
 SEED=3
 SCREEN_W=1024
 SCREEN_H=768
 
-find_window() {
-    WID=$(xdotool search --onlyvisible --name '^Rotmarch$' 2>/dev/null | tail -n 1)
-    [ -n "$WID" ]
-}
 # brightest FILE: the brightest value (0-255) of any channel; 0 means all black.
 brightest() { "$CONVERT" "$1" -separate -append -format "%[fx:int(255*maxima+0.5)]" info:; }
 # differing FILE FILE: how many pixels differ.
@@ -55,30 +37,30 @@ start_game() {
     "$BINARY" "$@" >"$WORK/$name.log" 2>&1 &
     GAME_PID=$!
 }
-# close_game: closes the window as a player does; STATUS gets the game's exit status.
-close_game() {
-    find_window && wmctrl -i -c "$WID" 2>/dev/null || wmctrl -c Rotmarch
-    wait_for_end
-}
-# wait_for_end: STATUS gets the game's exit status once it has ended, "hung" when it does not within the deadline.
-wait_for_end() {
-    local pid=$GAME_PID
-    if wait_until "$DEADLINE" bash -c "! kill -0 $pid 2>/dev/null"; then
-        wait "$pid"
-        STATUS=$?
-    else
-        stop_pid "$pid"
-        STATUS=hung
-    fi
-    GAME_PID=""
-}
-
 # The run log's lines, without the seed and the summary (which holds the wall clock).
 run_lines() { grep -E '^(round|died|stall) ' "$1"; }
 # summary_field FILE NAME: a figure of the summary line.
 summary_field() { awk -v name="$2" '/^summary / { for (i = 2; i < NF; i++) if ($i == name) value = $(i + 1) } END { print value }' "$1"; }
 # Recording lines without the comment that names the program and the file.
 events_of() { grep -v '^#' "$1"; }
+# SUMMARY_FIELDS of a run log's summary, "name value" each, for comparing runs (not the wall clock's figures).
+SUMMARY_FIELDS="frames rounds kills deaths restarts points"
+summary_of() {
+    local name
+    for name in $SUMMARY_FIELDS; do
+        echo "$name $(summary_field "$1" "$name")"
+    done
+}
+# same_run LOG LOG: the two run logs tell the same game: every per-round, death and stall line (each with its
+# frame, points and kills) and the summary's frames, rounds, kills, deaths, restarts and points. The
+# differences go to $WORK/run.diff.
+same_run() {
+    { diff <(run_lines "$1") <(run_lines "$2") && diff <(summary_of "$1") <(summary_of "$2"); } >"$WORK/run.diff"
+}
+# The recording the window replays, made by the sim's bot: long enough to hold kills, round 2 and a purchase
+# (seed 1 reaches round 2 at frame 977 and buys a weapon at frame 1913).
+REPLAY_SEED=1
+REPLAY_FRAMES=2100
 
 echo "== watch end-to-end: $BINARY (screenshots in $SHOTS)"
 if ! start_x "${SCREEN_W}x${SCREEN_H}"; then
@@ -108,14 +90,16 @@ else
     else
         fail "the bot's game is drawn and moves on its own (brightest $(brightest "$WORK/b.png"), $moved pixels changed)"
     fi
-    # The watcher's pause: the veil darkens the picture, and the game stands still under it.
+    # The watcher's pause: the veil darkens the picture, and the game stands still under it for a second.
     xdotool key Escape
-    sleep 1.5
-    capture "$WORK/c.png"
-    sleep 1
-    capture "$WORK/d.png"
+    veiled_and_still() {
+        capture "$WORK/c.png" && [ "$(mean "$WORK/c.png")" -lt "$(mean "$WORK/b.png")" ] || return 1
+        sleep 1
+        capture "$WORK/d.png" && still=$(differing "$WORK/c.png" "$WORK/d.png") && [ "${still:-1}" -eq 0 ]
+    }
+    still=""
+    wait_until "$DEADLINE" veiled_and_still
     cp "$WORK/d.png" "$SHOTS/02-bot-paused.png"
-    still=$(differing "$WORK/c.png" "$WORK/d.png")
     if [ "$(mean "$WORK/d.png")" -lt "$(mean "$WORK/b.png")" ] && [ "${still:-1}" -eq 0 ]; then
         pass "Esc pauses the bot under the menu's veil (mean $(mean "$WORK/d.png") from $(mean "$WORK/b.png"))"
     else
@@ -150,31 +134,49 @@ else
         tail -n 5 "$WORK/bot.log"
     fi
     if [ -n "$frames" ] && "$SIM" --bot --seed "$SEED" --frames "$frames" --record "$WORK/sim.replay" \
-        >"$WORK/sim.log" 2>&1 &&
-        diff <(run_lines "$WORK/bot.log") <(run_lines "$WORK/sim.log") >/dev/null &&
+        >"$WORK/sim.log" &&
+        same_run "$WORK/bot.log" "$WORK/sim.log" &&
         diff <(events_of "$WORK/bot.replay") <(events_of "$WORK/sim.replay") >/dev/null; then
-        pass "the window's bot played rotmarch-sim --bot --seed $SEED frame for frame ($frames frames, $(grep -c '^[0-9]' "$WORK/bot.replay") events)"
+        pass "the window's bot played rotmarch-sim --bot --seed $SEED frame for frame ($frames frames, $(grep -c '^[0-9]' "$WORK/bot.replay") events, $(run_lines "$WORK/bot.log" | wc -l) run lines, kills ${kills:-?}, points ${points:-?})"
     else
         fail "the window's bot played rotmarch-sim --bot --seed $SEED frame for frame"
+        head -n 5 "$WORK/run.diff"
         diff <(events_of "$WORK/bot.replay") <(events_of "$WORK/sim.replay") | head -n 5
     fi
 fi
 
 # --- 2. a short recording from the sim plays in the window and ends by itself ------------------------
 
-"$SIM" --bot --seed "$SEED" --frames 600 --record "$WORK/short.replay" >"$WORK/short-sim.log" 2>&1
-start_game replay --replay "$WORK/short.replay" --log-rounds
-wait_for_end
-if [ "$STATUS" = 0 ] && [ "$(summary_field "$WORK/replay.log" frames)" = 600 ]; then
-    pass "rotmarch --replay of a 600-frame recording ends by itself with status 0"
+"$SIM" --bot --seed "$REPLAY_SEED" --frames "$REPLAY_FRAMES" --record "$WORK/short.replay" \
+    --sounds "$WORK/short-sounds.log" >"$WORK/short-sim.log"
+# A replay that ignored the recorded input would still log round 1: the recording must hold what input
+# makes happen.
+if [ "$(summary_field "$WORK/short-sim.log" kills)" -gt 0 ] 2>/dev/null && grep -q '^round 2 ' "$WORK/short-sim.log" &&
+    grep -Eq ' cue (weapon-bought|ammo-bought|door-open) ' "$WORK/short-sounds.log"; then
+    pass "the recording holds kills ($(summary_field "$WORK/short-sim.log" kills)), round 2 and a purchase ($(grep -Eo ' cue (weapon-bought|ammo-bought|door-open) ' "$WORK/short-sounds.log" | head -n 1))"
 else
-    fail "rotmarch --replay of a 600-frame recording ends by itself with status 0 (got $STATUS)"
+    fail "the recording holds kills, round 2 and a purchase (kills $(summary_field "$WORK/short-sim.log" kills), $(grep -c '^round ' "$WORK/short-sim.log") rounds, $(grep -Ec ' cue (weapon-bought|ammo-bought|door-open) ' "$WORK/short-sounds.log") purchases)"
+fi
+start_game replay --replay "$WORK/short.replay" --log-rounds
+GAME_EXPECTED=yes
+if wait_until "$DEADLINE" find_window; then
+    pass "rotmarch --replay shows its window"
+else
+    fail "rotmarch --replay shows its window"
+fi
+# It plays in real time; a busy machine draws fewer frames a second.
+DEADLINE=$((REPLAY_FRAMES / 60 * 4)) wait_for_end
+if [ "$STATUS" = 0 ] && [ "$(summary_field "$WORK/replay.log" frames)" = "$REPLAY_FRAMES" ]; then
+    pass "rotmarch --replay of a $REPLAY_FRAMES-frame recording ends by itself with status 0"
+else
+    fail "rotmarch --replay of a $REPLAY_FRAMES-frame recording ends by itself with status 0 (got $STATUS)"
     tail -n 5 "$WORK/replay.log"
 fi
-if diff <(run_lines "$WORK/replay.log") <(run_lines "$WORK/short-sim.log") >/dev/null; then
-    pass "the replay in the window logs what the sim logged"
+if same_run "$WORK/replay.log" "$WORK/short-sim.log"; then
+    pass "the replay in the window logs what the sim logged ($(run_lines "$WORK/replay.log" | wc -l) run lines, kills $(summary_field "$WORK/replay.log" kills), points $(summary_field "$WORK/replay.log" points))"
 else
     fail "the replay in the window logs what the sim logged"
+    head -n 10 "$WORK/run.diff"
 fi
 
 # --- 3. a player's game recorded in fullscreen plays back in the sim -------------------------------------
@@ -193,9 +195,14 @@ if wait_until "$DEADLINE" find_window && focus_game; then
     xdotool key Escape
     sleep 1
     xdotool key Escape
+    # The player stands still until the zombies kill it (seed 5: about 13 s of game time), then starts again.
+    GAME_EXPECTED=yes
+    wait_until $((DEADLINE * 2)) grep -q '^died ' "$WORK/player.log" || log "the player did not die"
     sleep 1
     xdotool key F5
-    sleep 2
+    second_game() { [ "$(grep -c '^round 1 ' "$WORK/player.log")" -ge 2 ]; }
+    wait_until "$DEADLINE" second_game || log "no second game after F5"
+    sleep 1
     close_game
     recorded=$(cat "$WORK/player.replay" 2>/dev/null)
     missing=""
@@ -207,13 +214,13 @@ if wait_until "$DEADLINE" find_window && focus_game; then
     else
         fail "the player's input is recorded (status $STATUS, missing:$missing)"
     fi
-    if "$SIM" --replay "$WORK/player.replay" >"$WORK/player-sim.log" 2>&1 &&
-        diff <(run_lines "$WORK/player.log") <(run_lines "$WORK/player-sim.log") >/dev/null &&
-        [ "$(summary_field "$WORK/player.log" frames)" = "$(summary_field "$WORK/player-sim.log" frames)" ] &&
-        [ "$(summary_field "$WORK/player.log" restarts)" = 1 ]; then
-        pass "rotmarch-sim --replay plays the recorded game to the same run, restart and all"
+    if "$SIM" --replay "$WORK/player.replay" >"$WORK/player-sim.log" &&
+        same_run "$WORK/player.log" "$WORK/player-sim.log" &&
+        grep -q '^died ' "$WORK/player.log" && [ "$(summary_field "$WORK/player.log" restarts)" = 1 ]; then
+        pass "rotmarch-sim --replay plays the recorded game to the same run, death and restart and all ($(run_lines "$WORK/player.log" | tr '\n' ';' | cut -c1-160))"
     else
-        fail "rotmarch-sim --replay plays the recorded game to the same run"
+        fail "rotmarch-sim --replay plays the recorded game to the same run, with a death and a restart"
+        head -n 10 "$WORK/run.diff"
         tail -n 3 "$WORK/player.log" "$WORK/player-sim.log"
     fi
 else

@@ -83,7 +83,7 @@ TEST(MessageTest, TextIsCentredOnItsPointByWholePixelsWhateverItsWidth)
     Message* message = building.scene->addObject(std::make_unique<Message>());
 
     const std::string texts[] = {"Press F to repair window", "Press F to open door [Cost: 1000]",
-                                 "Press F to to buy smg [Cost: 1000]", "i", "Wide"};
+                                 "Press F to buy smg [Cost: 1000]", "i", "Wide"};
     bool sawOddWidth = false;
     for (const std::string& text : texts)
     {

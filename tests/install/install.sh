@@ -210,13 +210,20 @@ else
 fi
 DEB=$(ls "$REPO"/build-package/${PACKAGE}_*_amd64.deb 2>/dev/null | head -n 1)
 
-if [ "$(id -u)" -ne 0 ]; then
-    if sudo -n true 2>/dev/null; then
-        SUDO=sudo
-    else
-        echo "SKIP: installing the package needs root or sudo without a password"
-        DEB=""
-    fi
+# Only a machine where nobody may install skips the package half; where root or sudo is at hand (CI), a
+# package half that cannot run is a failure.
+CAN_INSTALL=""
+if [ "$(id -u)" -eq 0 ]; then
+    CAN_INSTALL=yes
+elif sudo -n true 2>/dev/null; then
+    SUDO=sudo
+    CAN_INSTALL=yes
+fi
+if [ -z "$CAN_INSTALL" ]; then
+    echo "SKIP: installing the package needs root or sudo without a password"
+    DEB=""
+elif [ -z "$DEB" ]; then
+    fail "the package half: $([ -n "$SUDO" ] && echo "sudo" || echo "root") could install it, but scripts/package.sh made no .deb"
 fi
 if [ -n "$DEB" ]; then
     export DEBIAN_FRONTEND=noninteractive

@@ -7,8 +7,11 @@ Each case copies data/ into a scratch folder, breaks one file (a data file, or t
 or records, kept in the scratch folder too through XDG_CONFIG_HOME and XDG_DATA_HOME; or the whole
 data folder, or moves it where $ROTMARCH_DATA points), starts the binary there, with the case's
 arguments, in its own virtual X server with a window manager, and expects either an "Error: ..." line
-with exit status 255, or a game that runs: it is then closed with a real close request and must exit
-with 0. Some running cases also expect one warning line and files left behind. Sounds are optional:
+with exit status 255 (the game ends by itself: it is never closed), or a game that runs: its window must
+be shown, the game must play past round 1's first spawn (counted in game frames, from the records it
+keeps or its run log) and still be running when a real close request is sent, and that request must end
+it with status 0. A replay that fits must show its window and end by itself with 0. Some running cases
+also expect one warning line and files left behind. Sounds are optional:
 a broken one, or no audio device at all, must leave a running game with exactly the expected
 "Warning: ..." lines and nothing else said about sound. Every case plays into OpenAL's null device
 unless it chooses a driver that does not exist. Any sanitizer report fails the case.
@@ -22,10 +25,24 @@ import subprocess
 import sys
 import tempfile
 import time
+import tomllib
 import zlib
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RUNS = "runs"
+# A replay plays to its last frame and ends by itself.
+ENDS = "ends"
+# Round 1's first zombie spawns after 2 s of game time: a running game is closed only after it.
+PLAY_FRAMES = 150
+FRAME_RATE = 60
+# Tries at letting a running game reach PLAY_FRAMES before it is closed, each waiting twice as long.
+PLAY_TRIES = 3
+# A floor of 1x1 tiles is drawn a pixel a sprite, about one frame a second: those games need only show
+# that they go on drawing.
+DRAWN_SLOWLY = {"textures/granite.png 1x1", "textures/wood.png 1x1", "textures/grass.png 1x1"}
+SLOW_FRAMES = 5
+# A game given any of these keeps no records; it is asked for its run log instead.
+DRIVEN = ("--bot", "--replay", "--record", "--seed")
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
 
 # Mesa's software driver stays loaded so that its blocks are not reported as leaks at exit.
@@ -223,11 +240,8 @@ def resource_error(path):
 # would read (../share/rotmarch beside it).
 def no_data(*places):
     return error("Could not find the game data; looked in " + ", ".join(
-        "%s (%s)" % place for place in places + (("{installed}", "no such folder"),)))
-
-
-def lacking(name):
-    return no_data(("./data", "no " + os.path.relpath(name, "data")))
+        "%s (no such folder)" % place for place in places + ("{installed}",)) +
+        "; set $ROTMARCH_DATA to the folder that holds it")
 
 
 def game_version():
@@ -263,9 +277,8 @@ def level_edited_after_recording(folder):
 def cases():
     table = [
         # weapons.xml
-        # A data folder lacking the level, a definition file or the font is not the game's: the game
-        # looks on and names every place it looked.
-        ("weapons missing", WEAPONS, missing, lacking(WEAPONS)),
+        # With no whole data folder the first that exists is read: its loader names what is missing.
+        ("weapons missing", WEAPONS, missing, WEAPON_ERROR),
         ("weapons empty", WEAPONS, empty, WEAPON_ERROR),
         ("weapons truncated", WEAPONS, truncated, WEAPON_ERROR),
         ("weapons not xml", WEAPONS, not_xml, WEAPON_ERROR),
@@ -287,7 +300,7 @@ def cases():
          resource_error("data/images/weapons/none.png")),
         ("weapons device as image", WEAPONS, weapon_field("bulletImage", "/dev/zero"), resource_error("/dev/zero")),
         # zombies.xml
-        ("zombies missing", ZOMBIES, missing, lacking(ZOMBIES)),
+        ("zombies missing", ZOMBIES, missing, ZOMBIE_ERROR),
         ("zombies empty", ZOMBIES, empty, ZOMBIE_ERROR),
         ("zombies truncated", ZOMBIES, truncated, ZOMBIE_ERROR),
         ("zombies not xml", ZOMBIES, not_xml, ZOMBIE_ERROR),
@@ -304,11 +317,13 @@ def cases():
         ("zombies negative speed", ZOMBIES, weapon_field("speed", "-40"), RUNS),
         ("zombies huge speed", ZOMBIES, weapon_field("speed", "3e38"), RUNS),
         # test_map.svg
-        ("level missing", LEVEL, missing, lacking(LEVEL)),
+        ("level missing", LEVEL, missing, LEVEL_ERROR),
         ("level empty", LEVEL, empty, LEVEL_ERROR),
         ("level truncated", LEVEL, truncated, LEVEL_ERROR),
         ("level not xml", LEVEL, not_xml, LEVEL_ERROR),
-        ("level wrong root", LEVEL, lambda d: d.replace(b"<svg\n", b"<drawing\n", 1).replace(b"</svg>", b"</drawing>"), RUNS),
+        # Nothing of the level is read, not even a player: no game goes to the records, the run log counts.
+        ("level wrong root", LEVEL, lambda d: d.replace(b"<svg\n", b"<drawing\n", 1).replace(b"</svg>", b"</drawing>"), RUNS,
+         ["--log-rounds"]),
         ("level two roots", LEVEL, two_roots("svg"), RUNS),
         ("level bom", LEVEL, bom, RUNS),
         ("level huge text", LEVEL, huge_comment, RUNS),
@@ -336,7 +351,7 @@ def cases():
             '<rect x="100" y="100" width="50" height="50"><desc>floor: texture=../../../../dev/zero</desc></rect>'),
          resource_error("data/images/textures/../../../../dev/zero")),
         # the font: text is simply not drawn
-        ("font missing", FONT, missing, lacking(FONT)),
+        ("font missing", FONT, missing, RUNS),
         ("font zero bytes", FONT, empty, RUNS),
         ("font not a font", FONT, not_xml, RUNS),
         # the command line
@@ -368,7 +383,7 @@ def cases():
         ("replay of a level edited since", "data", level_edited_after_recording,
          error("Recording is for another edit of level test_map: the level file has changed since"),
          ["--replay", "run.replay"]),
-        ("replay that fits ends by itself", "run.replay", recording(), RUNS, ["--replay", "run.replay"]),
+        ("replay that fits ends by itself", "run.replay", recording(), ENDS, ["--replay", "run.replay"]),
         ("record into a file, not a folder", "notafolder", contents("x"),
          error("Could not write recording: notafolder/run.replay (could not create the folder notafolder: "
                "Not a directory)"), ["--record", "notafolder/run.replay"]),
@@ -393,7 +408,8 @@ def cases():
          runs_with(RECORDS + " is not valid TOML", leaves=[RECORDS + ".bad", RECORDS])),
         # a file where the game's folder should be: no one, root included, can write there
         ("config folder unwritable", CONFIG_HOME, contents("not a folder"), RUNS),
-        ("data folder unwritable", DATA_HOME, contents("not a folder"), RUNS),
+        # No records can be kept: the run log counts the frames played.
+        ("data folder unwritable", DATA_HOME, contents("not a folder"), RUNS, ["--log-rounds"]),
         # sounds: the game plays on without the one that cannot be read
         ("sound shot missing", SHOT, missing, sound_warning(SHOT)),
         ("sound groan zero bytes", GROAN, empty, sound_warning(GROAN)),
@@ -435,17 +451,20 @@ def cases():
     # Where the data is found: $ROTMARCH_DATA, ./data, the installed folder; the first whole one wins.
     elsewhere = {"ROTMARCH_DATA": "{work}/elsewhere"}
     table += [
-        ("no data folder", "data", folder_removed, no_data(("./data", "no such folder"))),
+        ("no data folder", "data", folder_removed, no_data("./data")),
         ("data only where ROTMARCH_DATA points", "data", folder_moved("elsewhere"), RUNS, [], elsewhere),
         ("ROTMARCH_DATA a missing folder, no data folder", "data", folder_removed,
-         no_data(("$ROTMARCH_DATA={work}/nowhere", "no such folder"), ("./data", "no such folder")),
+         no_data("$ROTMARCH_DATA={work}/nowhere", "./data"),
          [], {"ROTMARCH_DATA": "{work}/nowhere"}),
         ("ROTMARCH_DATA lacking the level, data folder whole", "data",
          folder_copied("elsewhere", in_copy=("maps/test_map.svg", missing)), RUNS, [], elsewhere),
+        # Neither is whole: the first is read, and a missing font leaves the texts undrawn.
         ("ROTMARCH_DATA lacking the font, data folder lacking zombies", "data",
          folder_copied("elsewhere", in_copy=("fonts/VeraBd.ttf", missing), in_original=("xml/zombies.xml", missing)),
-         no_data(("$ROTMARCH_DATA={work}/elsewhere", "no fonts/VeraBd.ttf"), ("./data", "no xml/zombies.xml")),
-         [], elsewhere),
+         RUNS, [], elsewhere),
+        ("ROTMARCH_DATA lacking zombies, data folder lacking the font", "data",
+         folder_copied("elsewhere", in_copy=("xml/zombies.xml", missing), in_original=("fonts/VeraBd.ttf", missing)),
+         error("Could not load zombie data: {work}/elsewhere/xml/zombies.xml"), [], elsewhere),
         ("ROTMARCH_DATA whole wins over a broken data folder", "data",
          folder_copied("elsewhere", in_original=("xml/zombies.xml", not_xml)), RUNS, [], elsewhere),
         ("ROTMARCH_DATA is read, not the data folder", "data",
@@ -476,7 +495,11 @@ class Display:
                 raise RuntimeError("Xvfb did not start")
             time.sleep(0.1)
         self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1)
+        # Close requests go through the window manager: wait until it manages the screen.
+        while subprocess.run(["wmctrl", "-m"], env=self.env, capture_output=True).returncode != 0:
+            if time.time() > deadline:
+                raise RuntimeError("the window manager did not start")
+            time.sleep(0.1)
         return self
 
     def __exit__(self, *_):
@@ -488,10 +511,11 @@ class Display:
                 process.kill()
 
 
-def window_of(pid, env):
-    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "Rotmarch"], env=env,
+def window_shown(pid, env):
+    """True once the game's window is mapped and viewable on the screen."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "Rotmarch"], env=env,
                            capture_output=True, text=True)
-    return found.stdout.split()
+    return bool(found.stdout.split())
 
 
 def close_window(process, env):
@@ -506,6 +530,25 @@ def close_window(process, env):
             pass
     process.kill()
     return "hung after close"
+
+
+def is_running(expected):
+    return expected == RUNS or isinstance(expected, (RunsWith, Warns))
+
+
+def frames_played(text, work):
+    """Game frames the closed game played: from its run log's summary when it wrote one, else from the
+    play time its records kept; None when neither says."""
+    summary = re.search(r"^summary frames (\d+) ", text, re.MULTILINE)
+    if summary:
+        return int(summary.group(1))
+    try:
+        with open(os.path.join(work, RECORDS), "rb") as f:
+            records = tomllib.load(f)
+    except (OSError, tomllib.TOMLDecodeError):
+        return None
+    seconds = sum(level.get("play_seconds", 0) for level in records.values() if isinstance(level, dict))
+    return round(seconds * FRAME_RATE)
 
 
 def break_file(work, path, mutate):
@@ -540,14 +583,24 @@ def installed_data(binary):
     return os.path.normpath(os.path.join(os.path.dirname(os.path.realpath(binary)), "..", "share", "rotmarch"))
 
 
-def run_case(binary, display, name, path, mutate, expected, arguments=(), case_env=None):
+def game_data(binary):
+    """The data folder the game is given, where the end-to-end scripts find it."""
+    found = subprocess.run(["bash", "-c", 'REPO="$1"; source "$1/tests/e2e/lib/begin.sh"; game_data "$2"', "-", REPO,
+                            binary], capture_output=True, text=True, check=True)
+    return found.stdout.strip()
+
+
+def run_case(binary, display, play_seconds, name, path, mutate, expected, arguments=(), case_env=None):
+    """Returns the problems found, what the game printed, whether a running game was closed before it had
+    played enough (to be tried again with a longer wait), and the frames a closed game played a second of
+    the wall clock (None when not known)."""
     work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
 
     def placed(text):
         return text.replace("{work}", work).replace("{installed}", installed_data(binary))
 
     try:
-        shutil.copytree(os.path.join(REPO, "data"), os.path.join(work, "data"))
+        shutil.copytree(game_data(binary), os.path.join(work, "data"), symlinks=False)
         target = os.path.join(work, path) if path is not None else None
         if target is not None and os.path.isdir(target) and os.path.basename(path) == "data":
             mutate(target)
@@ -559,22 +612,25 @@ def run_case(binary, display, name, path, mutate, expected, arguments=(), case_e
         player = {"XDG_CONFIG_HOME": os.path.join(work, CONFIG_HOME), "XDG_DATA_HOME": os.path.join(work, DATA_HOME)}
         env = dict(display.env, **SANITIZER_ENV, **player, **NULL_DEVICE)
         env.update({key: placed(value) for key, value in (case_env or {}).items()})
+        arguments = list(arguments)
+        if any(a in DRIVEN for a in arguments) and "--log-rounds" not in arguments:
+            arguments.append("--log-rounds")
         out = open(os.path.join(work, "out.txt"), "w+")
-        process = subprocess.Popen([binary] + list(arguments), cwd=work, env=env, stdout=out, stderr=subprocess.STDOUT)
-        outcome, status = None, None
+        process = subprocess.Popen([binary] + arguments, cwd=work, env=env, stdout=out, stderr=subprocess.STDOUT)
+        status, shown_at, closed = None, None, False
         deadline = time.time() + 90
-        shown_at = None
         while time.time() < deadline:
             status = process.poll()
             if status is not None:
                 break
-            if shown_at is None and window_of(process.pid, display.env):
+            if shown_at is None and window_shown(process.pid, display.env):
                 shown_at = time.time()
-            # Let a running game play a few seconds (zombies spawn, rounds start), then close it.
-            if shown_at is not None and time.time() - shown_at > 2:
+            # A running game plays on until round 1 has spawned, then is closed; every other case ends by itself.
+            if is_running(expected) and shown_at is not None and time.time() - shown_at > play_seconds:
                 status = close_window(process, display.env)
+                closed, played = True, time.time() - shown_at
                 break
-            time.sleep(0.2)
+            time.sleep(0.1)
         else:
             process.kill()
             status = "timed out"
@@ -584,11 +640,28 @@ def run_case(binary, display, name, path, mutate, expected, arguments=(), case_e
         problems = []
         if any(mark in text for mark in SANITIZER_MARKS):
             problems.append("sanitizer report")
-        if expected == RUNS or isinstance(expected, (RunsWith, Warns)):
-            if status != 0:
-                problems.append("expected to run and exit 0, got status %s" % status)
+        too_short, rate = False, None
+        if is_running(expected) or expected == ENDS:
+            if shown_at is None:
+                problems.append("the window was never shown")
+            if is_running(expected) and not closed:
+                problems.append("ended by itself (status %s) before the close request" % status)
+            elif expected == ENDS and closed:
+                problems.append("had to be closed")
+            elif status != 0:
+                problems.append("expected to exit 0, got status %s" % status)
             if "Error:" in text:
                 problems.append("unexpected error line")
+        if is_running(expected) and closed and status == 0:
+            frames = frames_played(text, work)
+            if frames is None:
+                problems.append("no records and no run log say how long it played")
+            elif name not in DRAWN_SLOWLY:
+                rate = frames / max(played, 0.1)
+            if frames is not None and frames < (SLOW_FRAMES if name in DRAWN_SLOWLY else PLAY_FRAMES):
+                needed = SLOW_FRAMES if name in DRAWN_SLOWLY else PLAY_FRAMES
+                problems.append("closed after %d frames, before it had played %d" % (frames, needed))
+                too_short = True
         if isinstance(expected, RunsWith):
             warnings = [l for l in text.splitlines() if l.startswith("Warning: ")]
             if len(warnings) != 1 or expected.warning not in warnings[0]:
@@ -607,13 +680,13 @@ def run_case(binary, display, name, path, mutate, expected, arguments=(), case_e
             chatter = [l for l in lines if SOUND_CHATTER.search(l) and l not in expected.lines]
             if chatter:
                 problems.append("more said about sound: %r" % chatter[:3])
-        elif expected != RUNS:
+        elif expected not in (RUNS, ENDS):
             lines = [l for l in text.splitlines() if l.startswith("Error: ")]
             if status != 255:
                 problems.append("expected status 255, got %s" % status)
             if lines != [expected]:
                 problems.append("expected %r, got %r" % (expected, lines))
-        return problems, text
+        return problems, text, too_short, rate
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -623,14 +696,27 @@ def main():
     selected = sys.argv[2] if len(sys.argv) > 2 else ""
     failures = 0
     table = [c for c in cases() if selected in c[0]]
+    # Frames a second the game is seen to play, learnt from the cases closed so far: a sanitizer build or a busy
+    # machine plays far fewer than the frame limit, and every running case waits for its frames alike.
+    rate = FRAME_RATE
     with Display() as display:
         for case in table:
             name, expected = case[0], case[3]
             started = time.time()
-            problems, text = run_case(binary, display, *case)
+            # A busy machine plays fewer frames in the same wall-clock time: a game closed too early is
+            # played again for longer.
+            play_seconds = PLAY_FRAMES / rate * 1.2
+            for _ in range(PLAY_TRIES):
+                problems, text, too_short, seen = run_case(binary, display, play_seconds, *case)
+                if seen:
+                    rate = min(max(seen, 1.0), FRAME_RATE)
+                if not too_short:
+                    break
+                play_seconds = max(play_seconds * 2, PLAY_FRAMES / rate * 1.2)
             verdict = "PASS" if not problems else "FAIL"
             runs = expected == RUNS or isinstance(expected, RunsWith)
-            kind = "warns" if isinstance(expected, Warns) else "runs" if runs else "error"
+            kind = ("warns" if isinstance(expected, Warns) else "runs" if runs else
+                    "ends" if expected == ENDS else "error")
             print("%s  %-45s %-30s %5.1fs %s" % (verdict, name, kind,
                                                 time.time() - started, "; ".join(problems)), flush=True)
             if problems:

@@ -1,4 +1,5 @@
 #include "prefs/AtomicFileWriter.hpp"
+#include "support/FileCallLog.hpp"
 #include "support/ScopedPlayerFolders.hpp"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,27 @@ TEST(AtomicFileWriterTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew)
     // The next write clears what dead writers left.
     ASSERT_EQ(AtomicFileWriter::write(target.string(), first), "");
     EXPECT_EQ(othersBeside(target), 0);
+}
+
+// The kills above cannot tell a flushed file from one in the page cache: what a power loss would keep is
+// read from the calls the writer makes. The content is on the disk before its name is, and the name after.
+TEST(AtomicFileWriterTest, TheContentIsFlushedBeforeTheRenameAndTheFolderAfterIt)
+{
+    ScopedPlayerFolders folders;
+    const fs::path target = fs::canonical(folders.root()) / "settings.toml";
+    for (const char* what : {"a new file", "a file replaced"})
+    {
+        FileCallLog log;
+        ASSERT_EQ(AtomicFileWriter::write(target.string(), "master_volume = 0.5\n"), "") << what;
+        const std::vector<std::string> calls = log.calls();
+        ASSERT_EQ(calls.size(), 3u) << what;
+        const std::string temporary = calls[0].substr(std::string("flush ").size());
+        EXPECT_EQ(fs::path(temporary).parent_path(), target.parent_path()) << what;
+        EXPECT_EQ(fs::path(temporary).filename().string().rfind(AtomicFileWriter::temporaryPrefix(target), 0), 0u)
+            << what << ": " << calls[0];
+        EXPECT_EQ(calls[1], "rename " + temporary + " " + target.string()) << what;
+        EXPECT_EQ(calls[2], "flush " + target.parent_path().string()) << what;
+    }
 }
 
 TEST(AtomicFileWriterTest, TemporaryFilesOfLiveWritersAreLeftAlone)

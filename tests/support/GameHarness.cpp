@@ -7,6 +7,7 @@
 #include "core/SceneManager.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
+#include "support/MenuEvents.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,7 @@ SandboxScene* GameHarness::startSandbox()
     return borrowed;
 }
 
-Scene* GameHarness::scene() const { return dynamic_cast<Scene*>(SceneManager::instance()->top()); }
+Scene* GameHarness::scene() const { return SceneManager::instance()->topmost<Scene>(); }
 
 void GameHarness::frame(int count)
 {
@@ -70,41 +71,17 @@ void GameHarness::releaseButton(sf::Mouse::Button button)
     queued_.push_back(MadeEvents::button(false, button));
 }
 
-void GameHarness::moveCursor(int x, int y)
-{
-    sf::Event event;
-    event.type = sf::Event::MouseMoved;
-    event.mouseMove = {x, y};
-    queued_.push_back(event);
-}
+void GameHarness::moveCursor(int x, int y) { queued_.push_back(MadeEvents::cursor({x, y})); }
 
-namespace
-{
-sf::Event padButtonEvent(sf::Event::EventType type, unsigned button)
-{
-    sf::Event event;
-    event.type = type;
-    event.joystickButton = {0, button};
-    return event;
-}
-} // namespace
-
-void GameHarness::pressPadButton(int button)
-{
-    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonPressed, static_cast<unsigned>(button)));
-}
-
+// The pad's events are the menus' tests' own (MenuEvents), so both speak of a pad alike.
+void GameHarness::pressPadButton(int button) { queued_.push_back(MenuEvents::pad(static_cast<unsigned>(button))); }
 void GameHarness::releasePadButton(int button)
 {
-    queued_.push_back(padButtonEvent(sf::Event::JoystickButtonReleased, static_cast<unsigned>(button)));
+    queued_.push_back(MenuEvents::pad(static_cast<unsigned>(button), false));
 }
-
 void GameHarness::movePadAxis(sf::Joystick::Axis axis, float position)
 {
-    sf::Event event;
-    event.type = sf::Event::JoystickMoved;
-    event.joystickMove = {0, axis, position};
-    queued_.push_back(event);
+    queued_.push_back(MenuEvents::axis(axis, position));
 }
 
 void GameHarness::disconnectPad()

@@ -48,6 +48,16 @@ if [ "$status" -ne 255 ] || [ -s "$work/preview.out" ] || [ "$(wc -l <"$work/pre
     cat "$work/preview.out" "$work/preview.err"
 fi
 
+# The sim's standard output is its run log, read by scripts: what goes wrong is said on standard error.
+echo "not a level" >"$work/broken.svg"
+status=0
+"$build/rotmarch-sim" --level "$work/broken.svg" --frames 5 >"$work/broken.out" 2>"$work/broken.err" || status=$?
+if [ "$status" -ne 255 ] || [ -s "$work/broken.out" ] ||
+    ! grep -qx "Error: Could not load level: $work/broken.svg" "$work/broken.err"; then
+    fail "the sim on a broken level should exit 255 with its error on standard error alone; it exited $status with:"
+    cat "$work/broken.out" "$work/broken.err"
+fi
+
 if [ "$failed" -ne 0 ]; then
     exit 1
 fi

@@ -194,7 +194,8 @@ the player, nor waited pressed against a nearer zombie that did; "stall round R 
 when a whole round stalls (zombies alive but for 60 s none killed, let in or making such progress); last
 a summary line with frames, highest round, kills, deaths, restarts, stalled rounds, the longest stretch
 in frames without any progress ("quiet"), stalled zombies ("stuck"), the longest stretch one zombie went
-without progress ("stuck-longest"), points, wall-clock seconds and frames per second.
+without progress ("stuck-longest"), points, wall-clock seconds and frames per second. Warnings and
+errors go to standard error, so standard output holds the log alone.
 
 Script and recording format, one item per line, '#' starts a comment:
   seed N                   random seed (recordings start with it)

@@ -1,4 +1,5 @@
 #include "core/ErrorExit.hpp"
+#include "core/Log.hpp"
 #include "core/ImageManager.hpp"
 #include "scenes/GameData.hpp"
 #include "sim/SimOptions.hpp"
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // Standard output carries the run log, which scripts read: warnings and errors go beside it.
+    logToStandardError();
     return runReportingErrors(
         [&]
         {
