@@ -362,7 +362,7 @@ TEST_F(PauseMenuTest, ADraggedVolumeAppliesAtOnceAndIsWrittenWhenLetGoOrWhenTheP
     const float row = 122.0f + 39.0f + 17.0f;
     auto at = [](float share) { return VOLUME_BAR_LEFT + VOLUME_BAR_WIDTH * share; };
     pauseWithEsc();
-    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
                 tap(sf::Keyboard::Enter)}));
     ASSERT_EQ(page(), "Settings");
 
