@@ -115,10 +115,10 @@ protected:
     void openLevelPage(const std::string& playing = "data/maps/test_map.svg")
     {
         menu_ = std::make_unique<PauseMenu>(
-            PauseMenu::Actions{[] {}, [] {}, [this](const std::string& level) { played_.push_back(level); }},
+            PauseMenu::Actions{[] {}, [] {}, [this](const std::string& level) { played_.push_back(level); }, {}},
             PauseMenu::LevelFiles{playing, "data/maps/test_map.svg"});
         run(tap(sf::Keyboard::Escape));
-        run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}));
+        run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}));
     }
 
     void frame(const std::vector<sf::Event>& events = {})

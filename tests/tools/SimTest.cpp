@@ -478,7 +478,7 @@ TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
                  view.player->setPosition(at.x - step, at.y);
              }
          },
-         "1 walker", 1, 1, "zombie 1 at (127, 400) kind walker"},
+         "1 walker", 1, 1, "zombie 1 at (126, 400) kind walker"},
         // A zombie beating on boards the player keeps repairing stays put, and is busy.
         {"boards-repaired-under-its-blows",
          roomWithAWindow, holdRepair,

@@ -2,6 +2,7 @@
 
 #include "core/Random.hpp"
 #include "core/SoundEvents.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/data/ZombieRegistry.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -10,7 +11,7 @@
 ZombieSpawnController::ZombieSpawnController() : Object("")
 {
     ZombieRegistry::instance()->reloadFile(ZOMBIES_FILE);
-    spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL);
+    spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL * DifficultyScale::inPlay().spawnInterval);
 }
 
 void ZombieSpawnController::addSpawnPoint(ZombieSpawnPoint* point) { spawnPoints_.push_back(point); }
@@ -91,5 +92,5 @@ void ZombieSpawnController::startNextRound()
     const std::size_t round = RoundCounter::current->getRound();
     if (round > roundTemplates_.size())
         roundRemaining_.back() = roundTemplates_.back();
-    spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round));
+    spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round) * DifficultyScale::inPlay().spawnInterval);
 }
