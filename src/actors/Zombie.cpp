@@ -1,4 +1,5 @@
 #include "actors/Zombie.hpp"
+#include "game/data/DifficultyScale.hpp"
 
 #include "actors/Bullet.hpp"
 #include "actors/Player.hpp"
@@ -26,6 +27,10 @@ constexpr float FACING_THRESHOLD = 0.2f;
 constexpr float FIRST_GROAN_MIN = 0.5f;
 constexpr float GROAN_MIN = 2.5f;
 constexpr float GROAN_MAX = 7.0f;
+/// Red and green left in a zombie's picture at no health. Blue is kept whole, so a wounded zombie turns
+/// purple: a red tint vanished on the red carpets and brick floors.
+constexpr int HURT_RED_LEFT = 150;
+constexpr int HURT_GREEN_LEFT = 40;
 
 /// Manhattan distance in whole pixels, each difference truncated first.
 long long manhattan(sf::Vector2f a, sf::Vector2f b)
@@ -101,9 +106,11 @@ std::unique_ptr<Zombie> Zombie::fromDefinition(const ZombieInfo& kind)
 {
     auto zombie = std::make_unique<Zombie>();
     zombie->setKindName(kind.name);
-    zombie->setHealth(kind.health);
-    zombie->setMaxHealth(kind.health);
-    zombie->setSpeed(kind.speed);
+    const DifficultyScale scale = DifficultyScale::inPlay();
+    zombie->setHealth(kind.health * scale.zombieHealth);
+    zombie->setMaxHealth(kind.health * scale.zombieHealth);
+    zombie->setSpeed(kind.speed * scale.zombieSpeed);
+    zombie->setPlayerDamage(ZOMBIE_PLAYER_DAMAGE * scale.zombieDamage);
     zombie->setPointsForKill(kind.pointsForKill);
     zombie->setPointsForHit(kind.pointsForHit);
     zombie->setImage(kind.image);
@@ -111,13 +118,19 @@ std::unique_ptr<Zombie> Zombie::fromDefinition(const ZombieInfo& kind)
     return zombie;
 }
 
+sf::Color Zombie::hurtTint(int shade)
+{
+    const int red = HURT_RED_LEFT + (255 - HURT_RED_LEFT) * shade / 255;
+    const int green = HURT_GREEN_LEFT + (255 - HURT_GREEN_LEFT) * shade / 255;
+    return sf::Color(static_cast<sf::Uint8>(red), static_cast<sf::Uint8>(green), 255, 255);
+}
+
 void Zombie::tick()
 {
     playerAttackTimer_.update(TIMER_STEP);
     if (sf::Sprite* sprite = getSprite())
     {
-        const auto shade = static_cast<sf::Uint8>(healthShade(health_, maxHealth_));
-        sprite->setColor(sf::Color(255, shade, shade, 255));
+        sprite->setColor(hurtTint(healthShade(health_, maxHealth_)));
     }
     replan();
     steer();
@@ -244,6 +257,6 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
         playerAttackTimer_.reset();
         auto* player = static_cast<Player*>(other);
         getScene()->events().raise(ZombieStruck{player->getSlot(), getPosition()});
-        player->damage(ZOMBIE_PLAYER_DAMAGE);
+        player->damage(playerDamage_);
     }
 }

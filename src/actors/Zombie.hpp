@@ -5,6 +5,7 @@
 #include "game/data/ZombieInfo.hpp"
 #include "objects/PhysicalObject.hpp"
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <cstddef>
@@ -32,6 +33,9 @@ public:
     /// Multiplies health, maximum health and speed: later rounds' zombies are tougher and faster.
     void scaleStrength(float multiplier);
 
+    /// The picture's colour at a health shade (255 whole, 0 none).
+    static sf::Color hurtTint(int shade);
+
     /// Bullet hits, window blows and player blows.
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
 
@@ -47,6 +51,8 @@ public:
     void setPointsForKill(std::int32_t value) { pointsForKill_ = value; }
     std::int32_t getPointsForHit() const { return pointsForHit_; }
     void setPointsForHit(std::int32_t value) { pointsForHit_ = value; }
+    float getPlayerDamage() const { return playerDamage_; }
+    void setPlayerDamage(float value) { playerDamage_ = value; }
     SoundId getGroanSound() const { return groanSound_; }
     void setGroanSound(SoundId sound) { groanSound_ = sound; }
     const std::vector<sf::Vector2f>& getPath() const { return path_; }
@@ -68,6 +74,7 @@ private:
     float speed_ = 4.0f;
     std::int32_t pointsForKill_ = 100;
     std::int32_t pointsForHit_ = 10;
+    float playerDamage_ = ZOMBIE_PLAYER_DAMAGE;
     Timer windowAttackTimer_;
     Timer playerAttackTimer_;
     Timer replanTimer_;

@@ -2,6 +2,15 @@
 
 #include <limits>
 
+namespace
+{
+std::uint32_t& startSeed()
+{
+    static std::uint32_t seed = std::random_device{}();
+    return seed;
+}
+} // namespace
+
 float Random::uniformFloat(float min, float max)
 {
     // Divide by the largest draw rather than one more, so that both ends can come up.
@@ -35,7 +44,7 @@ int Random::uniformInt(int min, int max)
 
 Random& gameRandom()
 {
-    static Random stream{std::random_device{}()};
+    static Random stream{startSeed()};
     return stream;
 }
 
@@ -47,5 +56,8 @@ Random& soundRandom()
 
 void seedRandomForTests(std::uint32_t seed)
 {
+    startSeed() = seed;
     gameRandom().seed(seed);
 }
+
+std::uint32_t randomSeed() { return startSeed(); }

@@ -62,6 +62,8 @@ private:
     void restartFromMenu();
     /// What the Level page does with a choice; nothing in a watched game.
     std::function<void(const std::string&)> levelChoice();
+    /// What the New game page does with a difficulty it put in the settings.
+    std::function<void()> newGameChoice();
 
     GameServices services_;
     GameSounds sounds_;

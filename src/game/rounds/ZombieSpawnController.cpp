@@ -1,6 +1,7 @@
 #include "game/rounds/ZombieSpawnController.hpp"
 
 #include "core/Random.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/data/ZombieRegistry.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -9,7 +10,7 @@
 ZombieSpawnController::ZombieSpawnController() : Object("")
 {
     ZombieRegistry::instance()->reloadFile(ZOMBIES_FILE);
-    spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL);
+    spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL * DifficultyScale::inPlay().spawnInterval);
 }
 
 void ZombieSpawnController::addSpawnPoint(ZombieSpawnPoint* point) { spawnPoints_.push_back(point); }
@@ -90,5 +91,5 @@ void ZombieSpawnController::startNextRound()
     getScene()->events().raise(RoundStarted{static_cast<std::uint32_t>(round), getPosition()});
     if (round > roundTemplates_.size())
         roundRemaining_.back() = roundTemplates_.back();
-    spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round));
+    spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round) * DifficultyScale::inPlay().spawnInterval);
 }
