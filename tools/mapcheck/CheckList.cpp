@@ -74,6 +74,8 @@ const std::vector<CheckInfo> CHECKS = {
     {Check::PIECE_COUNT_NOT_POSITIVE, "PIECE_COUNT_NOT_POSITIVE", Severity::WARNING, RULES},
     {Check::MISSING_ROUNDS, "MISSING_ROUNDS", Severity::WARNING, RULES},
     {Check::EMPTY_ROUNDS, "EMPTY_ROUNDS", Severity::WARNING, RULES},
+    {Check::UNKNOWN_RULES, "UNKNOWN_RULES", Severity::WARNING,
+     "a `rules` word other than `classic` or `full`"},
 
     {Check::WINDOW_BEHIND_DOOR, "WINDOW_BEHIND_DOOR", Severity::NOTE,
      "a window zombies reach only once a door is bought"},
