@@ -14,15 +14,15 @@ std::unique_ptr<Bullet> WeaponInfo::fire()
     bullet->spreadAngle = bulletSpreadAngle;
     fireTimer.start(1.0f / bulletPerSecond);
     clip -= 1;
-    // The last bullet of a clip starts the reload by itself when a whole clip is in reserve.
-    if (clip <= 0 && clip < clipSize && clipSize <= reserve)
+    // The last bullet of a clip starts the reload by itself when the reserve can refill it.
+    if (clip <= 0 && canReload())
         reloadTimer.start(reloadTime);
     return bullet;
 }
 
 void WeaponInfo::reload()
 {
-    if (clip < clipSize && clipSize <= reserve)
+    if (canReload())
         reloadTimer.start(reloadTime);
 }
 

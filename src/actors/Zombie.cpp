@@ -185,37 +185,42 @@ void Zombie::face()
     setRotation(headingDegrees(dx, dy));
 }
 
+void Zombie::hurt(float damage, Player* attacker, sf::Vector2f push)
+{
+    const bool wasDead = isDead();
+    health_ -= damage;
+    std::int32_t points = pointsForHit_;
+    // Two bullets in one step may both finish the zombie off; it dies once.
+    const bool killed = health_ <= 0.0f && !isDead();
+    if (health_ <= 0.0f)
+    {
+        if (!isDead())
+            SoundEvents::instance()->raise(SoundCue::ZOMBIE_DEATH, getPosition());
+        setDead(true);
+        points = pointsForKill_;
+    }
+    else
+    {
+        SoundEvents::instance()->raise(SoundCue::HIT_ZOMBIE, getPosition());
+    }
+    if (attacker)
+    {
+        attacker->addPoints(points);
+        if (killed)
+            attacker->countKill();
+    }
+    EffectEvents::zombieHit(*this, push, !wasDead && isDead());
+}
+
 void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
 {
     const bool touching = contact->IsTouching();
     if (other->getType() == OBJECT_TYPE_BULLET && touching && !other->isDead())
     {
         auto* bullet = static_cast<Bullet*>(other);
-        const bool wasDead = isDead();
-        health_ -= bullet->damage;
-        std::int32_t points = pointsForHit_;
-        // Two bullets in one step may both finish the zombie off; it dies once.
-        const bool killed = health_ <= 0.0f && !isDead();
-        if (health_ <= 0.0f)
-        {
-            if (!isDead())
-                SoundEvents::instance()->raise(SoundCue::ZOMBIE_DEATH, getPosition());
-            setDead(true);
-            points = pointsForKill_;
-        }
-        else
-        {
-            SoundEvents::instance()->raise(SoundCue::HIT_ZOMBIE, getPosition());
-        }
         // The shooter may already have left the scene; the zombie is hurt all the same.
-        if (Player* owner = bullet->getOwner())
-        {
-            owner->addPoints(points);
-            if (killed)
-                owner->countKill();
-        }
+        hurt(bullet->damage, bullet->getOwner(), bullet->getVelocity());
         bullet->setDead(true);
-        EffectEvents::zombieHit(*this, bullet->getVelocity(), !wasDead && isDead());
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {

@@ -6,7 +6,8 @@ const sf::FloatRect BACK_ROW(300.0f, 546.0f, 200.0f, 36.0f);
 constexpr unsigned TABLE_TEXT_SIZE = 15;
 constexpr float HEADER_Y = 122.0f;
 constexpr float FIRST_LINE_Y = 152.0f;
-constexpr float LINE_SPACING = 25.0f;
+// Seventeen rows fit above Back.
+constexpr float LINE_SPACING = 22.0f;
 constexpr float ACTION_X = 60.0f;
 constexpr float KEYBOARD_X = 330.0f;
 constexpr float GAMEPAD_X = 560.0f;
@@ -24,6 +25,8 @@ const std::vector<ControlBinding>& ControlsScreen::bindings()
         {"Reload", "R", "Y"},
         {"Repair window, buy door", "F (held)", "X (held)"},
         {"Buy weapon or ammunition", "F", "X"},
+        {"Switch weapon (full rules)", "Q, mouse wheel", "LB"},
+        {"Knife (full rules)", "V", "B"},
         {"Pause and menu", "Esc", "Start"},
         {"Restart", "F5", "-"},
         {"Physics shapes", "F9", "-"},

@@ -1,5 +1,7 @@
 #include "game/rounds/ZombieSpawnController.hpp"
 
+#include "actors/Player.hpp"
+
 #include "core/Random.hpp"
 #include "core/SoundEvents.hpp"
 #include "game/data/ZombieRegistry.hpp"
@@ -88,6 +90,8 @@ void ZombieSpawnController::startNextRound()
 {
     RoundCounter::current->advance();
     SoundEvents::instance()->raise(SoundCue::ROUND_START, getPosition());
+    if (Player::currentPlayer)
+        Player::currentPlayer->startRound();
     const std::size_t round = RoundCounter::current->getRound();
     if (round > roundTemplates_.size())
         roundRemaining_.back() = roundTemplates_.back();
