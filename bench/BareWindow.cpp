@@ -1,9 +1,14 @@
 // The reference the game's CPU use is measured against: a window of the game's own settings at the game's
-// 60 fps cap that clears and draws N full-screen textured layers each frame (0: clears only), and nothing
-// else. One byte goes to standard output per presented frame, so that whoever runs it can count frames.
-// It runs until it is killed or its window is closed.
+// 60 fps cap that clears and draws N full-screen textured layers each frame (0: clears only) and, given a
+// sprites file, the sprites it lists over them in one draw call, and nothing else. One byte goes to standard
+// output per presented frame, so that whoever runs it can count frames. It runs until it is killed or its
+// window is closed.
 //
-//   BareWindow [--layers=N]
+//   BareWindow [--layers=N] [--sprites=FILE]
+//
+// A sprites file, as GameBench's CPU load writes it: a line with a texture's picture file and 1 when it is
+// smoothed (0 when not), then one line per sprite: its four corners on screen, each as x y u v (texture
+// coordinates in texels), and its colour as r g b a.
 //
 // Run from the repository root: the layer is the game's grass texture repeated over the window.
 
@@ -11,11 +16,14 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace
@@ -25,6 +33,8 @@ constexpr unsigned HEIGHT = 600;
 constexpr unsigned FRAMES_PER_SECOND = 60;
 constexpr const char* LAYER_PICTURE = "data/images/textures/grass.png";
 constexpr const char* LAYERS_OPTION = "--layers=";
+constexpr const char* SPRITES_OPTION = "--sprites=";
+constexpr int QUAD_CORNERS = 4;
 
 /// The picture repeated over a whole window, in one texture: a layer is then one quad sampled one to one.
 bool windowSizedTexture(sf::Texture& texture)
@@ -39,19 +49,50 @@ bool windowSizedTexture(sf::Texture& texture)
             whole.copy(tile, x, y);
     return texture.loadFromImage(whole);
 }
+
+/// The sprites of the file as quads over their texture; false when the file cannot be read whole.
+bool readSprites(const std::string& path, sf::Texture& texture, sf::VertexArray& quads)
+{
+    std::ifstream in(path);
+    std::string picture;
+    int smooth = 0;
+    if (!(in >> picture >> smooth) || !texture.loadFromFile(picture))
+        return false;
+    texture.setSmooth(smooth != 0);
+    quads.setPrimitiveType(sf::Quads);
+    for (;;)
+    {
+        sf::Vertex corners[QUAD_CORNERS];
+        for (sf::Vertex& corner : corners)
+            in >> corner.position.x >> corner.position.y >> corner.texCoords.x >> corner.texCoords.y;
+        int r = 0, g = 0, b = 0, a = 0;
+        if (!(in >> r >> g >> b >> a))
+            return in.eof() && quads.getVertexCount() > 0;
+        for (sf::Vertex& corner : corners)
+        {
+            corner.color = sf::Color(static_cast<sf::Uint8>(r), static_cast<sf::Uint8>(g),
+                                     static_cast<sf::Uint8>(b), static_cast<sf::Uint8>(a));
+            quads.append(corner);
+        }
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     int layers = 1;
+    std::string sprites;
     for (int i = 1; i < argc; ++i)
     {
-        if (std::strncmp(argv[i], LAYERS_OPTION, std::strlen(LAYERS_OPTION)) != 0)
+        if (std::strncmp(argv[i], LAYERS_OPTION, std::strlen(LAYERS_OPTION)) == 0)
+            layers = std::atoi(argv[i] + std::strlen(LAYERS_OPTION));
+        else if (std::strncmp(argv[i], SPRITES_OPTION, std::strlen(SPRITES_OPTION)) == 0)
+            sprites = argv[i] + std::strlen(SPRITES_OPTION);
+        else
         {
-            std::fprintf(stderr, "usage: BareWindow [--layers=N]\n");
+            std::fprintf(stderr, "usage: BareWindow [--layers=N] [--sprites=FILE]\n");
             return 2;
         }
-        layers = std::atoi(argv[i] + std::strlen(LAYERS_OPTION));
     }
     sf::RenderWindow window(sf::VideoMode(WIDTH, HEIGHT, 32), "Rotmarch", sf::Style::Resize | sf::Style::Close,
                             sf::ContextSettings(24, 8, 0));
@@ -63,6 +104,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const sf::Sprite layer(texture);
+    sf::Texture spriteTexture;
+    sf::VertexArray quads;
+    if (!sprites.empty() && !readSprites(sprites, spriteTexture, quads))
+    {
+        std::fprintf(stderr, "Error: Could not read the sprites of %s\n", sprites.c_str());
+        return 1;
+    }
     const char presented = '.';
     while (window.isOpen())
     {
@@ -73,6 +121,8 @@ int main(int argc, char** argv)
         window.clear();
         for (int i = 0; i < layers; ++i)
             window.draw(layer);
+        if (quads.getVertexCount() > 0)
+            window.draw(quads, &spriteTexture);
         window.display();
         if (write(STDOUT_FILENO, &presented, 1) != 1)
             return 0;

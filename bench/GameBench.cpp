@@ -7,10 +7,13 @@
 //   drawing:      the level drawn in a real window from several camera positions;
 //   effects:      the game's effects at their busiest beside the same game with them off: drawing time,
 //                 draw calls and heap calls;
-//   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer,
-//                 at the level's start and its costliest camera position, with 0 and 50 zombies in view;
-//                 the target of 1.4 times the reference reported, a case failing above its regression guard;
-//   start-up:     process start to the first presented frame, beside a bare window's; fails above 1.3 times.
+//   CPU:          the game's CPU use at its 60 fps cap beside a bare window drawing one full-screen layer
+//                 (and, with 50 zombies in view, the same zombie sprites), at the level's start and its
+//                 costliest camera positions; the targets (1.4 times the reference with an empty view, 1.25
+//                 with the crowd) reported, a case failing above its regression guard or on a frame of the
+//                 game paused or drawing nothing;
+//   start-up:     process start to the first presented frame of a game child started as the game's main
+//                 starts, beside a bare window's; fails above 1.3 times or when a child ends badly.
 //
 //   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S] [--cpu-runs=N]
 //             [--only=update|stress|play|draw|effects|cpu|startup|scan] [--level FILE] [--inject-fault=KIND]
@@ -189,14 +192,17 @@ int main(int argc, char** argv)
     {
         std::printf("== CPU at the frame cap\n");
         std::fflush(stdout);
-        options.cpu.unoptimisedGame = faults.kind() == FaultInjection::OVERDRAW;
+        options.cpu.fault = faults.kind();
         good = CpuLoad(argv[0], options.cpu).run() && good;
     }
     if (options.only.empty() || options.only == "startup")
     {
         std::printf("== start-up\n");
         std::fflush(stdout);
-        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START, options.level).run() && good;
+        good = StartupLoad(argv[0], faults.kind() == FaultInjection::SLOW_START,
+                           faults.kind() == FaultInjection::CHILD_STATUS, options.level)
+                   .run() &&
+               good;
     }
     return good ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "prefs/SettingsStore.hpp"
 #include "scenes/DisplayController.hpp"
 #include "scenes/GameData.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/TestScene.hpp"
 
 #include <iostream>
@@ -26,23 +27,24 @@ int main(int argc, char** argv)
                 return logText("%s", options.printInstead.c_str());
             // Before the window opens: without data the game says where it looked, and nothing flashes up.
             GameData::locate();
-            PlayerFiles::load();
-            const Settings& settings = SettingsStore::instance()->settings();
-            CurrentLevel::set(LevelChoice::choose(options, settings));
+            const PlayerFiles files = PlayerFiles::load();
+            CurrentLevel::set(LevelChoice::choose(options, files.settings.settings()));
             // Before anything is shown: a replay that does not fit, or a recording that cannot be written, ends here.
+            GameSession session;
             std::unique_ptr<GameDriver> driver;
             if (options.isDriven())
-                driver = std::make_unique<GameDriver>(options, CurrentLevel::file(), std::cout);
+                driver =
+                    std::make_unique<GameDriver>(options, CurrentLevel::file(), session, files, std::cout);
             Application application(argc, argv);
             // Before init, so that the window opens in this run's mode: the command line's choice over the saved
             // setting, which it leaves as it is. From then on the window follows the settings and F11.
-            DisplayController display(options.fullscreen);
+            DisplayController display(files.settings, options.fullscreen);
             application.addFrameHook(&display);
             if (driver)
                 driver->attach(application, &display);
             AudioPlayer audio;
             SoundEvents::instance()->setSink(&audio);
-            application.init(std::make_unique<Scenes::Test::TestScene>());
+            application.init(std::make_unique<Scenes::Test::TestScene>(&session));
             application.run();
             application.shutdown();
             if (driver)

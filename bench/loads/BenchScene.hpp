@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/Window/Event.hpp>
+
 #include <vector>
 
 class Scene;
@@ -13,4 +15,8 @@ struct BenchScene
     std::vector<ZombieSpawnPoint*> spawnPoints;
 
     static BenchScene of(Scene& scene);
+    /// True while the game scene is not the one playing: under another scene, or held by its pause menu.
+    static bool paused(const Scene& scene);
+    /// What pauses a game: the planted faults press it.
+    static sf::Event escapePressed();
 };

@@ -55,6 +55,8 @@ bool ChildProcess::readAvailable()
         if (got > 0)
         {
             bytes_ += static_cast<std::size_t>(got);
+            for (ssize_t i = 0; i < got; ++i)
+                ++byteCounts_[static_cast<unsigned char>(buffer[i])];
             if (output_.size() < KEPT_OUTPUT)
                 output_.append(buffer, static_cast<std::size_t>(got));
             continue;
@@ -103,6 +105,7 @@ bool ChildProcess::waitForExit(double timeoutSeconds)
         if (waitpid(pid_, &status, WNOHANG) == pid_)
         {
             pid_ = -1;
+            exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             return true;
         }
         if (std::chrono::steady_clock::now() > deadline)

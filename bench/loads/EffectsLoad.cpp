@@ -25,6 +25,8 @@
 #include "prefs/SettingsStore.hpp"
 #include "scenes/TestScene.hpp"
 
+#include <SFML/Graphics/RectangleShape.hpp>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -50,6 +52,10 @@ constexpr int KILL_EVERY = 8;
 constexpr int BLOW_EVERY = 30;
 constexpr int REPAIR_EVERY = 45;
 constexpr int HURT_EVERY = 60;
+/// Where the planted fault puts a zombie: well outside the view.
+const sf::Vector2f OUT_OF_VIEW(2000.0f, 0.0f);
+/// Draw calls the planted fault adds.
+constexpr int EXTRA_DRAW_CALLS = 4;
 
 void setEffects(bool on)
 {
@@ -78,13 +84,14 @@ double processCpuMs()
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1.0e6;
 }
 
-sf::Event leftButtonDown()
+sf::Event leftButton(sf::Event::EventType type)
 {
     sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
+    event.type = type;
     event.mouseButton = {sf::Mouse::Left, 0, 0};
     return event;
 }
+
 } // namespace
 
 EffectsLoad::EffectsLoad(int frames, FaultInjection& faults) : frames_(frames), faults_(faults) {}
@@ -94,8 +101,11 @@ bool EffectsLoad::run()
     const Settings saved = SettingsStore::instance()->settings();
     setUp();
     bool filled = true;
-    for (int index = 0;
-         index < WARM_UP_FRAMES || effects_->getEffects().marks().count() < GroundMarks::CAPACITY; ++index)
+    // The planted fault measures from the first frame, before anything lies on the floor.
+    const int warmUp = faults_.kind() == FaultInjection::FLOOR ? 0 : WARM_UP_FRAMES;
+    for (int index = 0; faults_.kind() != FaultInjection::FLOOR &&
+                        (index < warmUp || effects_->getEffects().marks().count() < GroundMarks::CAPACITY);
+         ++index)
     {
         if (index >= FILL_LIMIT_FRAMES)
         {
@@ -164,6 +174,8 @@ void EffectsLoad::placeZombies()
             zombie->getBody()->SetType(b2_staticBody);
             zombies_.push_back(zombie);
         }
+    if (faults_.kind() == FaultInjection::OUT_OF_VIEW && !zombies_.empty())
+        zombies_.back()->setPosition(VIEW_CENTRE + OUT_OF_VIEW);
 }
 
 void EffectsLoad::raiseEvents(int index)
@@ -192,8 +204,13 @@ void EffectsLoad::frame(int index, Side* side)
     // The aim sweeps to and fro along the rows of zombies.
     const int sweep = 60 + static_cast<int>(680.0 * (0.5 + 0.5 * std::sin(index * 0.05)));
     EventHandler::instance()->handleEvent(cursorAt(sweep, 120));
-    if (index == 0)
-        EventHandler::instance()->handleEvent(leftButtonDown());
+    if (index == 0 && faults_.kind() != FaultInjection::NO_SHOTS)
+        EventHandler::instance()->handleEvent(leftButton(sf::Event::MouseButtonPressed));
+    const bool silenced = side && faults_.kind() == FaultInjection::NO_PARTICLES;
+    if (silenced)
+        EventHandler::instance()->handleEvent(leftButton(sf::Event::MouseButtonReleased));
+    if (side && faults_.plantNow(FaultInjection::PAUSED))
+        EventHandler::instance()->handleEvent(BenchScene::escapePressed());
     Clock::instance()->tick();
     player_->setHealth(UNDYING);
     WeaponInfo& weapon = player_->getWeapon();
@@ -204,8 +221,10 @@ void EffectsLoad::frame(int index, Side* side)
     const std::uint64_t heapBefore = AllocationCounter::calls();
     AllocationCounter::start();
     const SteadyClock::time_point started = SteadyClock::now();
-    raiseEvents(index);
+    if (!silenced)
+        raiseEvents(index);
     scene_->update();
+    const std::int32_t shots = weapon.clipSize - weapon.clip;
     if (side == &on_ && faults_.plantNow(FaultInjection::ALLOCATION))
         AllocationCounter::touchHeap();
     const SteadyClock::time_point updated = SteadyClock::now();
@@ -216,7 +235,14 @@ void EffectsLoad::frame(int index, Side* side)
     Camera::instance()->setCenter(VIEW_CENTRE);
     window->clear();
     window->applyCamera();
-    scene_->draw();
+    if (!side || faults_.kind() != FaultInjection::BLANK)
+        scene_->draw();
+    if (side == &on_ && faults_.kind() == FaultInjection::DRAW_CALLS)
+    {
+        const sf::RectangleShape speck({1.0f, 1.0f});
+        for (int i = 0; i < EXTRA_DRAW_CALLS; ++i)
+            window->draw(&speck);
+    }
     window->flushSprites();
     const unsigned calls = RenderWindowUser::getDrawCalls();
     window->display();
@@ -226,12 +252,15 @@ void EffectsLoad::frame(int index, Side* side)
     if (side)
         tally(*side, std::chrono::duration<double, std::milli>(updated - started).count(),
               std::chrono::duration<double, std::milli>(drawn - updated).count(), cpuDraw, calls,
-              heapUpdated - heapBefore, AllocationCounter::calls() - heapUpdated);
+              heapUpdated - heapBefore, AllocationCounter::calls() - heapUpdated, shots);
 }
 
 void EffectsLoad::tally(Side& side, double updateMs, double drawMs, double drawCpuMs, unsigned calls,
-                        std::uint64_t updateHeapCalls, std::uint64_t drawHeapCalls)
+                        std::uint64_t updateHeapCalls, std::uint64_t drawHeapCalls, std::int32_t shots)
 {
+    side.shots += shots > 0 ? shots : 0;
+    side.framesPaused += BenchScene::paused(*scene_) ? 1 : 0;
+    side.framesUndrawn += calls == 0 ? 1 : 0;
     side.updateMs.push_back(updateMs);
     side.drawMs.push_back(drawMs);
     side.drawCpuMs.push_back(drawCpuMs);
@@ -244,6 +273,7 @@ void EffectsLoad::tally(Side& side, double updateMs, double drawMs, double drawC
     if (&side != &on_)
         return;
     framesNotFull_ += effects.marks().count() < GroundMarks::CAPACITY ? 1 : 0;
+    framesWithoutParticles_ += effects.particles().count() == 0 ? 1 : 0;
     const sf::Vector2f half = Camera::instance()->getHalfSize();
     int inView = 0;
     for (const Zombie* zombie : zombies_)
@@ -268,6 +298,21 @@ bool EffectsLoad::verdict() const
     expect(framesNotFull_ == 0, framesNotFull_, "frames with effects on and the floor not full");
     expect(framesNotInView_ == 0, framesNotInView_,
            "frames with effects on and fewer than 50 zombies in view");
+    expect(framesWithoutParticles_ == 0, framesWithoutParticles_,
+           "frames with effects on and no particle in flight");
+    for (const auto& [name, side] : {std::pair<const char*, const Side*>{"off", &off_}, {"on", &on_}})
+    {
+        if (side->shots == 0)
+            std::fprintf(stderr, "FAIL effects: 0 shots fired with effects %s\n", name);
+        if (side->framesPaused > 0)
+            std::fprintf(stderr,
+                         "FAIL effects: %d frames with effects %s measured while the game was paused\n",
+                         side->framesPaused, name);
+        if (side->framesUndrawn > 0)
+            std::fprintf(stderr, "FAIL effects: %d frames with effects %s that drew nothing\n",
+                         side->framesUndrawn, name);
+        good = good && side->shots > 0 && side->framesPaused == 0 && side->framesUndrawn == 0;
+    }
     const long long moreCalls =
         static_cast<long long>(on_.drawCalls) - static_cast<long long>(off_.drawCalls);
     expect(moreCalls <= 3, moreCalls,
@@ -282,12 +327,13 @@ void EffectsLoad::print() const
         const auto frames = static_cast<double>(side->drawMs.size());
         std::printf(
             "effects %s | draw %6.3f ms/frame p99 %6.3f, cpu %6.3f ms | %3u draw calls | update %6.3f ms "
-            "p99 %6.3f | %5.1f particles | heap calls: update %llu in %d frames, draw %.1f/frame\n",
+            "p99 %6.3f | %5.1f particles | %5lld shots | heap calls: update %llu in %d frames, draw "
+            "%.1f/frame\n",
             label, FrameSamples::mean(side->drawMs), FrameSamples::percentile(side->drawMs, 0.99),
             FrameSamples::mean(side->drawCpuMs), side->drawCalls, FrameSamples::mean(side->updateMs),
             FrameSamples::percentile(side->updateMs, 0.99), side->particles / frames,
-            static_cast<unsigned long long>(side->updateHeapCalls), side->framesWithUpdateHeapCalls,
-            static_cast<double>(side->drawHeapCalls) / frames);
+            static_cast<long long>(side->shots), static_cast<unsigned long long>(side->updateHeapCalls),
+            side->framesWithUpdateHeapCalls, static_cast<double>(side->drawHeapCalls) / frames);
     }
     const double wall = FrameSamples::mean(on_.drawMs) / FrameSamples::mean(off_.drawMs);
     const double cpu = FrameSamples::mean(on_.drawCpuMs) / FrameSamples::mean(off_.drawCpuMs);

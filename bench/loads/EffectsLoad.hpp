@@ -15,10 +15,11 @@ class Zombie;
 /// stand in view; the player, who cannot die, fires the light machine gun into them (muzzle flashes, tracers,
 /// hit flashes, blood); kills, blows on boards, repairs and blows to the player are told to the effects as
 /// the actors tell them; the floor holds as many marks as the effects keep. The effects setting flips every
-/// block of frames, so both sides see the same machine. Checks what it claims: the floor full and 50 zombies
-/// in view in every frame with effects on, at most three more draw calls than with them off, and no heap call
-/// in the frame update (the events and the scene's update) with them on. Drawing's heap calls, which the
-/// graphics driver makes, are counted beside.
+/// block of frames, so both sides see the same machine. Checks what it claims: the floor full, 50 zombies
+/// in view and particles in flight in every frame with effects on, shots fired on both sides, the game
+/// neither paused nor drawing nothing in any measured frame, at most three more draw calls than with them
+/// off, and no heap call in the frame update (the events and the scene's update) with them on. Drawing's heap
+/// calls, which the graphics driver makes, are counted beside.
 class EffectsLoad
 {
 public:
@@ -40,6 +41,9 @@ private:
         int framesWithUpdateHeapCalls = 0;
         std::uint64_t drawHeapCalls = 0;
         double particles = 0.0;
+        std::int64_t shots = 0;
+        int framesPaused = 0;
+        int framesUndrawn = 0;
     };
 
     void setUp();
@@ -49,7 +53,7 @@ private:
     void frame(int index, Side* side);
     void raiseEvents(int index);
     void tally(Side& side, double updateMs, double drawMs, double drawCpuMs, unsigned calls,
-               std::uint64_t updateHeapCalls, std::uint64_t drawHeapCalls);
+               std::uint64_t updateHeapCalls, std::uint64_t drawHeapCalls, std::int32_t shots);
     bool verdict() const;
 
     int frames_;
@@ -63,4 +67,5 @@ private:
     Side off_;
     int framesNotFull_ = 0;
     int framesNotInView_ = 0;
+    int framesWithoutParticles_ = 0;
 };

@@ -20,6 +20,7 @@
 #include "game/rounds/SpawnList.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
+#include "prefs/SettingsStore.hpp"
 #include "scenes/TestScene.hpp"
 
 #include <chrono>
@@ -38,6 +39,8 @@ constexpr int LEAD_IN_FRAMES = 14400;
 constexpr double LEAST_WALK = 200.0;
 /// The audio layer's share of the frame update that the bench claims at most.
 constexpr double AUDIO_SHARE = 0.02;
+/// What the planted fault adds to the audio layer's frame end.
+constexpr auto SLOW_AUDIO_SPIN = std::chrono::microseconds(200);
 } // namespace
 
 PlayLoad::PlayLoad(int frames, FaultInjection& faults) : frames_(frames), faults_(faults) {}
@@ -56,9 +59,19 @@ bool PlayLoad::run()
     application.initHeadless(std::move(owned));
     parts_ = BenchScene::of(*scene_);
     Bot bot;
+    const Settings saved = SettingsStore::instance()->settings();
+    if (faults_.kind() == FaultInjection::MUTED)
+    {
+        Settings muted = saved;
+        muted.effectsVolume = 0.0f;
+        SettingsStore::instance()->update(muted);
+    }
 
-    // Held below the cap by one when the planted fault asks, which the cap check must catch.
-    const int target = MAX_ALIVE_ZOMBIES - (faults_.kind() == FaultInjection::ALIVE ? 1 : 0);
+    // The cap is the scene's own; held below it by one when the planted fault asks, which the cap check must
+    // catch.
+    const int cap = parts_.director->getMaxAlive();
+    const int target = cap - (faults_.kind() == FaultInjection::ALIVE ? 1 : 0);
+    plantAfter(-LEAD_IN_FRAMES, Player::currentPlayer->getPosition());
     remember(*Player::currentPlayer);
     for (int frame = -LEAD_IN_FRAMES; frame < WARM_UP_FRAMES + frames_; ++frame)
     {
@@ -66,6 +79,8 @@ bool PlayLoad::run()
             jumpToLateRound();
         const int alive = frame >= 0 ? topUp(target) : scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
         Player::currentPlayer->setHealth(UNDYING);
+        const sf::Vector2f heldAt = Player::currentPlayer->getPosition();
+        plantBefore(frame);
         const FrameCost cost =
             gameFrame(bot.eventsFor(frame + LEAD_IN_FRAMES), audio, frame >= WARM_UP_FRAMES);
         if (SceneManager::instance()->top() != scene_ || scene_->isFinished() || !Player::currentPlayer)
@@ -73,13 +88,14 @@ bool PlayLoad::run()
             std::fprintf(stderr, "FAIL play: the game ended at frame %d\n", frame);
             return false;
         }
+        plantAfter(frame, heldAt);
         const int after = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
         if (frame >= WARM_UP_FRAMES)
         {
             samples_.add(cost.updateMs, scene_->getLastStepSeconds() * 1000.0, alive, cost.heapCalls);
             audio_.add(cost.audioMs, cost.updateMs, cost.audioHeapCalls, cost.soundsStarted);
             audioHeapCallsElsewhere_ += cost.heapCallsElsewhere;
-            tally(*Player::currentPlayer, alive, after);
+            tally(*Player::currentPlayer, cap, alive, after);
         }
         else if (frame < 0 && Player::currentPlayer->getPoints() < lastPoints_)
         {
@@ -88,6 +104,7 @@ bool PlayLoad::run()
         remember(*Player::currentPlayer);
     }
     SceneManager::instance()->popAll();
+    SettingsStore::instance()->update(saved);
     if (!audio.hasDevice())
     {
         std::fprintf(stderr, "FAIL play: no audio device (GameBench plays on OpenAL's null device)\n");
@@ -106,15 +123,38 @@ void PlayLoad::jumpToLateRound()
 
 int PlayLoad::topUp(int target)
 {
-    int alive = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
-    for (; alive < target; ++alive)
+    for (int alive = scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE); alive < target; ++alive)
     {
         if (mix_.isExhausted())
             mix_ = parts_.director->getRoundTemplates().back();
         const int point = randomInt(0, static_cast<int>(parts_.spawnPoints.size()) - 1);
         parts_.spawnPoints[static_cast<std::size_t>(point)]->spawn(mix_.drawRandom(), strength_);
     }
-    return alive;
+    // Counted again: a spawn that made no zombie must not pass for one.
+    return scene_->countObjectsOfType(OBJECT_TYPE_ZOMBIE);
+}
+
+void PlayLoad::plantBefore(int frame)
+{
+    if (frame >= 0 && faults_.kind() == FaultInjection::EMPTY_GUN)
+    {
+        WeaponInfo& weapon = Player::currentPlayer->getWeapon();
+        weapon.clip = 0;
+        weapon.reserve = 0;
+    }
+}
+
+void PlayLoad::plantAfter(int frame, sf::Vector2f heldAt)
+{
+    Player& player = *Player::currentPlayer;
+    plantBefore(frame);
+    if (frame >= 0 && faults_.kind() == FaultInjection::STAND_STILL)
+    {
+        player.setPosition(heldAt);
+        player.setVelocity(0.0f, 0.0f);
+    }
+    if (faults_.kind() == FaultInjection::BROKE)
+        player.setPoints(0);
 }
 
 PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio,
@@ -147,6 +187,10 @@ PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, co
     SoundEvents::instance()->endFrame();
     if (measured && faults_.plantNow(FaultInjection::ALLOCATION))
         AllocationCounter::touchHeap();
+    if (measured && faults_.kind() == FaultInjection::SLOW_AUDIO)
+        for (const auto spun = SteadyClock::now(); SteadyClock::now() - spun < SLOW_AUDIO_SPIN;)
+        {
+        }
     cost.audioMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - started).count();
     const std::uint64_t own = AllocationCounter::callsOnThisThread() - ownBefore;
     AllocationCounter::stop();
@@ -160,10 +204,10 @@ PlayLoad::FrameCost PlayLoad::gameFrame(const std::vector<sf::Event>& events, co
     return cost;
 }
 
-void PlayLoad::tally(const Player& player, int aliveBefore, int aliveAfter)
+void PlayLoad::tally(const Player& player, int cap, int aliveBefore, int aliveAfter)
 {
-    framesBelowCap_ += aliveBefore < MAX_ALIVE_ZOMBIES ? 1 : 0;
-    framesAboveCap_ += aliveAfter > MAX_ALIVE_ZOMBIES ? 1 : 0;
+    framesBelowCap_ += aliveBefore < cap ? 1 : 0;
+    framesAboveCap_ += aliveAfter > cap ? 1 : 0;
     const sf::Vector2f position = player.getPosition();
     walked_ += std::hypot(position.x - lastPosition_.x, position.y - lastPosition_.y);
     const std::int32_t clip = player.getWeapon().clip;

@@ -41,8 +41,11 @@ public:
 
 private:
     void jumpToLateRound();
-    /// Spawns zombies of the round's mix until target are alive; returns how many are.
+    /// Spawns zombies of the round's mix until target are alive; returns how many the scene holds.
     int topUp(int target);
+    /// The planted faults of the game's own state, before and after each frame.
+    void plantBefore(int frame);
+    void plantAfter(int frame, sf::Vector2f heldAt);
     struct FrameCost
     {
         double updateMs = 0.0;
@@ -55,7 +58,7 @@ private:
     /// One frame of the game fed with the events, with the scene update and the audio layer timed apart.
     FrameCost gameFrame(const std::vector<sf::Event>& events, const AudioPlayer& audio, bool measured);
     /// Counts a measured frame's cap, walking, shots, deaths and purchases.
-    void tally(const Player& player, int aliveBefore, int aliveAfter);
+    void tally(const Player& player, int cap, int aliveBefore, int aliveAfter);
     void remember(const Player& player);
     bool verdict() const;
 

@@ -3,8 +3,18 @@
 #include "ChildProcess.hpp"
 #include "FrameSamples.hpp"
 
+#include "app/CommandLine.hpp"
+#include "app/LevelChoice.hpp"
+#include "app/PlayerFiles.hpp"
+#include "audio/AudioPlayer.hpp"
 #include "core/Application.hpp"
+#include "core/ErrorExit.hpp"
+#include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
+#include "prefs/SettingsStore.hpp"
+#include "scenes/DisplayController.hpp"
+#include "scenes/GameData.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/TestScene.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -14,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +36,7 @@ constexpr int UNTIMED_RUNS = 1;
 constexpr const char* FIRST_FRAME = "first-frame";
 constexpr double FIRST_FRAME_TIMEOUT = 60.0;
 constexpr int SLOW_START_MS = 300;
+constexpr int FAILING_STATUS = 3;
 
 struct Timings
 {
@@ -64,7 +76,13 @@ bool timeFirstFrame(const char* self, const std::vector<std::string>& arguments,
         timings.cpu.push_back(reportedCpuMs(child.output()));
     }
     // Left to close its window itself: the next start must not meet a window half torn down.
-    child.waitForExit(FIRST_FRAME_TIMEOUT);
+    if (!child.waitForExit(FIRST_FRAME_TIMEOUT) || child.exitStatus() != 0)
+    {
+        std::fprintf(stderr, "FAIL start-up: %s did not end with status 0 (%s)\n", arguments.front().c_str(),
+                     child.exitStatus() >= 0 ? ("status " + std::to_string(child.exitStatus())).c_str()
+                                             : "it did not end by itself");
+        return false;
+    }
     return true;
 }
 
@@ -85,14 +103,34 @@ void reportFirstFrame()
 }
 } // namespace
 
-StartupLoad::StartupLoad(const char* self, bool slowStart, std::string level)
-    : self_(self), slowStart_(slowStart), level_(std::move(level))
+StartupLoad::StartupLoad(const char* self, bool slowStart, bool failingChild, std::string level)
+    : self_(self), slowStart_(slowStart), failingChild_(failingChild), level_(std::move(level))
 {
+}
+
+StartupLoad::~StartupLoad()
+{
+    std::error_code ignored;
+    if (!scratch_.empty())
+        std::filesystem::remove_all(scratch_, ignored);
 }
 
 bool StartupLoad::run()
 {
-    const std::vector<std::string> gameArguments = {GAME_CHILD, std::to_string(slowStart_ ? SLOW_START_MS : 0), level_};
+    // The children read and may write the player's settings and records: a folder of their own, not the
+    // player's.
+    char scratch[] = "/tmp/rotmarch-startup-XXXXXX";
+    if (!mkdtemp(scratch))
+    {
+        std::fprintf(stderr, "FAIL start-up: no scratch folder for the player files\n");
+        return false;
+    }
+    scratch_ = scratch;
+    setenv("XDG_CONFIG_HOME", (scratch_ + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (scratch_ + "/share").c_str(), 1);
+    const std::vector<std::string> gameArguments = {GAME_CHILD,
+                                                    std::to_string(slowStart_ ? SLOW_START_MS : 0), level_,
+                                                    std::to_string(failingChild_ ? FAILING_STATUS : 0)};
     const std::vector<std::string> bareArguments = {BARE_WINDOW_CHILD};
     Timings game;
     Timings bare;
@@ -121,14 +159,29 @@ int StartupLoad::gameChild(int argc, char** argv)
     const int delayMs = argc > 0 ? std::atoi(argv[0]) : 0;
     if (delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    std::vector<std::string> arguments;
     if (argc > 1 && argv[1][0] != '\0')
-        CurrentLevel::set(argv[1]);
-    Application application(0, nullptr);
-    application.init(std::make_unique<Scenes::Test::TestScene>());
-    application.runFrame();
-    reportFirstFrame();
-    application.shutdown();
-    return 0;
+        arguments.insert(arguments.end(), {"--level", argv[1]});
+    const int status = runReportingErrors(
+        [&]
+        {
+            // As the game's main starts, up to its first frame.
+            const GameOptions options = CommandLine::parse(arguments);
+            GameData::locate();
+            const PlayerFiles files = PlayerFiles::load();
+            CurrentLevel::set(LevelChoice::choose(options, files.settings.settings()));
+            GameSession session;
+            Application application(0, nullptr);
+            DisplayController display(files.settings, options.fullscreen);
+            application.addFrameHook(&display);
+            AudioPlayer audio;
+            SoundEvents::instance()->setSink(&audio);
+            application.init(std::make_unique<Scenes::Test::TestScene>(&session));
+            application.runFrame();
+            reportFirstFrame();
+            application.shutdown();
+        });
+    return status != 0 ? status : (argc > 2 ? std::atoi(argv[2]) : 0);
 }
 
 int StartupLoad::bareWindowChild()

@@ -18,7 +18,21 @@ constexpr Named KINDS[] = {{"reach", FaultInjection::REACH},
                            {"allocation", FaultInjection::ALLOCATION},
                            {"alive", FaultInjection::ALIVE},
                            {"overdraw", FaultInjection::OVERDRAW},
-                           {"slow-start", FaultInjection::SLOW_START}};
+                           {"slow-start", FaultInjection::SLOW_START},
+                           {"child-status", FaultInjection::CHILD_STATUS},
+                           {"end-early", FaultInjection::END_EARLY},
+                           {"paused", FaultInjection::PAUSED},
+                           {"blank", FaultInjection::BLANK},
+                           {"out-of-view", FaultInjection::OUT_OF_VIEW},
+                           {"draw-calls", FaultInjection::DRAW_CALLS},
+                           {"floor", FaultInjection::FLOOR},
+                           {"no-shots", FaultInjection::NO_SHOTS},
+                           {"no-particles", FaultInjection::NO_PARTICLES},
+                           {"stand-still", FaultInjection::STAND_STILL},
+                           {"empty-gun", FaultInjection::EMPTY_GUN},
+                           {"broke", FaultInjection::BROKE},
+                           {"muted", FaultInjection::MUTED},
+                           {"slow-audio", FaultInjection::SLOW_AUDIO}};
 } // namespace
 
 bool FaultInjection::parse(int& argc, char** argv)
@@ -55,6 +69,8 @@ bool FaultInjection::plantNow(Kind kind)
 
 const char* FaultInjection::usage()
 {
-    return "--inject-fault=reach|step|cost|allocation|alive|overdraw|slow-start plants one fault to show the checks "
-           "fail";
+    return "--inject-fault=KIND plants one fault to show the checks fail, KIND one of\n"
+           "                 reach step cost allocation alive overdraw slow-start child-status end-early\n"
+           "                 paused blank out-of-view draw-calls floor no-shots no-particles stand-still\n"
+           "                 empty-gun broke muted slow-audio";
 }

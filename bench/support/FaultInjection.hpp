@@ -23,7 +23,35 @@ public:
         /// The game draws its floors as before they were optimised: more CPU than the target allows.
         OVERDRAW,
         /// The game's start-up takes longer by a fixed delay before its first frame.
-        SLOW_START
+        SLOW_START,
+        /// The start-up's game child ends with a failing status after its first frame.
+        CHILD_STATUS,
+        /// The CPU bench's game ends itself while it is measured.
+        END_EARLY,
+        /// The measured game is paused (Escape pressed) as its measurement starts.
+        PAUSED,
+        /// The measured game draws nothing: its scene is gone (CPU bench) or not drawn (effects bench).
+        BLANK,
+        /// Effects: one zombie stands outside the view.
+        OUT_OF_VIEW,
+        /// Effects: four more draw calls in every frame with effects on.
+        DRAW_CALLS,
+        /// Effects: measured from the first frame, before the floor has filled.
+        FLOOR,
+        /// Effects: the trigger is never pulled.
+        NO_SHOTS,
+        /// Effects: while measured, nothing is told to the effects and nothing is fired.
+        NO_PARTICLES,
+        /// Play: the player is held where it stands.
+        STAND_STILL,
+        /// Play: the gun is empty, clip and reserve, in every measured frame.
+        EMPTY_GUN,
+        /// Play: the player's points are taken every frame.
+        BROKE,
+        /// Play: the effects volume is 0, so no sound is started.
+        MUTED,
+        /// Play: the audio layer's frame end spins a while.
+        SLOW_AUDIO
     };
 
     /// Reads and removes "--inject-fault=KIND" from the arguments; false on an unknown kind.

@@ -12,15 +12,12 @@
 #include "core/MadeEvents.hpp"
 #include "core/Random.hpp"
 #include "core/RenderWindowUser.hpp"
-#include "core/SceneManager.hpp"
 #include "core/SoundRandom.hpp"
-#include "menus/PauseMenu.hpp"
-#include "objects/Scene.hpp"
 #include "prefs/PrefsFile.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "scenes/DisplayController.hpp"
-#include "scenes/TestScene.hpp"
+#include "scenes/GameSession.hpp"
 
 #include <cmath>
 #include <random>
@@ -90,16 +87,12 @@ std::vector<sf::Mouse::Button> buttonsHeld(const Input& input, const std::vector
     }
     return held;
 }
-
-Scenes::Test::TestScene* gameScene()
-{
-    return dynamic_cast<Scenes::Test::TestScene*>(SceneManager::instance()->top());
-}
 } // namespace
 
-GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile, std::ostream& log)
+GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile, GameSession& session,
+                       PlayerFiles files, std::ostream& log)
     : watching_(options.isWatching()), replaying_(!options.replayFile.empty()), logging_(options.logRounds),
-      out_(log), log_(options.logRounds ? log : nowhere_)
+      out_(log), log_(options.logRounds ? log : nowhere_), session_(session), files_(files)
 {
     if (replaying_)
         loadReplay(options, levelFile);
@@ -119,10 +112,10 @@ GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile,
     if (watching_)
     {
         // The bot's games and replays are not the player's; a replay plays its player's pause menu too.
-        RecordsStore::instance()->stopSaving();
+        files_.records.stopSaving();
         if (replaying_)
-            SettingsStore::instance()->stopSaving();
-        Scenes::Test::TestScene::setMenuRestart([this] { return onMenuRestart(); });
+            files_.settings.stopSaving();
+        session_.setMenuRestart([this] { return onMenuRestart(); });
     }
     if (logging_)
         out_ << "seed " << seed_ << std::endl;
@@ -133,7 +126,7 @@ GameDriver::~GameDriver()
 {
     // The filter and the frame hook go with the application's singletons at its shutdown.
     if (watching_)
-        Scenes::Test::TestScene::setMenuRestart(nullptr);
+        session_.setMenuRestart(nullptr);
 }
 
 void GameDriver::loadReplay(const GameOptions& options, const std::string& levelFile)
@@ -307,7 +300,7 @@ void GameDriver::admitPlayerEvent(const sf::Event& event, std::vector<sf::Event>
             stream.push_back(MadeEvents::key(false, key));
         for (const sf::Mouse::Button button : buttons)
             stream.push_back(MadeEvents::button(false, button));
-        if (SettingsStore::instance()->settings().pauseOnFocusLoss && !menuOpen())
+        if (files_.settings.settings().pauseOnFocusLoss && !menuOpen())
             tapEscape(stream);
         break;
     }
@@ -339,8 +332,7 @@ void GameDriver::startReplayOver()
     seedSoundRandomForTests(seed_);
     Input::instance()->restore(*start_);
     // The fresh scene is made after the seeding, as the game's first one is.
-    if (Scenes::Test::TestScene* scene = gameScene())
-        scene->restart();
+    session_.restartGame();
 }
 
 void GameDriver::beforeDisplay()
@@ -363,15 +355,15 @@ void GameDriver::afterStreamFrame()
         deathsHandled_ = log_.getTotals().deaths;
         restart_.pressAt(frame_ + BOT_RESTART_DELAY);
     }
-    const Scene* scene = dynamic_cast<const Scene*>(SceneManager::instance()->top());
-    if (recording_ && scene_ && scene != scene_)
+    const std::uint64_t games = session_.gamesStarted();
+    if (recording_ && gamesSeen_ > 0 && games != gamesSeen_)
     {
         const std::string problem = recording_->write(frame_);
         if (!problem.empty())
             PrefsFile::warn("could not write the recording " + recording_->path() + " (" + problem +
                             "); play goes on");
     }
-    scene_ = scene;
+    gamesSeen_ = games;
     if (replaying_ && frame_ >= lastFrame_)
         EventHandler::instance()->requestQuit();
 }
@@ -392,11 +384,7 @@ void GameDriver::endPauseWhenClosed()
     }
 }
 
-bool GameDriver::menuOpen() const
-{
-    const Scenes::Test::TestScene* scene = gameScene();
-    return scene && scene->getPauseMenu() && scene->getPauseMenu()->isPaused();
-}
+bool GameDriver::menuOpen() const { return session_.isMenuOpen(); }
 
 bool GameDriver::onMenuRestart()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameOptions.hpp"
+#include "app/PlayerFiles.hpp"
 #include "autoplay/InputScript.hpp"
 #include "autoplay/RestartPress.hpp"
 #include "autoplay/RunLog.hpp"
@@ -18,9 +19,9 @@
 
 class Application;
 class DisplayController;
+class GameSession;
 class InputSource;
 class RecordingFile;
-class Scene;
 
 /// Runs a game in the window for the bot (--bot) or a recording (--replay), or records the player's
 /// (--record); seeds it (--seed) and logs it as rotmarch-sim does (--log-rounds).
@@ -46,9 +47,11 @@ public:
     static constexpr std::int64_t DEFAULT_FRAMES = 3600;
 
     /// Before the window opens: loads and checks the replay, creates the recording file and seeds the game;
-    /// throws Exception with a one-line message. `levelFile` is the level in play; the log goes to `log`
-    /// when the options ask for it.
-    GameDriver(const GameOptions& options, const std::string& levelFile, std::ostream& log);
+    /// throws Exception with a one-line message. `levelFile` is the level in play; the session is the one the
+    /// games are made with, and outlives the driver, as the player's files do (a watched game saves neither
+    /// its records nor, for a replay, its settings); the log goes to `log` when the options ask for it.
+    GameDriver(const GameOptions& options, const std::string& levelFile, GameSession& session,
+               PlayerFiles files, std::ostream& log);
     ~GameDriver() override;
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
@@ -110,7 +113,10 @@ private:
     bool ranStreamFrame_ = false;
     RestartPress restart_;
     std::int64_t deathsHandled_ = 0;
-    const Scene* scene_ = nullptr;
+    GameSession& session_;
+    PlayerFiles files_;
+    /// The session's count of games at the last stream frame; a new count is a restart.
+    std::uint64_t gamesSeen_ = 0;
 
     /// The input as a fresh game has it, for a replay that starts over.
     std::optional<Input> start_;

@@ -4,18 +4,27 @@
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
 
-void PlayerFiles::load(const XdgPaths& paths)
+PlayerFiles PlayerFiles::load(const XdgPaths& paths)
 {
+    PlayerFiles files = inMemory();
     const std::string settingsFile = paths.settingsFile();
     const std::string recordsFile = paths.recordsFile();
     if (settingsFile.empty() || recordsFile.empty())
     {
         PrefsFile::warn("no home folder found (HOME is unset and the user has none); settings and records are not "
                         "saved");
-        return;
+        return files;
     }
-    SettingsStore::instance()->setPath(settingsFile);
-    SettingsStore::instance()->load();
-    RecordsStore::instance()->setPath(recordsFile);
-    RecordsStore::instance()->load();
+    files.settings.setPath(settingsFile);
+    files.settings.load();
+    files.records.setPath(recordsFile);
+    files.records.load();
+    return files;
+}
+
+PlayerFiles PlayerFiles::inMemory()
+{
+    // The stores stay reachable as the game's one copy for what main does not make (the scenes' menus,
+    // effects and records of each game).
+    return PlayerFiles{*SettingsStore::instance(), *RecordsStore::instance()};
 }

@@ -2,10 +2,19 @@
 
 #include "prefs/XdgPaths.hpp"
 
-/// The player's settings and records at their XDG paths, read once when the game starts. Only the game does
-/// this: tests and the tools keep both stores in memory and never touch the player's files.
-class PlayerFiles
+class RecordsStore;
+class SettingsStore;
+
+/// The player's settings and records, which main reads once when the game starts and hands to what it makes
+/// (the driver of watched and recorded games, the display). Only the game reads the files: tests and the
+/// tools keep both stores in memory and never touch the player's.
+struct PlayerFiles
 {
-public:
-    static void load(const XdgPaths& paths = XdgPaths());
+    SettingsStore& settings;
+    RecordsStore& records;
+
+    /// The stores, read from their XDG paths; without a home folder one warning, and nothing is saved.
+    static PlayerFiles load(const XdgPaths& paths = XdgPaths());
+    /// The stores as they are, files unread: what tests and tools hand over.
+    static PlayerFiles inMemory();
 };

@@ -22,7 +22,7 @@ void RunLog::write(const std::string& line)
 void RunLog::afterFrame(std::int64_t frame)
 {
     totals_.frames = frame + 1;
-    const Scene* top = dynamic_cast<const Scene*>(SceneManager::instance()->top());
+    const Scene* top = SceneManager::instance()->topmost<const Scene>();
     if (!top)
         return;
     if (top != scene_)

@@ -11,7 +11,7 @@
 WorldView WorldView::capture()
 {
     WorldView view;
-    view.scene = dynamic_cast<PhysicalScene*>(SceneManager::instance()->top());
+    view.scene = SceneManager::instance()->topmost<PhysicalScene>();
     if (!view.scene || !view.scene->getWorld())
         return WorldView{};
     for (std::size_t i = 0; i < view.scene->getObjectCount(); ++i)

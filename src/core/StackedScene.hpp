@@ -17,6 +17,16 @@ public:
     virtual void onEnter() {}
     virtual bool isFinished() const = 0;
 
+    // the scenes around it
+    /// Whether the scene below is drawn under this one (an overlay such as the pause menu).
+    virtual bool drawsBelow() const { return false; }
+    /// Whether the scene below still gets its update, after this one's, while this one is on top of it.
+    virtual bool updatesBelow() const { return false; }
+    /// A scene was pushed over this one, at the start of the frame it first runs in.
+    virtual void onCovered() {}
+    /// The scenes over this one were popped; it is the top again from this frame on.
+    virtual void onUncovered() {}
+
     SceneManager* getManager() const { return manager_; }
     void setManager(SceneManager* manager) { manager_ = manager; }
 

@@ -44,7 +44,11 @@ void MenuScreen::handleMouse(const MenuFrame& frame, MenuAction& action)
         return;
     }
     if (!frame.mouseHeld)
+    {
+        if (pressedRow_)
+            release(*pressedRow_);
         pressedRow_.reset();
+    }
     else if (pressedRow_ && frame.mouseMoved)
         drag(*pressedRow_, frame.mouse);
 }

@@ -46,6 +46,8 @@ protected:
     virtual MenuAction click(std::size_t row, sf::Vector2f /*point*/) { return choose(row); }
     /// The left button is held and moved after going down on a row.
     virtual void drag(std::size_t /*row*/, sf::Vector2f /*point*/) {}
+    /// The left button was let go after going down on a row.
+    virtual void release(std::size_t /*row*/) {}
     /// The page's own content, under the rows.
     virtual void drawBody(const MenuPainter& /*painter*/) const {}
     /// The rows; centred labels by default.

@@ -22,7 +22,7 @@ bool PauseMenu::update()
 {
     if (!paused_)
     {
-        if (!pauseWanted())
+        if (!isWanted())
             return true;
         pause();
         return false;
@@ -34,7 +34,7 @@ bool PauseMenu::update()
     return false;
 }
 
-bool PauseMenu::pauseWanted() const
+bool PauseMenu::isWanted()
 {
     const Input* input = Input::instance();
     return input->wasKeyPressed(sf::Keyboard::Escape) || input->wasJoystickButtonPressed(PAD_BUTTON_START) ||

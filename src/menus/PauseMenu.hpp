@@ -11,7 +11,8 @@
 
 /// Esc, the gamepad's Start or (when the setting is on) losing the window's focus stops the game under a
 /// dimmed veil with the pause menu and its pages; Esc, Start or Resume lets it go on exactly where it
-/// stopped. The scene asks it every frame, before its objects, whether the world may run.
+/// stopped. In the game it runs as a scene over the game's (scenes/PauseScene), opened when isWanted(); on its
+/// own, update() also opens it and says whether the world may run.
 class PauseMenu
 {
 public:
@@ -46,13 +47,16 @@ public:
     /// The veil and the page shown, over the frozen world; nothing while playing.
     void draw() const;
 
+    /// Esc, Start, or the focus lost when the settings pause on it: what opens the menu this frame.
+    static bool isWanted();
+    /// Stops the game under the first page; what is held now does not work the menu until let go.
+    void pause();
+
     bool isPaused() const { return paused_; }
     /// The page shown; null while playing.
     const MenuScreen* getScreen() const;
 
 private:
-    bool pauseWanted() const;
-    void pause();
     void resume();
     void apply(MenuAction action);
     void open(std::unique_ptr<MenuScreen> page);

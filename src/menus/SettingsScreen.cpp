@@ -57,9 +57,19 @@ template <class Change> void changeSettings(Change change)
     change(settings);
     SettingsStore::instance()->update(settings);
 }
+
+/// Applied now; the file waits for the mouse button to be let go.
+template <class Change> void changeSettingsUnsaved(Change change)
+{
+    Settings settings = SettingsStore::instance()->settings();
+    change(settings);
+    SettingsStore::instance()->updateUnsaved(settings);
+}
 } // namespace
 
 SettingsScreen::SettingsScreen() : MenuScreen("Settings", MenuList(rowLabels(), FIRST_ROW, ROW_SPACING)) {}
+
+SettingsScreen::~SettingsScreen() { SettingsStore::instance()->saveChanges(); }
 
 std::size_t SettingsScreen::settingCount()
 {
@@ -117,10 +127,12 @@ void SettingsScreen::drag(std::size_t row, sf::Vector2f point)
         setVolumeAt(row, point.x);
 }
 
+void SettingsScreen::release(std::size_t /*row*/) { SettingsStore::instance()->saveChanges(); }
+
 void SettingsScreen::setVolumeAt(std::size_t row, float x)
 {
-    changeSettings([row, x](Settings& s)
-                   { s.*ROWS[row].volume = roundedVolume((x - VOLUME_BAR_LEFT) / VOLUME_BAR_WIDTH); });
+    changeSettingsUnsaved([row, x](Settings& s)
+                          { s.*ROWS[row].volume = roundedVolume((x - VOLUME_BAR_LEFT) / VOLUME_BAR_WIDTH); });
 }
 
 void SettingsScreen::drawRows(const MenuPainter& painter) const

@@ -10,11 +10,14 @@ constexpr float VOLUME_BAR_LEFT = 410.0f;
 constexpr float VOLUME_BAR_WIDTH = 150.0f;
 
 /// Every setting as a row: volumes as bars moved by left/right or the mouse, the rest as On/Off. Each change
-/// goes to the settings store at once.
+/// applies at once; a volume set with the mouse is written when the button is let go (or the page closes),
+/// not at every percent of a drag.
 class SettingsScreen : public MenuScreen
 {
 public:
     SettingsScreen();
+    /// Writes a volume whose drag the page's closing cut short.
+    ~SettingsScreen() override;
 
     /// Rows before Back, one per setting.
     static std::size_t settingCount();
@@ -26,6 +29,7 @@ protected:
     void adjust(std::size_t row, int step) override;
     MenuAction click(std::size_t row, sf::Vector2f point) override;
     void drag(std::size_t row, sf::Vector2f point) override;
+    void release(std::size_t row) override;
     void drawRows(const MenuPainter& painter) const override;
 
 private:

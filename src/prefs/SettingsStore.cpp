@@ -19,10 +19,24 @@ void SettingsStore::load()
 
 void SettingsStore::update(const Settings& settings)
 {
+    updateUnsaved(settings);
+    saveChanges();
+}
+
+void SettingsStore::updateUnsaved(const Settings& settings)
+{
     const Settings tidy = SettingsToml::tidied(settings);
     if (tidy == settings_)
         return;
     settings_ = tidy;
+    unsaved_ = true;
+}
+
+void SettingsStore::saveChanges()
+{
+    if (!unsaved_)
+        return;
+    unsaved_ = false;
     if (file_)
         save();
 }

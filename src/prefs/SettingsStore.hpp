@@ -25,6 +25,11 @@ public:
     /// Takes new settings (volumes kept inside 0 to 1); written to the file at once when load() was called and
     /// they changed (a failed write warns, play goes on).
     void update(const Settings& settings);
+    /// Takes new settings that apply at once but are written only by saveChanges(): a change still under way
+    /// (a volume bar being dragged) writes the file once, when it ends.
+    void updateUnsaved(const Settings& settings);
+    /// Writes what updateUnsaved() took since the last write; nothing when all is written.
+    void saveChanges();
 
 private:
     friend class Singleton<SettingsStore>;
@@ -36,4 +41,6 @@ private:
     std::string path_;
     /// Set by load(): from then on changes are written.
     std::unique_ptr<PrefsFile> file_;
+    /// Settings taken by updateUnsaved() and not written yet.
+    bool unsaved_ = false;
 };

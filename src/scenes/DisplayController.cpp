@@ -4,8 +4,8 @@
 #include "core/RenderWindowUser.hpp"
 #include "prefs/SettingsStore.hpp"
 
-DisplayController::DisplayController(std::optional<bool> forcedFullscreen)
-    : seen_(SettingsStore::instance()->settings()), forcedFullscreen_(forcedFullscreen)
+DisplayController::DisplayController(SettingsStore& settings, std::optional<bool> forcedFullscreen)
+    : settings_(settings), seen_(settings.settings()), forcedFullscreen_(forcedFullscreen)
 {
     apply();
 }
@@ -25,7 +25,7 @@ void DisplayController::afterEvents()
         toggleFullscreen();
         changed = true;
     }
-    const Settings& now = SettingsStore::instance()->settings();
+    const Settings& now = settings_.settings();
     if (now != seen_)
     {
         if (now.fullscreen != seen_.fullscreen)
@@ -56,10 +56,10 @@ bool DisplayController::togglePressed()
 void DisplayController::toggleFullscreen()
 {
     // From what the screen shows, which a --fullscreen or --windowed of this run may have set.
-    Settings settings = SettingsStore::instance()->settings();
+    Settings settings = settings_.settings();
     settings.fullscreen = !RenderWindowUser::isFullscreen();
     forcedFullscreen_.reset();
-    SettingsStore::instance()->update(settings);
+    settings_.update(settings);
     if (!readsKeys_)
         return;
     // The window is made again before these keys come up, and their releases go to the old one; Alt left

@@ -6,14 +6,17 @@
 
 #include <optional>
 
+class SettingsStore;
+
 /// Makes the window follow the display settings (fullscreen, vertical sync, the frames-per-second counter)
 /// whenever they change, from whichever screen changed them, and toggles fullscreen on F11 or Alt+Enter,
 /// remembering the choice in the settings. Runs as a frame hook, so it works in every scene and while paused.
 class DisplayController : public FrameHook
 {
 public:
-    /// Applies the stored settings at once: to the open window, or to the one openWindow will open.
-    explicit DisplayController(std::optional<bool> forcedFullscreen = std::nullopt);
+    /// Applies the stored settings at once: to the open window, or to the one openWindow will open. The store
+    /// is the game's, and outlives the controller.
+    explicit DisplayController(SettingsStore& settings, std::optional<bool> forcedFullscreen = std::nullopt);
 
     /// Fullscreen (true) or windowed (false) for this run only, as --fullscreen and --windowed ask; the
     /// stored setting is left as it is. Ends when the player changes fullscreen (F11, Alt+Enter, the settings
@@ -37,6 +40,7 @@ private:
     void toggleFullscreen();
     void apply();
 
+    SettingsStore& settings_;
     Settings seen_;
     std::optional<bool> forcedFullscreen_;
     FpsCounter fpsCounter_;

@@ -8,14 +8,15 @@
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
-#include "menus/PauseMenu.hpp"
 #include "prefs/RecordsStore.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/HotkeyHandler.hpp"
+#include "scenes/PauseScene.hpp"
 
 namespace Scenes::Test
 {
 
-TestScene::TestScene() : recorder_("") {}
+TestScene::TestScene(GameSession* session) : session_(session), recorder_("") {}
 
 TestScene::~TestScene() = default;
 
@@ -26,15 +27,13 @@ void TestScene::onEnter()
     levelLoader_.loadLevel(levelFile_);
     SoundEvents::instance()->setAmbient(true);
     Effects::addTo(*this);
+    if (session_)
+        session_->enter(this);
     if (!withHud_)
         return;
     recorder_ = GameRecorder(RecordsStore::levelKey(levelFile_));
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
-    pauseMenu_ = std::make_unique<PauseMenu>(
-        PauseMenu::Actions{[this] { restartFromMenu(); }, [] { EventHandler::instance()->requestQuit(); },
-                           levelChoice()},
-        PauseMenu::LevelFiles{levelFile_, LEVEL_FILE});
 }
 
 void TestScene::onExit()
@@ -43,24 +42,39 @@ void TestScene::onExit()
     SoundEvents::instance()->setPaused(false);
     if (withHud_)
         recorder_.finish();
+    if (session_)
+        session_->leave(this);
     destroyWorld();
 }
 
 void TestScene::update()
 {
-    const bool paused = pauseMenu_ && !pauseMenu_->update();
-    setPaused(paused);
+    if (withHud_ && !isPaused() && PauseMenu::isWanted())
+        openPauseMenu();
     // Effects stop and the ambient loop dims while the menu is up.
-    SoundEvents::instance()->setPaused(paused);
+    SoundEvents::instance()->setPaused(isPaused());
     PhysicalScene::update();
 }
 
-void TestScene::draw()
+void TestScene::openPauseMenu()
 {
-    PhysicalScene::draw();
-    if (pauseMenu_)
-        pauseMenu_->draw();
+    // Paused from this frame on, though the menu is on top only from the next.
+    setPaused(true);
+    auto pause = std::make_unique<PauseScene>(
+        PauseMenu::Actions{[this] { restartFromMenu(); }, [] { EventHandler::instance()->requestQuit(); },
+                           levelChoice()},
+        PauseMenu::LevelFiles{levelFile_, LEVEL_FILE});
+    pause_ = pause.get();
+    getManager()->push(std::move(pause));
 }
+
+void TestScene::onUncovered()
+{
+    setPaused(false);
+    pause_ = nullptr;
+}
+
+bool TestScene::isMenuOpen() const { return pause_ && pause_->isOpen(); }
 
 void TestScene::onUpdate()
 {
@@ -76,9 +90,13 @@ void TestScene::onUpdate()
 
 void TestScene::restart()
 {
+    // A menu asked for in this very frame is still waiting to be pushed, and the fresh game takes its place.
+    if (pause_ && !pause_->getManager())
+        pause_ = nullptr;
     SceneManager* manager = getManager();
-    manager->requestPop();
-    manager->push(std::make_unique<TestScene>());
+    // The menu over this game goes with it.
+    manager->requestPop(this);
+    manager->push(std::make_unique<TestScene>(session_));
 }
 
 void TestScene::play(const std::string& levelFile)
@@ -90,25 +108,14 @@ void TestScene::play(const std::string& levelFile)
 std::function<void(const std::string&)> TestScene::levelChoice()
 {
     // A watched game's bot or recording plays on the level it started on: the page only shows the levels.
-    if (menuRestart())
+    if (session_ && session_->isDriven())
         return {};
     return [this](const std::string& level) { play(level); };
 }
 
-void TestScene::setMenuRestart(std::function<bool()> handler)
-{
-    menuRestart() = std::move(handler);
-}
-
-std::function<bool()>& TestScene::menuRestart()
-{
-    static std::function<bool()> handler;
-    return handler;
-}
-
 void TestScene::restartFromMenu()
 {
-    if (menuRestart() && menuRestart()())
+    if (session_ && session_->handOverMenuRestart())
         return;
     restart();
 }

@@ -8,39 +8,37 @@
 #include <functional>
 #include <memory>
 
-class PauseMenu;
+class GameSession;
+class PauseScene;
 
 namespace Scenes::Test
 {
 
-/// The one playable scene: a physics world, the level, the HUD, the hotkeys and the pause menu.
+/// The one playable scene: a physics world, the level, the HUD and the hotkeys. Esc, Start or the focus lost
+/// pushes the pause menu over it as a scene of its own.
 class TestScene : public PhysicalScene
 {
 public:
-    /// Reloads the weapon definitions; throws when they cannot be read.
-    TestScene();
+    /// The session is the run's (null for tools and tests that have none) and goes on to every restart.
+    explicit TestScene(GameSession* session = nullptr);
     ~TestScene() override;
 
     // per frame, called by the scene stack
-    /// The pause menu first: while it holds the game, no object but those marked for it runs and the world
-    /// takes no step.
+    /// Pushes the pause menu when it is wanted. Under the menu no object but those marked for it runs and
+    /// the world takes no step, from the frame that paused to the one that resumed.
     void update() override;
-    /// The world, then the pause menu over it.
-    void draw() override;
 
     void onEnter() override;
     /// Adds the game to the records unless the player's death already did.
     void onExit() override;
     void onUpdate() override;
+    /// The pause menu closed: play goes on from the next update.
+    void onUncovered() override;
 
     /// A fresh game on the current level from the next frame, as F5 and the menu's Restart start it.
     void restart();
     /// A fresh game on another level, which becomes the current one: F5 and Restart keep to it.
     void play(const std::string& levelFile);
-    /// Asked first when the pause menu's Restart is chosen in any game scene: true when it took the restart
-    /// over (a watched game restarts through its own input, so that its recording holds the restart). Null,
-    /// as by default, or false: the menu restarts at once.
-    static void setMenuRestart(std::function<bool()> handler);
 
     /// The level to read at onEnter (the current level when the scene was made); tools and tests may point it
     /// elsewhere first.
@@ -48,22 +46,24 @@ public:
     const std::string& levelFile() const { return levelFile_; }
     /// Leaves out the HUD, hotkeys, pause menu and records, for headless runs that draw nothing.
     void setWithHud(bool on) { withHud_ = on; }
-    /// Null without the HUD.
-    const PauseMenu* getPauseMenu() const { return pauseMenu_.get(); }
+    /// Whether the pause menu over this game is open (never without the HUD).
+    bool isMenuOpen() const;
     const GameRecorder& getRecorder() const { return recorder_; }
 
 private:
     /// Puts the level's record under the game-over notices once the game is in the records.
     void showRecordOnNotices() const;
+    void openPauseMenu();
     void restartFromMenu();
-    static std::function<bool()>& menuRestart();
     /// What the Level page does with a choice; nothing in a watched game.
     std::function<void(const std::string&)> levelChoice();
 
+    GameSession* session_ = nullptr;
+    /// The menu this game pushed over itself, until it is popped; owned by the scene stack.
+    PauseScene* pause_ = nullptr;
     LevelLoader levelLoader_;
     std::string levelFile_ = CurrentLevel::file();
     bool withHud_ = true;
-    std::unique_ptr<PauseMenu> pauseMenu_;
     GameRecorder recorder_;
 };
 

@@ -9,8 +9,8 @@
 #include "core/SceneManager.hpp"
 #include "core/SoundEvents.hpp"
 #include "game/level/CurrentLevel.hpp"
-#include "menus/PauseMenu.hpp"
 #include "objects/PhysicalObject.hpp"
+#include "scenes/GameSession.hpp"
 #include "scenes/TestScene.hpp"
 #include "sim/SimOptions.hpp"
 #include "sim/SimRunner.hpp"
@@ -132,10 +132,10 @@ public:
         EventHandler::destroyInstance();
         PhysicalObject::setDebugDrawAll(false);
         CurrentLevel::reset();
-        driver_ = std::make_unique<GameDriver>(options, LEVEL_FILE, log_);
+        driver_ = std::make_unique<GameDriver>(options, LEVEL_FILE, session_, PlayerFiles::inMemory(), log_);
         EventHandler::instance()->setFilter(this);
         application_.addFrameHook(driver_.get());
-        application_.initHeadless(std::make_unique<Scenes::Test::TestScene>());
+        application_.initHeadless(std::make_unique<Scenes::Test::TestScene>(&session_));
     }
     ~DrivenGame() override
     {
@@ -158,15 +158,12 @@ public:
     void frame() { application_.runFrame(); }
     bool hasQuit() const { return EventHandler::instance()->shouldQuit(); }
     GameDriver& driver() { return *driver_; }
-    bool menuOpen() const
-    {
-        const auto* scene = dynamic_cast<Scenes::Test::TestScene*>(SceneManager::instance()->top());
-        return scene && scene->getPauseMenu()->isPaused();
-    }
+    bool menuOpen() const { return session_.isMenuOpen(); }
 
 private:
     Application application_;
     std::ostringstream log_;
+    GameSession session_;
     std::unique_ptr<GameDriver> driver_;
     std::vector<sf::Event> window_;
 };
@@ -403,17 +400,20 @@ TEST(GameDriverTest, AReplayOfAnotherVersionOrLevelIsRefusedBeforeAnyFrame)
          "Recording has no version line (it was not made by this version of Rotmarch)"},
         {"a broken line", text + "12 jump\n", "unknown event 'jump'"},
     };
+    GameSession session;
     for (const Case& c : cases)
     {
         GameOptions options;
         options.replayFile = GameHarness::writeFile("refused.replay", c.contents);
-        const std::string message = thrownMessage([&] { GameDriver(options, LEVEL_FILE, std::cout); });
+        const std::string message = thrownMessage(
+            [&] { GameDriver(options, LEVEL_FILE, session, PlayerFiles::inMemory(), std::cout); });
         EXPECT_NE(message.find(c.error), std::string::npos) << c.name << ": " << message;
     }
     GameOptions missing;
     missing.replayFile = "/nonexistent/run.replay";
-    EXPECT_EQ(thrownMessage([&] { GameDriver(missing, LEVEL_FILE, std::cout); }),
-              "Could not read recording: /nonexistent/run.replay");
+    EXPECT_EQ(
+        thrownMessage([&] { GameDriver(missing, LEVEL_FILE, session, PlayerFiles::inMemory(), std::cout); }),
+        "Could not read recording: /nonexistent/run.replay");
 }
 
 // A player's game (the bot's hands standing in for a player's) with a focus loss that pauses it, a pad and

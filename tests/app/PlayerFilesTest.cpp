@@ -16,10 +16,10 @@ TEST(PlayerFilesTest, TheGameReadsBothFilesFromTheXdgFolders)
     std::ofstream(folders.settingsFile()) << "fullscreen = true\n";
     std::ofstream(folders.recordsFile()) << "[cellar]\nbest_round = 6\n";
 
-    PlayerFiles::load();
-    EXPECT_EQ(SettingsStore::instance()->path(), folders.settingsFile());
-    EXPECT_TRUE(SettingsStore::instance()->settings().fullscreen);
-    EXPECT_EQ(RecordsStore::instance()->path(), folders.recordsFile());
-    ASSERT_NE(RecordsStore::instance()->find("cellar"), nullptr);
-    EXPECT_EQ(RecordsStore::instance()->find("cellar")->bestRound, 6);
+    const PlayerFiles files = PlayerFiles::load();
+    EXPECT_EQ(files.settings.path(), folders.settingsFile());
+    EXPECT_TRUE(files.settings.settings().fullscreen);
+    EXPECT_EQ(files.records.path(), folders.recordsFile());
+    ASSERT_NE(files.records.find("cellar"), nullptr);
+    EXPECT_EQ(files.records.find("cellar")->bestRound, 6);
 }

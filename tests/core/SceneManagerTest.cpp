@@ -68,6 +68,34 @@ private:
     bool finishOnUpdate_;
 };
 
+/// A scene over another that lets it draw, update, or both, and logs when it is covered and uncovered.
+class OverlayScene : public NamedScene
+{
+public:
+    OverlayScene(std::string name, bool drawsBelow, bool updatesBelow)
+        : NamedScene(std::move(name)), drawsBelow_(drawsBelow), updatesBelow_(updatesBelow)
+    {
+    }
+    bool drawsBelow() const override { return drawsBelow_; }
+    bool updatesBelow() const override { return updatesBelow_; }
+
+private:
+    bool drawsBelow_;
+    bool updatesBelow_;
+};
+
+/// Logs when a scene is pushed over it and when it is the top again.
+class CoveredScene : public NamedScene
+{
+public:
+    using NamedScene::NamedScene;
+    void onCovered() override { events().push_back("covered " + getMarkerName()); }
+    void onUncovered() override { events().push_back("uncovered " + getMarkerName()); }
+
+private:
+    std::string getMarkerName() const { return getObject(0)->getName(); }
+};
+
 class SceneManagerTest : public ::testing::Test
 {
 protected:
@@ -193,4 +221,89 @@ TEST_F(SceneManagerTest, PopAllClosesTopFirstAndDropsPendingWork)
     manager_->update();
     EXPECT_EQ(events().size(), 5u);
     EXPECT_FALSE(manager_->hasScenes());
+}
+
+TEST_F(SceneManagerTest, EachSceneSaysWhetherTheOneBelowDrawsAndUpdatesUnderIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool drawsBelow;
+        bool updatesBelow;
+        Log frame;
+    };
+    // Updates from the top down, drawing from the bottom up, each stopping where a scene keeps the rest out.
+    const Case cases[] = {
+        {"opaque", false, false, {"update top", "draw top"}},
+        {"drawn over", true, false, {"update top", "draw middle", "draw top"}},
+        {"run under", false, true, {"update top", "update middle", "draw top"}},
+        {"overlay", true, true, {"update top", "update middle", "draw middle", "draw top"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        manager_->popAll();
+        manager_->push(std::make_unique<NamedScene>("base"));
+        // The middle scene keeps the base out, so only the top's rule shows.
+        manager_->push(std::make_unique<OverlayScene>("middle", false, false));
+        manager_->update();
+        manager_->push(std::make_unique<OverlayScene>("top", c.drawsBelow, c.updatesBelow));
+        manager_->update();
+        events().clear();
+
+        manager_->update();
+        EXPECT_EQ(events(), c.frame);
+    }
+}
+
+TEST_F(SceneManagerTest, AnOverlayOverAnOverlayLetsTheWholeStackRun)
+{
+    manager_->push(std::make_unique<NamedScene>("base"));
+    manager_->push(std::make_unique<OverlayScene>("middle", true, true));
+    manager_->update();
+    manager_->push(std::make_unique<OverlayScene>("top", true, false));
+    manager_->update();
+    events().clear();
+
+    manager_->update();
+    EXPECT_EQ(events(), (Log{"update top", "draw base", "draw middle", "draw top"}));
+}
+
+TEST_F(SceneManagerTest, PoppingASceneTakesTheScenesOverItAndUncoversTheOneBelow)
+{
+    manager_->push(std::make_unique<CoveredScene>("base"));
+    StackedScene* base = manager_->top();
+    manager_->push(std::make_unique<CoveredScene>("game"));
+    manager_->update();
+    StackedScene* game = manager_->top();
+    manager_->push(std::make_unique<OverlayScene>("menu", true, true));
+    EXPECT_FALSE(logged("covered game")) << "covered only when the scene over it enters";
+    manager_->update();
+    EXPECT_TRUE(logged("covered game"));
+    events().clear();
+
+    // The menu asks for its own pop and the game, in the same frame, for its own: both go, top first.
+    manager_->requestPop(manager_->top());
+    manager_->requestPop(game);
+    manager_->update();
+    EXPECT_EQ(events(), (Log{"exit menu", "delete menu", "exit game", "delete game", "uncovered base",
+                             "update base", "draw base"}));
+    EXPECT_EQ(manager_->top(), base);
+
+    // A scene that is not on the stack asks nothing.
+    manager_->requestPop(game);
+    manager_->update();
+    EXPECT_EQ(manager_->size(), 1u);
+}
+
+TEST_F(SceneManagerTest, TopmostFindsTheHighestSceneOfAKindUnderAnOverlay)
+{
+    EXPECT_EQ(manager_->topmost<NamedScene>(), nullptr);
+    manager_->push(std::make_unique<CoveredScene>("game"));
+    StackedScene* game = manager_->top();
+    manager_->push(std::make_unique<OverlayScene>("menu", true, true));
+    manager_->update();
+
+    EXPECT_EQ(manager_->topmost<CoveredScene>(), game);
+    EXPECT_EQ(manager_->topmost<NamedScene>(), manager_->top());
 }

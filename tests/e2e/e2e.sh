@@ -162,6 +162,9 @@ RESUME_ROW=300x46+250+160
 MENU_YELLOW="rgb(255,205,70)"
 menu_shown() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -ge 100 ]; }
 menu_gone() { scratch && [ "$(colour_pixels "$WORK/scratch.ppm" "$RESUME_ROW" "$MENU_YELLOW")" -le 5 ]; }
+# Left of the menu's panel the game must still be drawn under the veil: many colours, not one flat shade.
+BESIDE_MENU=200x500+0+0
+VEILED_COLOURS=200
 
 # --- the run -----------------------------------------------------------------------------------
 
@@ -334,6 +337,12 @@ else
     shot paused
     PAUSED=$LAST_SHOT
     fail "Esc shows the pause menu (no yellow Resume at $RESUME_ROW)"
+fi
+veiled=$("$CONVERT" "$PAUSED[$BESIDE_MENU]" +repage -format "%k" info:) || veiled=0
+if [ "$veiled" -ge "$VEILED_COLOURS" ]; then
+    pass "the game is drawn under the menu's veil ($veiled colours beside the menu)"
+else
+    fail "the game is drawn under the menu's veil ($veiled colours beside the menu, at least $VEILED_COLOURS)"
 fi
 xdotool keydown w
 sleep 1

@@ -5,15 +5,19 @@ Usage, from the repository root (it holds data/): sound_e2e.py path/to/rotmarch
 
 OpenAL Soft's wave writer stands in for a sound card: ALSOFT_CONF points at a configuration whose only
 driver is "wave", so everything the game mixes lands in a WAV file, sample by sample in real time. The
-game runs twice in its own X server with a window manager, each time on a copy of data/ whose zombies
-all enter at one place and stand there, and is closed with a real close request:
+game runs three times in its own X server with a window manager, each time on a copy of data/ whose
+zombies all enter at one place and stand there, and is closed with a real close request:
   - shots: the zombies enter in the far corner of the grounds, out of earshot. After the round's sting
-    the game idles for two seconds, then five real clicks (XTEST) fire five shots. Before the first shot
-    the output is quiet (nothing in it comes near the loudness of a shot), and each shot starts a burst
-    of sound within 100 ms of its click;
-  - groans: the zombies enter at the west window of the starting room, 450 px left of the player, and
-    groan there; those groans are louder in the left channel than in the right.
+    the game idles for two seconds, then five real clicks (XTEST) fire five shots. Each shot starts a burst
+    of sound within 100 ms of its click, and its loudest sample reaches a floor set by the pistol's report
+    as generated (its peak in the data) at the cue's gain and the master volume, so a mix far too quiet
+    fails. On its own, the idle before the first shot stays under an absolute ceiling from the same level;
+  - groans west: the zombies enter at the west window of the starting room, 450 px left of the player, and
+    groan there; those groans are louder in the left channel than in the right;
+  - groans east, the control side: the zombies enter at the garage's east window, right of the player, and
+    are louder on the right, so that a mix that pans everything to one side fails.
 Exit status 0 when every check passes; the WAV files are kept in the folder $SOUND_E2E_OUT when that is set.
+The caller's ROTMARCH_DATA is dropped: the game must find the copy of data/ it is run beside.
 """
 import ctypes
 import os
@@ -24,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 DEADLINE = 60
 RATE = 44100
@@ -48,10 +53,28 @@ SIDE_RATIO = 1.5
 # difference: under the seconds the recording surely holds nothing from the side.
 FLOOR_SHARE = 0.02
 # Where the zombies enter, in the level's Main layer: outside the west window of the starting room, 450 px
-# left of the player; and the grounds' far corner, 1,664 px away, beyond hearing (1,600 px), as the
-# zombies at the window groan often enough to be as loud as a shot in the idle seconds.
+# left of the player; outside the garage's east window, 1,275 px right of it; and the grounds' far corner,
+# 1,664 px away, beyond hearing (1,600 px), as the zombies at the window groan often enough to be as loud
+# as a shot in the idle seconds.
 WEST_SPAWN = (-200, 725)
+EAST_SPAWN = (1550, 725)
 OUT_OF_EARSHOT = (1650, -200)
+# The groans are listened to without the ambient loop, which plays from the middle: the far east window's
+# groans would otherwise be half drowned.
+GROANS_ALONE = "ambient_volume = 0.0\n"
+# The absolute levels. The player's pistol plays its report at the shot cue's gain (the game's cue table)
+# times the master volume, which the check sets; the report's own peak is read from the data folder.
+STARTING_REPORT = os.path.join("sounds", "shot_m9.wav")
+SHOT_CUE_GAIN = 0.8
+MASTER_VOLUME = 0.8
+# Allowances under that expected peak, in dB: a shot's loudest sample (the middle's pan law takes 3 dB,
+# the mixer's resampling a little more: about 4.3 dB measured); a burst's onset, window loudness; the idle's
+# loudest window (the ambient loop, measured about 27 dB under).
+SHOT_FLOOR_DB = -10.0
+ONSET_DB = -15.0
+IDLE_CEILING_DB = -18.0
+# How far behind the wall clock the wave writer may be before a click: about two periods and stdio's buffer.
+WRITER_LAG = 0.050
 
 
 def log(text):
@@ -166,10 +189,41 @@ def zombies_entering_at(work, spawn):
         rect = re.sub(r'\bx="[^"]*"', 'x="%d"' % spawn[0], rect, count=1)
         return re.sub(r'\by="[^"]*"', 'y="%d"' % spawn[1], rect, count=1)
 
-    text, moved = re.subn(r'<rect\s+id="zombie_spawn_[^"]*"[^>]*>', move, text)
+    text = re.sub(r'<rect\s+id="zombie_spawn_[^"]*"[^>]*>', move, text)
     with open(level, "w") as f:
         f.write(text)
-    return moved
+    return spawns_at(level, spawn)
+
+
+def spawns_at(level, spawn):
+    """(spawns in the level, those at spawn), read back as the level's parser would see them."""
+    spawns = [e for e in ElementTree.parse(level).iter()
+              if e.get("id", "").startswith("zombie_spawn") or
+              any((d.text or "").strip() == "zombie_spawn" for d in e if d.tag.endswith("desc"))]
+    at = [e for e in spawns if (e.get("x"), e.get("y")) == (str(spawn[0]), str(spawn[1]))]
+    return len(spawns), len(at)
+
+
+def decibels(db):
+    return 10.0 ** (db / 20.0)
+
+
+def file_peak(path):
+    """Loudest sample, 0 to 1, of a 16-bit wave file of any channel count."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    data = raw[raw.index(b"data") + 8:]
+    count = len(data) // 2
+    return max(abs(s) for s in struct.unpack("<%dh" % count, data[:2 * count])) / 32768.0
+
+
+def recorded_seconds(path):
+    """How much the wave writer has written so far, in seconds of its clock."""
+    try:
+        size = os.path.getsize(path)
+    except OSError:
+        return 0.0
+    return max(0, size - 44) / 4.0 / RATE
 
 
 def read_wave(path):
@@ -204,21 +258,33 @@ def window_at(seconds):
     return int(seconds * RATE) // WINDOW
 
 
-def check_shots(checks, level, clicks):
+def check_shots(checks, left, right, clicks, expected_peak):
+    """The shots against the absolute levels; the idle seconds on their own, then against the shots."""
+    level = envelope(left, right)
     first = clicks[0]
     idle = level[window_at(first - IDLE_SECONDS):window_at(first - 0.05)]
     idle_peak = max(idle) if idle else 1.0
-    log("loudest window of the idle seconds: %.4f" % idle_peak)
+    floor = expected_peak * decibels(SHOT_FLOOR_DB)
+    onset_level = expected_peak * decibels(ONSET_DB)
+    log("the report's expected peak %.3f: shot floor %.3f, onset above %.3f, idle ceiling %.3f" %
+        (expected_peak, floor, onset_level, expected_peak * decibels(IDLE_CEILING_DB)))
+    checks.check(idle_peak <= expected_peak * decibels(IDLE_CEILING_DB),
+                 "quiet before the first shot: the idle's loudest window %.4f is at most %.4f (%.0f dB under the "
+                 "report's expected peak)" % (idle_peak, expected_peak * decibels(IDLE_CEILING_DB), -IDLE_CEILING_DB))
     peaks = []
     for number, click in enumerate(clicks, 1):
-        threshold = QUIET_RATIO * idle_peak
         start, end = window_at(click + EARLIEST_ONSET), window_at(click + 0.3)
-        onset = next((i for i in range(start, min(end, len(level))) if level[i] > threshold), None)
+        onset = next((i for i in range(start, min(end, len(level))) if level[i] > onset_level), None)
         peak = max(level[start:end]) if end <= len(level) else 0.0
         peaks.append(peak)
+        first_sample, last_sample = start * WINDOW, end * WINDOW
+        loudest = max((abs(v) for v in left[first_sample:last_sample] + right[first_sample:last_sample]),
+                      default=0) / 32768.0
+        checks.check(loudest >= floor, "shot %d: its loudest sample %.3f reaches the floor %.3f" %
+                     (number, loudest, floor))
         if onset is None:
-            checks.check(False, "shot %d: a burst above %.4f (four times the idle's loudest) within %d ms of the "
-                                "click (loudest after it %.4f)" % (number, threshold, LATEST_ONSET * 1000, peak))
+            checks.check(False, "shot %d: a burst above %.4f within %d ms of the click (loudest after it %.4f)" %
+                         (number, onset_level, LATEST_ONSET * 1000, peak))
             continue
         delay = onset * WINDOW / RATE - click
         checks.check(EARLIEST_ONSET <= delay <= LATEST_ONSET,
@@ -228,9 +294,10 @@ def check_shots(checks, level, clicks):
                  "shot (%.4f)" % (idle_peak, min(peaks)))
 
 
-def check_groans(checks, left, right, since):
+def check_groans(checks, left, right, since, side_name):
     """Compares the channels where sounds come from one side: in the difference of the channels, whatever
-    plays from the middle (the ambient loop, the round's sting) cancels and the groans remain."""
+    plays from the middle (the ambient loop, the round's sting) cancels and the groans remain. side_name is
+    "west" (louder on the left) or "east" (on the right)."""
     side = [l - r for l, r in zip(left, right)]
     windows = range(0, len(side) - WINDOW, WINDOW)
     difference = [loudness(side, i, i + WINDOW) for i in windows]
@@ -247,23 +314,26 @@ def check_groans(checks, left, right, since):
     loud = [i for i, value in after if value > 4.0 * floor]
     log("%d windows of %.1f s after the sting come from one side (above %.5f)" %
         (len(loud), (len(side) - start) / RATE, 4.0 * floor))
-    if not checks.check(len(loud) * WINDOW >= 0.3 * RATE, "the zombies at the west window are heard off the middle"):
+    if not checks.check(len(loud) * WINDOW >= 0.3 * RATE,
+                        "the zombies at the %s window are heard off the middle" % side_name):
         return
     left_energy = sum(loudness(left, i, i + WINDOW) ** 2 for i in loud)
     right_energy = sum(loudness(right, i, i + WINDOW) ** 2 for i in loud)
-    ratio = (left_energy / right_energy) ** 0.5 if right_energy > 0 else float("inf")
-    checks.check(ratio >= SIDE_RATIO, "the groans from the west window are louder on the left: left/right %.2f "
-                                      "(at least %.1f)" % (ratio, SIDE_RATIO))
+    near, far, near_name = (left_energy, right_energy, "left") if side_name == "west" else \
+        (right_energy, left_energy, "right")
+    ratio = (near / far) ** 0.5 if far > 0 else float("inf")
+    checks.check(ratio >= SIDE_RATIO, "the groans from the %s window are louder on the %s: %s/other %.2f "
+                                      "(at least %.1f)" % (side_name, near_name, near_name, ratio, SIDE_RATIO))
 
 
-def play(checks, display, binary, folder, name, spawn, act):
-    """Runs the game on a copy of data/ in folder whose zombies enter at spawn, calls act(display, opened)
-    once the round's sting is over, closes the game and returns its output's (left, right) samples and what
-    act returned; None when the game did not come up."""
+def play(checks, display, binary, folder, name, spawn, act, settings=""):
+    """Runs the game on a copy of data/ in folder whose zombies enter at spawn, with the settings lines
+    given, calls act(display, opened, wave) once the round's sting is over, closes the game and returns its
+    output's (left, right) samples and what act returned; None when the game did not come up."""
     os.makedirs(folder)
-    moved = zombies_entering_at(folder, spawn)
-    checks.check(moved >= 1, "%s: every zombie of the copy of data/ enters at %s (%d spawns moved)" %
-                 (name, spawn, moved))
+    spawns, moved = zombies_entering_at(folder, spawn)
+    checks.check(spawns > 0 and moved == spawns, "%s: every zombie of the copy of data/ enters at %s (%d of %d "
+                 "spawns moved)" % (name, spawn, moved, spawns))
     wave = os.path.join(folder, "out.wav")
     config = os.path.join(folder, "alsoft.conf")
     with open(config, "w") as f:
@@ -276,8 +346,9 @@ def play(checks, display, binary, folder, name, spawn, act):
                XDG_DATA_HOME=os.path.join(folder, "share"))
     os.makedirs(os.path.join(folder, "config", "rotmarch"))
     with open(os.path.join(folder, "config", "rotmarch", "settings.toml"), "w") as f:
-        f.write("pause_on_focus_loss = false\n")
+        f.write("pause_on_focus_loss = false\nmaster_volume = %s\n%s" % (MASTER_VOLUME, settings))
     env.pop("ALSOFT_DRIVERS", None)
+    env.pop("ROTMARCH_DATA", None)
     output = open(os.path.join(folder, "game.log"), "w+")
     game = subprocess.Popen([binary], cwd=folder, env=env, stdout=output, stderr=subprocess.STDOUT)
     # The writer's sample 0 is the moment it opened the file.
@@ -299,8 +370,12 @@ def play(checks, display, binary, folder, name, spawn, act):
     checks.check(wait_until(20, lambda: display.run("xdotool", "getactivewindow").stdout.strip() == wid),
                  "%s: the game's window is active" % name)
     display.run("xdotool", "mousemove", "--window", wid, "400", "300")
-    time.sleep(STING_SECONDS)
-    acted = act(display, opened)
+    # The sting starts with the game's first frames, when its window is up: however long a busy machine
+    # took to get there, and however far it holds the writer behind the wall clock.
+    sting_over = time.time() - opened + STING_SECONDS
+    checks.check(wait_until(DEADLINE, lambda: recorded_seconds(wave) >= sting_over, interval=0.01),
+                 "%s: the wave writer records past the round's sting" % name)
+    acted = act(display, opened, wave)
     display.run("wmctrl", "-i", "-c", wid)
     try:
         status = game.wait(DEADLINE)
@@ -315,30 +390,41 @@ def play(checks, display, binary, folder, name, spawn, act):
                  "%s: no warning or error from the game: %r" % (name, printed.strip()[-300:]))
     if os.environ.get("SOUND_E2E_OUT"):
         os.makedirs(os.environ["SOUND_E2E_OUT"], exist_ok=True)
-        shutil.copy(wave, os.path.join(os.environ["SOUND_E2E_OUT"], name + ".wav"))
+        shutil.copy(wave, os.path.join(os.environ["SOUND_E2E_OUT"], name.replace(" ", "-") + ".wav"))
     left, right = read_wave(wave)
     log("%s: %.1f s recorded" % (name, len(left) / RATE))
     return left, right, acted
 
 
-def idle_then_shoot(display, opened):
-    """Five clicks after the idle seconds; their times on the writer's clock."""
+def writer_reaches(wave, seconds):
+    """Waits until the writer has recorded up to seconds on its clock; false at the deadline."""
+    return wait_until(DEADLINE, lambda: recorded_seconds(wave) >= seconds, interval=0.002)
+
+
+def idle_then_shoot(display, opened, wave):
+    """Five clicks after the idle seconds; their times on the writer's clock. Each click waits for the
+    writer to be current (a writer running behind would place the burst before its click) and for the
+    previous shot to be recorded whole."""
     clicker = Clicker(display)
     try:
-        time.sleep(IDLE_SECONDS)
+        next_click = time.time() - opened + IDLE_SECONDS
         clicks = []
         for _ in range(SHOTS):
+            writer_reaches(wave, next_click)
+            writer_reaches(wave, time.time() - opened - WRITER_LAG)
             clicks.append(clicker.click() - opened)
-            time.sleep(SHOT_SPACING)
+            next_click = clicks[-1] + SHOT_SPACING
+        writer_reaches(wave, next_click)
         return clicks
     finally:
         clicker.close()
 
 
-def listen(display, opened):
-    """Waits while the zombies groan; when the listening began, on the writer's clock."""
+def listen(display, opened, wave):
+    """Waits while the zombies groan, for as long as the writer takes to record it; when the listening
+    began, on the writer's clock."""
     began = time.time() - opened
-    time.sleep(GROAN_SECONDS)
+    writer_reaches(wave, began + GROAN_SECONDS)
     return began
 
 
@@ -353,14 +439,18 @@ def main():
         with Display() as display:
             shots = play(checks, display, binary, os.path.join(work, "shots"), "shots", OUT_OF_EARSHOT,
                          idle_then_shoot)
-            groans = play(checks, display, binary, os.path.join(work, "groans"), "groans", WEST_SPAWN, listen)
+            groans = {side: play(checks, display, binary, os.path.join(work, "groans-" + side), "groans " + side,
+                                 spawn, listen, GROANS_ALONE)
+                      for side, spawn in (("west", WEST_SPAWN), ("east", EAST_SPAWN))}
         if shots:
             left, right, clicks = shots
             log("clicks at %s s" % ", ".join("%.2f" % c for c in clicks))
-            check_shots(checks, envelope(left, right), clicks)
-        if groans:
-            left, right, began = groans
-            check_groans(checks, left, right, began)
+            report = file_peak(os.path.join(work, "shots", "data", STARTING_REPORT))
+            check_shots(checks, left, right, clicks, report * SHOT_CUE_GAIN * MASTER_VOLUME)
+        for side, heard in groans.items():
+            if heard:
+                left, right, began = heard
+                check_groans(checks, left, right, began, side)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("sound e2e: %d passed, %d failed" % (checks.passed, checks.failed))

@@ -6,10 +6,17 @@
 #include "menus/DirectionRepeat.hpp"
 #include "menus/SettingsScreen.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "prefs/SettingsToml.hpp"
+#include "prefs/XdgPaths.hpp"
 #include "support/MenuEvents.hpp"
+#include "support/ScopedPlayerFolders.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -328,4 +335,48 @@ TEST_F(PauseMenuTest, VolumesStepByTenthsWithinTheirRangeAndFollowTheMouse)
     // A with the gamepad flips it back.
     run(tapPad(PAD_BUTTON_A));
     EXPECT_FALSE(settings().showFps);
+}
+
+TEST_F(PauseMenuTest, ADraggedVolumeAppliesAtOnceAndIsWrittenWhenLetGoOrWhenThePageCloses)
+{
+    ScopedPlayerFolders folders;
+    const std::string file = XdgPaths().settingsFile();
+    SettingsStore::instance()->setPath(file);
+    SettingsStore::instance()->load();
+    // The effects volume as the file holds it; nothing before the first write.
+    auto saved = [&]() -> std::optional<float>
+    {
+        std::ifstream in(file);
+        if (!in)
+            return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return SettingsToml::read(text.str()).value.effectsVolume;
+    };
+    const float row = 122.0f + 39.0f + 17.0f;
+    auto at = [](float share) { return VOLUME_BAR_LEFT + VOLUME_BAR_WIDTH * share; };
+    pauseWithEsc();
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+                tap(sf::Keyboard::Enter)}));
+    ASSERT_EQ(page(), "Settings");
+
+    frame({cursor(at(0.9f), row), click()});
+    for (const float share : {0.7f, 0.5f, 0.3f})
+    {
+        frame({cursor(at(share), row)});
+        EXPECT_NEAR(settings().effectsVolume, share, 0.005f) << "applied while dragging";
+        EXPECT_EQ(saved(), std::nullopt) << "written in the middle of the drag";
+    }
+    frame({click(false)});
+    ASSERT_TRUE(saved().has_value()) << "not written when let go";
+    EXPECT_NEAR(*saved(), 0.3f, 0.005f);
+
+    // Esc closes the page in the middle of a drag: what the bar shows is kept.
+    frame({cursor(at(0.6f), row), click()});
+    frame({cursor(at(0.2f), row)});
+    EXPECT_NEAR(*saved(), 0.3f, 0.005f);
+    run(tap(sf::Keyboard::Escape));
+    EXPECT_EQ(page(), "Paused");
+    EXPECT_NEAR(*saved(), 0.2f, 0.005f) << "the closed page's drag was lost";
+    frame({click(false)});
 }

@@ -134,7 +134,7 @@ protected:
 TEST_F(DisplayControllerTest, F11AndAltEnterToggleFullscreenAndTheSettingsRememberIt)
 {
     ASSERT_NE(desktopSize(), sf::Vector2u(800, 600)) << "the test's screen must differ from the window";
-    DisplayController controller;
+    DisplayController controller(*SettingsStore::instance());
     struct Step
     {
         const char* what;
@@ -177,7 +177,7 @@ TEST_F(DisplayControllerTest, F11AndAltEnterToggleFullscreenAndTheSettingsRememb
 
 TEST_F(DisplayControllerTest, TheWindowFollowsTheSettingsWhenTheyChange)
 {
-    DisplayController controller;
+    DisplayController controller(*SettingsStore::instance());
     const sf::IntRect corner(700, 0, 100, 30);
     auto fpsWhite = [&]
     {
@@ -217,7 +217,7 @@ TEST_F(DisplayControllerTest, ARunCanBeForcedFullscreenOrWindowedWithoutChanging
 {
     {
         SCOPED_TRACE("--fullscreen over a windowed setting");
-        DisplayController controller(true);
+        DisplayController controller(*SettingsStore::instance(), true);
         frame(controller);
         EXPECT_TRUE(fullscreenShown());
         EXPECT_FALSE(storedFullscreen());
@@ -238,7 +238,7 @@ TEST_F(DisplayControllerTest, ARunCanBeForcedFullscreenOrWindowedWithoutChanging
     {
         SCOPED_TRACE("--windowed over a fullscreen setting");
         storeSettings([](Settings& s) { s.fullscreen = true; });
-        DisplayController controller(false);
+        DisplayController controller(*SettingsStore::instance(), false);
         frame(controller);
         EXPECT_TRUE(windowShown());
         EXPECT_TRUE(storedFullscreen());
@@ -258,7 +258,7 @@ TEST_F(DisplayControllerTest, ARunCanBeForcedFullscreenOrWindowedWithoutChanging
 
 TEST_F(DisplayControllerTest, RemakingTheWindowKeepsTexturesTheCursorsPlaceAndHeldInput)
 {
-    DisplayController controller;
+    DisplayController controller(*SettingsStore::instance());
     sf::RenderWindow* window = RenderWindowUser::getWindow();
     sf::Image pixels;
     pixels.create(4, 4, sf::Color(10, 200, 30));
@@ -302,7 +302,7 @@ TEST(DisplayControllerHeadlessTest, WithoutAWindowTheModeIsOnlyRemembered)
     settings.verticalSync = true;
     SettingsStore::instance()->update(settings);
     {
-        DisplayController controller;
+        DisplayController controller(*SettingsStore::instance());
         controller.afterEvents();
         controller.beforeDisplay();
     }

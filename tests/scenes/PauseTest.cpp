@@ -11,7 +11,6 @@
 #include "game/rounds/ZombieSpawnController.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/Message.hpp"
-#include "menus/PauseMenu.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "scenes/TestScene.hpp"
@@ -235,7 +234,7 @@ TEST(PauseTest, PauseFreezesEveryKindOfObjectAndResumeGoesOnExactlyAsIfNoPauseHa
     game.play(0, PAUSE_AT);
     harness.press(sf::Keyboard::Escape);
     harness.frame();
-    ASSERT_TRUE(game.scene()->getPauseMenu()->isPaused());
+    ASSERT_TRUE(game.scene()->isMenuOpen());
     const std::map<std::string, std::string> atPause = probe(*game.scene());
     EXPECT_EQ(fingerprint(*game.scene()), referenceAtPause) << "pausing loses nothing of the frame before";
 
@@ -264,7 +263,7 @@ TEST(PauseTest, PauseFreezesEveryKindOfObjectAndResumeGoesOnExactlyAsIfNoPauseHa
 
     harness.press(sf::Keyboard::Escape);
     harness.frame();
-    ASSERT_FALSE(game.scene()->getPauseMenu()->isPaused());
+    ASSERT_FALSE(game.scene()->isMenuOpen());
     harness.release(sf::Keyboard::Escape);
     game.play(PAUSE_AT, WORLD_FRAMES);
     EXPECT_EQ(fingerprint(*game.scene()), referenceAtEnd) << "the game goes on exactly where it stopped";
@@ -296,7 +295,7 @@ TEST(PauseTest, WhatIsHeldWhenTheGameResumesDoesNotActUntilPressedAgain)
     harness.moveCursor(400, 183);
     harness.pressButton(sf::Mouse::Left);
     harness.frame();
-    ASSERT_FALSE(scene->getPauseMenu()->isPaused());
+    ASSERT_FALSE(scene->isMenuOpen());
     harness.frame(30);
     EXPECT_EQ(scene->countObjectsOfType(OBJECT_TYPE_BULLET), 0) << "the click on Resume fired";
     EXPECT_EQ(player->getWeapon().clip, player->getWeapon().clipSize);
@@ -360,14 +359,14 @@ TEST(PauseTest, RestartInTheMenuAndF5InPlayOrInTheMenuEachStartOneFreshGameOnThe
         }
         c.restart(harness);
         harness.frame();
-        EXPECT_EQ(SceneManager::instance()->top(), old) << "the old game finishes its frame";
+        EXPECT_EQ(harness.scene(), old) << "the old game finishes its frame";
         harness.frame();
 
         auto* fresh = dynamic_cast<TestScene*>(SceneManager::instance()->top());
         ASSERT_NE(fresh, nullptr);
         EXPECT_NE(fresh, old);
         EXPECT_EQ(SceneManager::instance()->size(), 1u);
-        EXPECT_FALSE(fresh->getPauseMenu()->isPaused());
+        EXPECT_FALSE(fresh->isMenuOpen());
         ASSERT_NE(Player::currentPlayer, nullptr);
         EXPECT_FLOAT_EQ(Player::currentPlayer->getHealthFraction(), 1.0f);
         EXPECT_EQ(RoundCounter::current->getRound(), 1u);
@@ -403,7 +402,7 @@ TEST(PauseTest, ALevelChosenInTheMenuStartsAFreshGameOnItWhichRestartsKeep)
     EXPECT_EQ(fresh->levelFile(), chosen);
     EXPECT_EQ(CurrentLevel::file(), chosen);
     EXPECT_EQ(SettingsStore::instance()->settings().level, chosen);
-    EXPECT_FALSE(fresh->getPauseMenu()->isPaused());
+    EXPECT_FALSE(fresh->isMenuOpen());
     EXPECT_EQ(RoundCounter::current->getRound(), 1u);
 
     harness.press(sf::Keyboard::F5);
@@ -437,9 +436,10 @@ TEST(PauseTest, HeadlessRunsWithoutTheHudNeverPause)
 {
     GameHarness harness;
     TestScene* scene = harness.startGame(LEVEL_FILE, false);
-    EXPECT_EQ(scene->getPauseMenu(), nullptr);
     harness.press(sf::Keyboard::Escape);
     harness.loseFocus();
-    harness.frame();
+    harness.frame(2);
     EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(scene->isMenuOpen());
+    EXPECT_EQ(SceneManager::instance()->size(), 1u) << "no menu over the game";
 }

@@ -49,7 +49,7 @@ SandboxScene* GameHarness::startSandbox()
     return borrowed;
 }
 
-Scene* GameHarness::scene() const { return dynamic_cast<Scene*>(SceneManager::instance()->top()); }
+Scene* GameHarness::scene() const { return SceneManager::instance()->topmost<Scene>(); }
 
 void GameHarness::frame(int count)
 {

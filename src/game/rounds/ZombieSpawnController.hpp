@@ -31,6 +31,7 @@ public:
     float getStrengthMultiplier() const;
     const Timer& getSpawnTimer() const { return spawnTimer_; }
     void setMaxAlive(std::int32_t value) { maxAlive_ = value; }
+    std::int32_t getMaxAlive() const { return maxAlive_; }
 
 protected:
     /// Creates the round counter unless one is live.
