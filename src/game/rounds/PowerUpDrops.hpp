@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RandomStream.hpp"
+#include "game/data/PowerUpInfo.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -14,16 +15,6 @@ enum class PowerUpKind
     NUKE,
     CARPENTER,
     COUNT
-};
-
-/// When zombies drop power-ups; the numbers come from the power-up file.
-struct DropRules
-{
-    int maxPerRound = 4;
-    /// Points earned between two drops that come for the points alone.
-    std::int64_t pointsStep = 2000;
-    /// Chance of a drop at any kill besides.
-    float chancePerKill = 0.02f;
 };
 
 /// Full rules: decides at each kill whether a power-up drops and which. Kinds come from a shuffled bag
