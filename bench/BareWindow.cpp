@@ -10,7 +10,7 @@
 // smoothed (0 when not), then one line per sprite: its four corners on screen, each as x y u v (texture
 // coordinates in texels), and its colour as r g b a.
 //
-// Run from the repository root: the layer is the game's grass texture repeated over the window.
+// The layer is the game's grass texture, from the build folder's data/, repeated over the window.
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -80,6 +81,8 @@ bool readSprites(const std::string& path, sf::Texture& texture, sf::VertexArray&
 
 int main(int argc, char** argv)
 {
+    // Its picture is read from the build folder's data/ beside it, as the measured game reads its own.
+    std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     int layers = 1;
     std::string sprites;
     for (int i = 1; i < argc; ++i)

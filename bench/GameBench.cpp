@@ -18,7 +18,7 @@
 //   GameBench [--frames=N] [--play-frames=N] [--stress-zombies=N] [--cpu-seconds=S] [--cpu-runs=N]
 //             [--only=update|stress|play|draw|effects|cpu|startup|scan] [--level FILE] [--inject-fault=KIND]
 // `GameBench --startup` measures start-up only; `--only=scan` times the drawing all over the level and
-// names the costliest camera positions. Run under a display (xvfb-run) from the repository root.
+// names the costliest camera positions. Run under a display (xvfb-run).
 // --level loads another level in every load (the camera positions of the drawing and effects loads are the
 // shipped level's rooms; on another level they show whatever lies there).
 
@@ -31,8 +31,10 @@
 
 #include "support/FaultInjection.hpp"
 
+#include "core/Exception.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
+#include "scenes/GameData.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -160,6 +162,16 @@ int main(int argc, char** argv)
     // The play load's sound goes to OpenAL's null device: it mixes like a sound card, on any machine,
     // and nothing is heard. OpenAL reads the choice when the first device opens.
     setenv("ALSOFT_DRIVERS", "null", 0);
+    // The data as the game finds it: from the repository root, the build folder's beside this program.
+    try
+    {
+        GameData::locate();
+    }
+    catch (const Exception& error)
+    {
+        std::fprintf(stderr, "Error: %s\n", error.getMessage().c_str());
+        return 1;
+    }
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::GAME_CHILD) == 0)
         return StartupLoad::gameChild(argc - 2, argv + 2);
     if (argc > 1 && std::strcmp(argv[1], StartupLoad::BARE_WINDOW_CHILD) == 0)

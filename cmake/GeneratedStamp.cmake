@@ -1,4 +1,4 @@
-# Shared by the scripts that write generated files into the source tree's data folder. A stamp file holds
+# Shared by the scripts that write generated files into the build's data folder. A stamp file holds
 # the fingerprint of what made the files on its first line and the files written (relative to the data
 # folder) on the lines after; it is written last, through a temporary file, so a build stopped half-way
 # leaves no stamp that claims its files.

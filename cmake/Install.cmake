@@ -5,10 +5,10 @@ include(GNUInstallDirs)
 
 set(ROTMARCH_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/rotmarch)
 set(ROTMARCH_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rotmarch)
-# Placeholders the project has yet to settle: its home (a domain of its own; "invalid" never resolves),
-# its licence and its maintainer.
+# The project's home and maintainer stay placeholders until it has a domain of its own ("invalid" never
+# resolves); the licence is settled (COPYING).
 set(ROTMARCH_HOME_DOMAIN "rotmarch.invalid" CACHE STRING "The project's home; the AppStream id is built from it")
-set(ROTMARCH_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence expression of the game")
+set(ROTMARCH_LICENSE "GPL-3.0-or-later")
 set(ROTMARCH_MAINTAINER "Rotmarch maintainers <maintainers@rotmarch.invalid>" CACHE STRING "The package's maintainer")
 set(ROTMARCH_RELEASE_DATE 2026-12-13)
 set(ROTMARCH_HOMEPAGE "https://${ROTMARCH_HOME_DOMAIN}")
@@ -20,14 +20,21 @@ string(REPLACE ";" "." ROTMARCH_APPSTREAM_ID "${domain_parts}.Rotmarch")
 file(RELATIVE_PATH data_from_bin /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ROTMARCH_DATA_DESTINATION})
 set_property(SOURCE src/core/DataFolder.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     ROTMARCH_INSTALLED_DATA="${data_from_bin}")
+file(RELATIVE_PATH locale_from_bin /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LOCALEDIR})
+set_property(SOURCE src/core/Translation.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    ROTMARCH_INSTALLED_LOCALE="${locale_from_bin}")
 
 install(TARGETS rotmarch rotmarch-mapcheck rotmarch-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# data/ as the build left it (generated images and sounds beside the committed files), less the font and
-# the generator's bookkeeping.
+# The checkout's data files, and the images, sounds and level pictures the build generated into its own data
+# folder; the font follows.
 install(DIRECTORY data/ DESTINATION ${ROTMARCH_DATA_DESTINATION}
-    PATTERN ".*" EXCLUDE
-    PATTERN "fonts" EXCLUDE)
+    PATTERN ".*" EXCLUDE)
+set(generated_folders ${ROTMARCH_BUILD_DATA}/images ${ROTMARCH_BUILD_DATA}/sounds)
+if(ROTMARCH_PREVIEWS)
+    list(APPEND generated_folders ${ROTMARCH_BUILD_DATA}/previews)
+endif()
+install(DIRECTORY ${generated_folders} DESTINATION ${ROTMARCH_DATA_DESTINATION})
 # Debian's own copy of the font, linked, with its package as a dependency; or a copy of ours for systems
 # that lack it.
 option(ROTMARCH_FONT_LINK "Install a link to the system's Bitstream Vera Bold rather than a copy" ON)
@@ -36,11 +43,11 @@ if(ROTMARCH_FONT_LINK)
                   set(ROTMARCH_FONT_TARGET \"${VERA_BOLD}\")")
     install(SCRIPT cmake/InstallFontLink.cmake)
 else()
-    install(FILES data/fonts/VeraBd.ttf DESTINATION ${ROTMARCH_DATA_DESTINATION}/fonts)
+    install(FILES ${ROTMARCH_BUILD_DATA}/fonts/VeraBd.ttf DESTINATION ${ROTMARCH_DATA_DESTINATION}/fonts)
 endif()
 
 # Desktop entry and icons.
-install(FILES packaging/rotmarch.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ROTMARCH_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 set(icon_root ${CMAKE_BINARY_DIR}/icons)
 set(icon_files)
 foreach(size 48x48 128x128 256x256)
@@ -57,7 +64,9 @@ install(DIRECTORY ${icon_root}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicol
 # AppStream metadata, manual pages and the changelog, with the project's version; pages and changelog
 # gzipped as Debian wants them.
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
-configure_file(packaging/rotmarch.metainfo.xml.in ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml @ONLY)
+configure_file(packaging/rotmarch.metainfo.xml.in ${packaging_out}/untranslated/${ROTMARCH_APPSTREAM_ID}.metainfo.xml @ONLY)
+rotmarch_translate_metainfo(${packaging_out}/untranslated/${ROTMARCH_APPSTREAM_ID}.metainfo.xml
+    ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml)
 install(FILES ${packaging_out}/${ROTMARCH_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 find_program(GZIP gzip REQUIRED)
 set(gzipped)

@@ -23,6 +23,15 @@ build_game() {
     cmake --build "$dir"
 }
 
+# The sanitizer build: clang with AddressSanitizer and UndefinedBehaviorSanitizer, its layers instrumented for
+# libFuzzer as well, so that one build serves the sanitizer tests, the bad-input matrix, the soak and the
+# fuzzers. Optimised a little (-O1) with the assertions on: fast enough to fuzz, quick to build.
+SANITIZER_BUILD=${SANITIZER_BUILD:-build-asan}
+SANITIZER_BUILD_OPTIONS=(
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1"
+    -DROTMARCH_SANITIZE=ON -DROTMARCH_FUZZ=ON -DROTMARCH_BENCH=OFF
+)
+
 # Mesa's software driver is unloaded at exit and its blocks would read as leaks of an unknown
 # module; keeping it loaded hides nothing of ours.
 SANITIZER_ENV=(

@@ -10,7 +10,7 @@ source scripts/common.sh
 
 minutes=${1:-60}
 seed=${SOAK_SEED:-1}
-build_dir=${SOAK_BUILD_DIR:-build-asan}
+build_dir=${SOAK_BUILD_DIR:-$SANITIZER_BUILD}
 if ! [[ "$minutes" =~ ^[1-9][0-9]{0,4}$ ]]; then
     echo "Error: minutes must be a whole number from 1 to 99999, not '$minutes'"
     exit 255
@@ -19,7 +19,7 @@ frames=$((minutes * 3600))
 max_growth_percent=20
 
 echo "== sanitizer build"
-build_game "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DROTMARCH_SANITIZE=ON -DROTMARCH_BENCH=OFF
+build_game "$build_dir" "${SANITIZER_BUILD_OPTIONS[@]}"
 
 echo "== soak: ${minutes} min of game time (${frames} frames), seed ${seed}"
 log=$(mktemp)

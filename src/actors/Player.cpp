@@ -7,6 +7,7 @@
 #include "actors/Zombie.hpp"
 #include "core/Camera.hpp"
 #include "core/Gamepad.hpp"
+#include "core/Gettext.hpp"
 #include "core/Input.hpp"
 #include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
@@ -368,7 +369,7 @@ void Player::onContact(Object* other, b2Fixture* otherFixture, b2Contact* contac
 void Player::useWindow(Window* window)
 {
     if (window->needsRepair())
-        showPrompt(composePrompt({"Press F to repair window"}));
+        showPrompt(composePrompt(_("Press F to repair window"), {}));
     if (actHeld(*Input::instance()) && interactionCooldown_.isExpired())
     {
         interactionCooldown_.reset();
@@ -393,7 +394,7 @@ void Player::payForRepair()
 
 void Player::useDoor(Door* door)
 {
-    showPrompt(composePrompt({"Press F to open door [Cost: ", std::to_string(door->getCost()), "]"}));
+    showPrompt(composePrompt(_("Press F to open door [Cost: %s]"), {std::to_string(door->getCost())}));
     const Input& input = *Input::instance();
     if (actHeld(input) && points_ >= door->getCost())
     {
@@ -411,11 +412,11 @@ void Player::usePickup(WeaponPickup* pickup)
 {
     const WeaponInfo& info = pickup->getWeapon();
     if (info.name == weapon_.name || (hasSpare_ && info.name == spare_.name))
-        showPrompt(composePrompt(
-            {"Press F to buy more ammo for ", info.name, " [Cost: ", std::to_string(info.ammoCost), "]"}));
+        showPrompt(composePrompt(_("Press F to buy more ammo for %s [Cost: %s]"),
+                                 {info.name, std::to_string(info.ammoCost)}));
     else
         showPrompt(
-            composePrompt({"Press F to buy ", info.name, " [Cost: ", std::to_string(info.cost), "]"}));
+            composePrompt(_("Press F to buy %s [Cost: %s]"), {info.name, std::to_string(info.cost)}));
     if (actPressed(*Input::instance()))
         buyFromPickup(info);
 }
@@ -469,11 +470,21 @@ void Player::buyWeapon(const WeaponInfo& info)
     SoundEvents::instance()->raise(SoundCue::WEAPON_BOUGHT, getPosition());
 }
 
-const std::string& Player::composePrompt(std::initializer_list<std::string_view> parts)
+const std::string& Player::composePrompt(std::string_view pattern,
+                                         std::initializer_list<std::string_view> values)
 {
     prompt_.clear();
-    for (const std::string_view part : parts)
-        prompt_.append(part);
+    auto value = values.begin();
+    for (std::size_t at = 0; at < pattern.size(); ++at)
+    {
+        if (pattern.compare(at, 2, "%s") == 0 && value != values.end())
+        {
+            prompt_.append(*value++);
+            ++at;
+        }
+        else
+            prompt_.push_back(pattern[at]);
+    }
     return prompt_;
 }
 

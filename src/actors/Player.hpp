@@ -110,8 +110,10 @@ private:
     void payForRepair();
     void useFullRulesKeys();
     void buyWeapon(const WeaponInfo& info);
-    /// The parts joined in the player's own buffer: prompts are posted every frame while the player stays.
-    const std::string& composePrompt(std::initializer_list<std::string_view> parts);
+    /// The pattern's %s filled in order, in the player's own buffer: prompts are posted every frame while the
+    /// player stays.
+    const std::string& composePrompt(std::string_view pattern,
+                                     std::initializer_list<std::string_view> values);
 
     WeaponInfo weapon_;
     WeaponInfo spare_;

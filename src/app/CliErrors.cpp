@@ -1,5 +1,7 @@
 #include "app/CliErrors.hpp"
 
+#include "core/Gettext.hpp"
+
 #include <CLI/CLI.hpp>
 
 std::string CliErrors::describe(const CLI::ParseError& error, const CLI::App& app)
@@ -10,7 +12,7 @@ std::string CliErrors::describe(const CLI::ParseError& error, const CLI::App& ap
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error))
         for (const CLI::Option* option : app.get_options())
             if (message.rfind(option->get_name() + ":", 0) == 0)
-                return option->get_name() + " needs a value";
+                return textf(_("%s needs a value"), option->get_name().c_str());
     std::string line = message;
     for (char& c : line)
         if (c == '\n')

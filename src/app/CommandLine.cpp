@@ -3,6 +3,7 @@
 #include "RotmarchVersion.hpp"
 #include "app/CliErrors.hpp"
 #include "core/Exception.hpp"
+#include "core/Gettext.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -14,9 +15,9 @@
 
 namespace
 {
-constexpr const char* DESCRIPTION = "Rotmarch: a top-down zombie-survival shooter. Its data is found in "
-                                    "$ROTMARCH_DATA, ./data or the installed share/rotmarch.";
-constexpr const char* FOOTER =
+constexpr const char* DESCRIPTION = N_("Rotmarch: a top-down zombie-survival shooter. Its data is found in "
+                                    "$ROTMARCH_DATA, ./data or the installed share/rotmarch.");
+constexpr const char* FOOTER = N_(
     "While the bot or a replay plays, Esc pauses it (the pause menu works as in a game), F11 or Alt+Enter\n"
     "switches fullscreen and closing the window ends it; F5 or the menu's Restart starts the bot's game or the\n"
     "replay again. No other key reaches the game, and these games go neither in the records nor, for a replay,\n"
@@ -26,7 +27,7 @@ constexpr const char* FOOTER =
     "$XDG_DATA_HOME/rotmarch/records.toml (~/.local/share). A bad file is set aside as <file>.bad and\n"
     "the game starts with defaults.\n"
     "Exit status: 0 when the game is closed or a replay has ended, 255 with an \"Error: ...\" line for a bad\n"
-    "option or file.";
+    "option or file.");
 
 void refuseLeftovers(const CLI::App& app)
 {
@@ -42,7 +43,7 @@ void checkLevelFile(const std::string& file)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
-        throw Exception("--level: no such level file: " + file);
+        throw Exception(textf(_("--level: no such level file: %s"), file.c_str()));
 }
 
 std::uint32_t seedFrom(const std::string& text)
@@ -52,8 +53,7 @@ std::uint32_t seedFrom(const std::string& text)
     const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || errno == ERANGE || *end != '\0' ||
         value > UINT32_MAX)
-        throw Exception("--seed takes a whole number from 0 to " + std::to_string(UINT32_MAX) + ", not '" + text +
-                        "'");
+        throw Exception(textf(_("--seed takes a whole number from 0 to %u, not '%s'"), UINT32_MAX, text.c_str()));
     return static_cast<std::uint32_t>(value);
 }
 
@@ -62,60 +62,68 @@ void checkDriving(const CLI::Option* bot, const CLI::Option* replay, const CLI::
                   const CLI::Option* seed, GameOptions& options)
 {
     if (bot->count() > 0 && replay->count() > 0)
-        throw Exception("choose one of --bot and --replay");
+        throw Exception(_("choose one of --bot and --replay"));
     if (replay->count() > 0 && record->count() > 0)
-        throw Exception("choose one of --replay and --record");
+        throw Exception(_("choose one of --replay and --record"));
     if (replay->count() > 0 && seed->count() > 0)
-        throw Exception("--seed: a replay plays with the seed of its recording");
+        throw Exception(_("--seed: a replay plays with the seed of its recording"));
     if (replay->count() > 0 && options.replayFile.empty())
-        throw Exception("--replay needs a file name");
+        throw Exception(_("--replay needs a file name"));
     if (record->count() > 0 && options.recordFile.empty())
-        throw Exception("--record needs a file name");
+        throw Exception(_("--record needs a file name"));
     options.bot = bot->count() > 0;
 }
 } // namespace
 
 GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
 {
-    CLI::App app(DESCRIPTION, "rotmarch");
-    app.footer(FOOTER);
+    CLI::App app(_(DESCRIPTION), "rotmarch");
+    app.footer(_(FOOTER));
     app.allow_extras();
-    app.set_help_flag("-h,--help", "print this help and exit");
-    app.set_version_flag("--version", std::string("rotmarch ") + ROTMARCH_VERSION, "print the version and exit");
+    app.set_help_flag("-h,--help", _("print this help and exit"));
+    app.set_version_flag("--version", std::string("rotmarch ") + ROTMARCH_VERSION, _("print the version and exit"));
     std::string level;
     const CLI::Option* levelOption =
-        app.add_option("--level", level, "play this level file instead of the default level")
+        app.add_option("--level", level, _("play this level file instead of the default level"))
             ->type_name("FILE")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     const CLI::Option* fullscreen =
-        app.add_flag("--fullscreen", "start fullscreen this time; the saved setting stays as it is")
+        app.add_flag("--fullscreen")->description(_("start fullscreen this time; the saved setting stays as it is"))
             ->disable_flag_override();
     const CLI::Option* windowed =
-        app.add_flag("--windowed", "start in a window this time; the saved setting stays as it is")
+        app.add_flag("--windowed")->description(_("start in a window this time; the saved setting stays as it is"))
             ->disable_flag_override();
     GameOptions options;
     const CLI::Option* bot =
-        app.add_flag("--bot", "the built-in bot plays, as rotmarch-sim --bot does (an attract mode; after a death "
-                              "it starts again)")
+        app.add_flag("--bot")
+            ->description(_("the built-in bot plays, as rotmarch-sim --bot does (an attract mode; after a death "
+                            "it starts again)"))
             ->disable_flag_override();
     const CLI::Option* replay =
         app.add_option("--replay", options.replayFile,
-                       "plays a recording (from --record or rotmarch-sim --record) and ends at its last frame")
+                       _("plays a recording (from --record or rotmarch-sim --record) and ends at its last frame"))
             ->type_name("FILE")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     const CLI::Option* record =
         app.add_option("--record", options.recordFile,
-                       "writes the game's input to FILE (written whole at the start, at each restart and at the "
-                       "end), for --replay here or in rotmarch-sim")
+                       _("writes the game's input to FILE (written whole at the start, at each restart and at "
+                         "the end), for --replay here or in rotmarch-sim"))
             ->type_name("FILE")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::string seedText;
     const CLI::Option* seed =
-        app.add_option("--seed", seedText, "starts the game's random numbers from N (a random seed otherwise)")
+        app.add_option("--seed", seedText, _("starts the game's random numbers from N (a random seed otherwise)"))
             ->type_name("N")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const CLI::Option* install =
+        app.add_option(
+               "--install-level", options.installLevel,
+               "checks a level file as rotmarch-mapcheck does and, without errors, copies it into your own "
+               "levels ($XDG_DATA_HOME/rotmarch/maps), where the Level page lists it; then exits")
+            ->type_name("FILE")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--log-rounds", options.logRounds,
-                 "prints rotmarch-sim's run log: a line per round, death and stall, and a summary at the end")
+                 _("prints rotmarch-sim's run log: a line per round, death and stall, and a summary at the end"))
         ->disable_flag_override();
 
     // CLI11 takes the arguments last first.
@@ -139,8 +147,13 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
         throw Exception(CliErrors::describe(error, app) + " (see --help)");
     }
     refuseLeftovers(app);
+    if (install->count() > 0 && options.installLevel.empty())
+        throw Exception("--install-level needs a file name");
+    std::error_code missing;
+    if (install->count() > 0 && !std::filesystem::is_regular_file(options.installLevel, missing))
+        throw Exception("--install-level: no such level file: " + options.installLevel);
     if (fullscreen->count() > 0 && windowed->count() > 0)
-        throw Exception("choose one of --fullscreen and --windowed");
+        throw Exception(_("choose one of --fullscreen and --windowed"));
     if (fullscreen->count() > 0 || windowed->count() > 0)
         options.fullscreen = fullscreen->count() > 0;
     if (levelOption->count() > 0)

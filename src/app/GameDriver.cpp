@@ -159,6 +159,7 @@ void GameDriver::finish()
     {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        log_.finish();
         out_ << RunLog::summary(log_.getTotals(), seconds) << std::endl;
     }
     if (!recording_)

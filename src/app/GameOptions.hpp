@@ -16,6 +16,9 @@ struct GameOptions
     std::optional<bool> fullscreen;
     /// What to print instead of playing (--help, --version); empty to play.
     std::string printInstead;
+    /// --install-level: the level file to check and copy into the player's own maps folder, instead of
+    /// playing; empty to play.
+    std::string installLevel;
 
     // who plays, and what is kept of it
     /// --bot: the built-in bot plays in the window.

@@ -1,5 +1,8 @@
 #include "app/PlayerFiles.hpp"
 
+#include "core/Gettext.hpp"
+#include "app/CheckerProgram.hpp"
+#include "menus/LevelCatalogue.hpp"
 #include "prefs/PrefsFile.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -11,10 +14,12 @@ PlayerFiles PlayerFiles::load(const XdgPaths& paths)
     const std::string recordsFile = paths.recordsFile();
     if (settingsFile.empty() || recordsFile.empty())
     {
-        PrefsFile::warn("no home folder found (HOME is unset and the user has none); settings and records are not "
-                        "saved");
+        PrefsFile::warn(_("no home folder found (HOME is unset and the user has none); settings and records are not "
+                          "saved"));
         return files;
     }
+    LevelCatalogue::setPlayerFolders(paths.playerMapsFolder(), paths.pictureCacheFolder(),
+                                     CheckerProgram::drawPicture);
     files.settings.setPath(settingsFile);
     files.settings.load();
     files.records.setPath(recordsFile);

@@ -3,6 +3,7 @@
 #include "audio/SoundPlacement.hpp"
 #include "audio/StderrSilencer.hpp"
 #include "core/DataFolder.hpp"
+#include "core/Gettext.hpp"
 #include "core/Log.hpp"
 #include "core/SoundEvents.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -50,7 +51,7 @@ AudioPlayer::AudioPlayer()
     if (alcGetCurrentContext())
         return;
     device_.reset();
-    logLine("Warning: no audio device could be opened; the game plays without sound");
+    logLine("%s", _("Warning: no audio device could be opened; the game plays without sound"));
 }
 
 AudioPlayer::~AudioPlayer()
@@ -225,7 +226,7 @@ bool AudioPlayer::openAmbient()
     if (!opened)
     {
         ambientFailed_ = true;
-        logLine("Warning: could not load sound %s; it stays silent", AMBIENT_FILE);
+        logLine(_("Warning: could not load sound %s; it stays silent"), AMBIENT_FILE);
         return false;
     }
     music->setLoop(true);

@@ -3,6 +3,7 @@
 #include "audio/StderrSilencer.hpp"
 #include "audio/VoicePool.hpp"
 #include "core/DataFolder.hpp"
+#include "core/Gettext.hpp"
 #include "core/Log.hpp"
 
 #include <filesystem>
@@ -16,11 +17,11 @@ void SoundBank::loadNew(const SoundCatalogue& catalogue, VoicePool& voices)
         std::unique_ptr<sf::SoundBuffer> buffer = load(path);
         if (!buffer)
         {
-            logLine("Warning: could not load sound %s; it stays silent", path.c_str());
+            logLine(_("Warning: could not load sound %s; it stays silent"), path.c_str());
         }
         else if (!voices.addSound(static_cast<SoundId>(id), *buffer))
         {
-            logLine("Warning: more than %zu sounds; %s stays silent", VoicePool::MAX_SOUNDS, path.c_str());
+            logLine(_("Warning: more than %zu sounds; %s stays silent"), VoicePool::MAX_SOUNDS, path.c_str());
             buffer.reset();
         }
         loaded_ += buffer ? 1 : 0;

@@ -59,7 +59,67 @@ bool ErrandPlanner::isLow(const WeaponInfo& weapon)
     return isDry(weapon) || loadShare(weapon) < LOW_AMMO_SHARE;
 }
 
-Errand ErrandPlanner::choose(const WorldView& view, const Territory& territory, bool urgentOnly) const
+Errand ErrandPlanner::choose(const WorldView& view, const Territory& territory, bool urgentOnly)
+{
+    if (!view.player)
+        return {};
+    if (view.scene != scene_)
+    {
+        scene_ = view.scene;
+        carried_.clear();
+    }
+    carried_.insert(view.player->getWeapon().name);
+    const Errand needed = chooseNeeded(view, territory, urgentOnly);
+    if (needed.kind != Errand::NONE || urgentOnly)
+        return needed;
+    return chooseUnvisited(view, territory);
+}
+
+Errand ErrandPlanner::chooseUnvisited(const WorldView& view, const Territory& territory) const
+{
+    Errand errand;
+    const Player& player = *view.player;
+    const std::int64_t points = player.getPoints();
+    const WeaponPickup* untried = nullptr;
+    for (const WeaponPickup* pickup : view.pickups)
+    {
+        const WeaponInfo& offered = pickup->getWeapon();
+        // A bought weapon comes loaded, so its price is all it takes.
+        if (carried_.count(offered.name) || !territory.contains(pickup->getPosition()) ||
+            points < offered.cost)
+            continue;
+        if (!untried || offered.cost < untried->getWeapon().cost)
+            untried = pickup;
+    }
+    if (untried)
+    {
+        errand.kind = Errand::BUY_WEAPON;
+        errand.target = const_cast<WeaponPickup*>(untried);
+        errand.goal = untried->getPosition();
+        return errand;
+    }
+    Door* cheapest = nullptr;
+    sf::Vector2f cheapestStand;
+    for (Door* door : view.doors)
+    {
+        sf::Vector2f stand;
+        if ((!cheapest || door->getCost() < cheapest->getCost()) &&
+            territory.approachPoint(boundsOf(*door), stand))
+        {
+            cheapest = door;
+            cheapestStand = stand;
+        }
+    }
+    if (cheapest && points >= static_cast<std::int64_t>(cheapest->getCost()) + player.getWeapon().ammoCost)
+    {
+        errand.kind = Errand::BUY_DOOR;
+        errand.target = cheapest;
+        errand.goal = cheapestStand;
+    }
+    return errand;
+}
+
+Errand ErrandPlanner::chooseNeeded(const WorldView& view, const Territory& territory, bool urgentOnly) const
 {
     Errand errand;
     if (!view.player)

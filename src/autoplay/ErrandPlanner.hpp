@@ -2,11 +2,17 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <cstdint>
+#include <set>
+#include <string>
+
 struct WeaponInfo;
 class Window;
 struct WorldView;
 class Object;
+class PhysicalScene;
 class Territory;
+class WeaponPickup;
 
 /// Something the bot walks somewhere to do with the F key.
 struct Errand
@@ -28,6 +34,8 @@ struct Errand
 
 /// Chooses the bot's next errand from its points, its weapon and the building: ammunition when running
 /// low, a better weapon when affordable, damaged boards, then the doors on the way to a better weapon.
+/// With nothing else to do and the points to spare, it tries a wall weapon it has not carried this game or
+/// opens the cheapest door, so that a run plays every part of a level.
 /// Boards are mended only when no zombie is near the window: boards held up while zombies gather behind
 /// them only make the crowd burst in at once.
 class ErrandPlanner
@@ -53,5 +61,15 @@ public:
     static bool isLow(const WeaponInfo& weapon);
 
     /// With `urgentOnly`, only what cannot wait: ammunition or a loaded gun when running low.
-    Errand choose(const WorldView& view, const Territory& territory, bool urgentOnly) const;
+    Errand choose(const WorldView& view, const Territory& territory, bool urgentOnly);
+
+private:
+    Errand chooseNeeded(const WorldView& view, const Territory& territory, bool urgentOnly) const;
+    /// A weapon not yet carried this game that the points buy, then the cheapest door when the points
+    /// leave enough for a refill of the carried weapon; none otherwise.
+    Errand chooseUnvisited(const WorldView& view, const Territory& territory) const;
+
+    const PhysicalScene* scene_ = nullptr;
+    /// The weapons carried this game, by name.
+    std::set<std::string> carried_;
 };

@@ -2,31 +2,16 @@
 
 #include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
+#include "prefs/ContentHash.hpp"
 #include "prefs/RecordsStore.hpp"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 
-namespace
-{
-constexpr std::uint64_t FNV_OFFSET = 14695981039346656037ull;
-constexpr std::uint64_t FNV_PRIME = 1099511628211ull;
-} // namespace
-
 std::string RecordingHeader::hashOf(std::string_view bytes)
 {
-    std::uint64_t hash = FNV_OFFSET;
-    for (const char c : bytes)
-    {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= FNV_PRIME;
-    }
-    static const char DIGITS[] = "0123456789abcdef";
-    std::string text(InputScript::HASH_DIGITS, '0');
-    for (std::size_t i = text.size(); i-- > 0; hash >>= 4)
-        text[i] = DIGITS[hash & 0xF];
-    return text;
+    return ContentHash::of(bytes);
 }
 
 LevelStamp RecordingHeader::stampOf(const std::string& levelFile)

@@ -4,7 +4,7 @@
 #include "autoplay/WorldView.hpp"
 #include "core/SceneManager.hpp"
 #include "game/rounds/RoundCounter.hpp"
-#include "objects/Scene.hpp"
+#include "objects/PhysicalScene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +71,10 @@ void RunLog::afterFrame(std::int64_t frame)
         write(line);
     }
 
+    if (view.scene)
+        for (const std::string& line : use_.afterFrame(*view.scene, frame))
+            write(line);
+
     const StallReport stalled = stalls_.afterFrame(frame, view, round_, totals_.kills);
     totals_.longestQuiet = std::max(totals_.longestQuiet, stalls_.getLongestQuiet());
     totals_.longestStuck = std::max(totals_.longestStuck, stalls_.getLongestStuck());
@@ -84,6 +88,14 @@ void RunLog::afterFrame(std::int64_t frame)
         ++totals_.stuck;
         write(line);
     }
+}
+
+void RunLog::finish()
+{
+    // Output only: the lines kept are what happened while frames ran, the same for a game and the sim.
+    for (const std::string& line : use_.finish())
+        out_ << line << '\n';
+    out_.flush();
 }
 
 std::string RunLog::summary(const RunTotals& t, double seconds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autoplay/LevelUse.hpp"
 #include "autoplay/StallMeter.hpp"
 
 #include <cstdint>
@@ -29,7 +30,9 @@ struct RunTotals
 };
 
 /// Watches the game after every frame and writes the run's log: a line when a round starts, when the
-/// player dies, when a round stalls and when a zombie does. The lines depend on the game alone, so equal runs log equally.
+/// player dies, when a round stalls and when a zombie does; what the player bought, opened and mended and
+/// what zombies broke, by the level's ids, with a tally per game. The lines depend on the game alone, so
+/// equal runs log equally.
 class RunLog
 {
 public:
@@ -38,6 +41,10 @@ public:
     void afterFrame(std::int64_t frame);
     /// True after the frame in which the player died, until the next game starts.
     bool isPlayerDead() const { return playerDead_; }
+
+    /// Once the run ends: writes the last game's tally of what it used (not kept in getLines()).
+    void finish();
+    const LevelUse& getLevelUse() const { return use_; }
 
     const std::vector<std::string>& getLines() const { return lines_; }
     const RunTotals& getTotals() const { return totals_; }
@@ -52,6 +59,7 @@ private:
     std::vector<std::string> lines_;
     RunTotals totals_;
     StallMeter stalls_;
+    LevelUse use_;
     const Scene* scene_ = nullptr;
     std::uint32_t round_ = 0;
     bool playerDead_ = false;

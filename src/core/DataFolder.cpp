@@ -37,6 +37,9 @@ std::vector<DataFolder::Place> DataFolder::standardPlaces()
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     if (!error)
     {
+        // A build folder keeps its data beside its programs; an install keeps it in its share folder.
+        const fs::path built = executable.parent_path() / BUILD_FOLDER_DATA;
+        places.push_back({built.string(), built});
         const fs::path installed = (executable.parent_path() / ROTMARCH_INSTALLED_DATA).lexically_normal();
         places.push_back({installed.string(), installed});
     }

@@ -24,8 +24,11 @@ public:
     /// Where names start that are read from the data folder.
     static constexpr const char* PREFIX = "data/";
     static constexpr const char* ENVIRONMENT = "ROTMARCH_DATA";
+    /// The data folder of a build folder, beside the programs built there.
+    static constexpr const char* BUILD_FOLDER_DATA = "data";
 
-    /// $ROTMARCH_DATA when set, ./data, then the installed folder relative to the running executable.
+    /// $ROTMARCH_DATA when set, ./data, then beside the running executable: a build folder's data, then the
+    /// installed folder.
     static std::vector<Place> standardPlaces();
 
     /// Chooses the first place that holds every one of the data names, else the first that exists (its

@@ -1,6 +1,7 @@
 #include "hud/FpsCounter.hpp"
 
 #include "core/FontManager.hpp"
+#include "core/Gettext.hpp"
 #include "core/Letterbox.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "hud/HudFont.hpp"
@@ -37,7 +38,7 @@ void FpsCounter::draw()
         // Dark edges keep the figure legible over a bright floor.
         text_.setOutlineColor(sf::Color::Black);
         text_.setOutlineThickness(FPS_OUTLINE);
-        text_.setString(std::to_string(fps_) + " FPS");
+        text_.setString(utf8(textf(_("%d FPS"), static_cast<int>(fps_))));
         const sf::FloatRect bounds = text_.getLocalBounds();
         text_.setPosition(std::round(SCREEN_WIDTH - FPS_MARGIN - bounds.left - bounds.width), FPS_MARGIN);
         shownFps_ = fps_;

@@ -1,6 +1,7 @@
 #include "hud/GameOverNotice.hpp"
 
 #include "core/FontManager.hpp"
+#include "core/Gettext.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/HudFont.hpp"
@@ -21,12 +22,13 @@ GameOverNotice::GameOverNotice() : Object("") {}
 
 std::string GameOverNotice::survivalText(std::uint32_t rounds)
 {
-    return "You Survived " + std::to_string(rounds) + (rounds == 1 ? " Round" : " Rounds");
+    return textf(ngettext("You Survived %u Round", "You Survived %u Rounds", rounds),
+                 static_cast<unsigned>(rounds));
 }
 
 std::string GameOverNotice::recordText(int bestRoundBefore, bool newBest)
 {
-    return newBest ? "New best!" : "Best: Round " + std::to_string(bestRoundBefore);
+    return newBest ? _("New best!") : textf(_("Best: Round %d"), bestRoundBefore);
 }
 
 void GameOverNotice::setRecordLine(const std::string& text)
@@ -34,10 +36,10 @@ void GameOverNotice::setRecordLine(const std::string& text)
     if (font_)
         setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, text);
     else
-        record_.setString(text);
+        record_.setString(utf8(text));
 }
 
-void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const std::string& value)
+void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const sf::String& value)
 {
     text.setFont(*font_);
     text.setCharacterSize(size);
@@ -50,11 +52,11 @@ void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const std
 void GameOverNotice::load()
 {
     font_ = FontManager::instance()->get(HUD_FONT_FILE);
-    setUpText(title_, 60, 200.0f, "Game Over");
+    setUpText(title_, 60, 200.0f, utf8(_("Game Over")));
     // Without a counter the game cannot have gone past its first round.
     const std::uint32_t rounds = RoundCounter::current ? RoundCounter::current->getRound() : 1;
-    setUpText(roundsText_, 30, 300.0f, survivalText(rounds));
-    setUpText(hint_, 20, 400.0f, "Press F5 to restart");
+    setUpText(roundsText_, 30, 300.0f, utf8(survivalText(rounds)));
+    setUpText(hint_, 20, 400.0f, utf8(_("Press F5 to restart")));
     // A line set before the notice entered its scene waits for the font.
     setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, record_.getString());
     recordFade_.start(RECORD_FADE_SECONDS);

@@ -34,7 +34,7 @@ protected:
     void draw() override;
 
 private:
-    void setUpText(sf::Text& text, unsigned size, float y, const std::string& value);
+    void setUpText(sf::Text& text, unsigned size, float y, const sf::String& value);
 
     sf::Text title_;
     sf::Text roundsText_;

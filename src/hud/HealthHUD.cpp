@@ -1,8 +1,10 @@
 #include "hud/HealthHUD.hpp"
 
 #include "actors/Player.hpp"
+#include "core/Gettext.hpp"
 #include "core/MathUtil.hpp"
 #include "core/RenderWindowUser.hpp"
+#include "core/Translation.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/ScaledAlpha.hpp"
 
@@ -20,7 +22,7 @@ void setUpLine(sf::Text& text, const sf::Font& font, float y, const char* value)
     text.setFont(font);
     text.setCharacterSize(14);
     text.setPosition(20.0f, y);
-    text.setString(value);
+    text.setString(utf8(value));
 }
 
 } // namespace
@@ -42,9 +44,9 @@ sf::Color HealthHUD::barColour(float fraction, float fadeFactor)
 void HealthHUD::load()
 {
     HUDItem::load();
-    setUpLine(roundText_, getFont(), 500.0f, "Round: 1");
-    setUpLine(pointsText_, getFont(), 530.0f, "Points: 0");
-    setUpLine(healthLabel_, getFont(), 560.0f, "Health");
+    setUpLine(roundText_, getFont(), 500.0f, textf(_("Round: %lld"), 1LL).c_str());
+    setUpLine(pointsText_, getFont(), 530.0f, textf(_("Points: %lld"), 0LL).c_str());
+    setUpLine(healthLabel_, getFont(), 560.0f, _("Health"));
     setBounds(0.0f, 490.0f, 270.0f, 600.0f);
 }
 
@@ -55,12 +57,19 @@ void HealthHUD::draw()
         return;
     RenderWindowUser* window = RenderWindowUser::instance();
     const sf::Color white(255, 255, 255, fade(255.0f));
+    if (shownLanguage_ != Translation::changes())
+    {
+        shownLanguage_ = Translation::changes();
+        shownRound_ = -1;
+        shownPoints_ = INT64_MIN;
+        healthLabel_.setString(utf8(_("Health")));
+    }
 
     const std::int64_t round = RoundCounter::current ? RoundCounter::current->getRound() : 1;
     if (round != shownRound_)
     {
         shownRound_ = round;
-        roundText_.setString("Round: " + std::to_string(round));
+        roundText_.setString(utf8(textf(_("Round: %lld"), static_cast<long long>(round))));
     }
     roundText_.setFillColor(white);
     window->drawInScreenSpace(&roundText_);
@@ -68,7 +77,7 @@ void HealthHUD::draw()
     if (player->getPoints() != shownPoints_)
     {
         shownPoints_ = player->getPoints();
-        pointsText_.setString("Points: " + std::to_string(shownPoints_));
+        pointsText_.setString(utf8(textf(_("Points: %lld"), static_cast<long long>(shownPoints_))));
     }
     pointsText_.setFillColor(white);
     window->drawInScreenSpace(&pointsText_);

@@ -30,4 +30,6 @@ private:
     sf::Text healthLabel_;
     std::int64_t shownRound_ = -1;
     std::int64_t shownPoints_ = INT64_MIN;
+    /// The language the lines were written in; a change in the settings rewrites them.
+    unsigned shownLanguage_ = 0;
 };

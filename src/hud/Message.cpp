@@ -1,5 +1,6 @@
 #include "hud/Message.hpp"
 
+#include "core/Gettext.hpp"
 #include "core/FontManager.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "hud/HudFont.hpp"
@@ -41,7 +42,7 @@ void Message::show(const std::string& value)
     if (shownText_ != value || text_.getString().isEmpty())
     {
         shownText_ = value;
-        text_.setString(value);
+        text_.setString(utf8(value));
         centreText(text_);
     }
     fadeTimer_.reset();

@@ -1,9 +1,11 @@
 #include "menus/LevelScreen.hpp"
 
 #include "core/DataFolder.hpp"
+#include "core/Gettext.hpp"
 #include "core/Log.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "menus/LevelCatalogue.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
 
@@ -29,6 +31,7 @@ constexpr unsigned NOTE_SIZE = 15;
 constexpr float NOTE_Y = 530.0f;
 constexpr float HINT_Y = 562.0f;
 constexpr float SCREEN_MIDDLE = 400.0f;
+constexpr const char* OWN_MARK = "Your level - ";
 
 /// SFML's own line about a picture it cannot read would only repeat the game's warning.
 class QuietSfml
@@ -57,18 +60,20 @@ sf::FloatRect fitted(sf::Vector2u picture, const sf::FloatRect& area)
 const sf::FloatRect LevelScreen::PICTURE_AREA(395.0f, 118.0f, 365.0f, 300.0f);
 
 LevelScreen::LevelScreen(std::vector<ShippedLevel> levels, std::string playing)
-    : MenuScreen("Level", MenuList(rowLabels(levels), FIRST_ROW, ROW_SPACING)), levels_(std::move(levels)),
+    : MenuScreen(_("Level"), MenuList(rowLabels(levels), FIRST_ROW, ROW_SPACING)), levels_(std::move(levels)),
       playing_(std::move(playing))
 {
     if (levels_.size() > LEVELS_SHOWN)
     {
-        logLine("Warning: %zu levels in the data folder; the level menu lists the first %zu", levels_.size(),
-                LEVELS_SHOWN);
+        logLine(_("Warning: %zu levels in the data folder; the level menu lists the first %zu"),
+                levels_.size(), LEVELS_SHOWN);
         levels_.resize(LEVELS_SHOWN);
     }
     for (std::size_t row = 0; row < levels_.size(); ++row)
     {
-        recordLines_.push_back(recordLine(levels_[row].file));
+        // The player's own levels say so, beside their record.
+        recordLines_.push_back((levels_[row].own ? std::string(OWN_MARK) : std::string()) +
+                               recordLine(levels_[row].file));
         if (!playingRow_ && !playing_.empty() && LevelCatalogue::sameFile(levels_[row].file, playing_))
             playingRow_ = row;
     }
@@ -83,16 +88,16 @@ std::vector<std::string> LevelScreen::rowLabels(const std::vector<ShippedLevel>&
     std::vector<std::string> labels;
     for (std::size_t row = 0; row < levels.size() && row < LEVELS_SHOWN; ++row)
         labels.push_back(levels[row].name);
-    labels.emplace_back("Back");
+    labels.emplace_back(_("Back"));
     return labels;
 }
 
 std::string LevelScreen::recordLine(const std::string& levelFile)
 {
-    const LevelRecord* record = RecordsStore::instance()->find(RecordsStore::levelKey(levelFile));
+    const LevelRecord* record = RecordsStore::instance()->find(RecordKey::forFile(levelFile).tableName());
     if (!record || record->gamesPlayed == 0)
-        return "Not played yet";
-    return "Best round " + std::to_string(record->bestRound);
+        return _("Not played yet");
+    return textf(_("Best round %d"), record->bestRound);
 }
 
 void LevelScreen::loadPictures()
@@ -107,8 +112,8 @@ void LevelScreen::loadPictures()
         // Pictures are made at build time; a level without one still plays.
         const bool readable = std::filesystem::is_regular_file(file, error) && image.loadFromFile(file);
         if (!readable)
-            logLine("Warning: no picture of the level %s in %s; it is listed without one", level.name.c_str(),
-                    file.c_str());
+            logLine(_("Warning: no picture of the level %s in %s; it is listed without one"),
+                    level.name.c_str(), file.c_str());
         std::unique_ptr<sf::Texture> picture;
         if (readable && drawn)
         {
@@ -146,7 +151,8 @@ void LevelScreen::drawBody(const MenuPainter& painter) const
 {
     if (levels_.empty())
     {
-        painter.text("No levels found in " + DataFolder::instance()->resolve(LevelCatalogue::MAPS_FOLDER),
+        painter.text(textf(_("No levels found in %s"),
+                           DataFolder::instance()->resolve(LevelCatalogue::MAPS_FOLDER).c_str()),
                      NOTE_SIZE, {SCREEN_MIDDLE, PICTURE_AREA.top + PICTURE_AREA.height / 2.0f},
                      MenuColour::QUIET, TextAlign::CENTRE);
         return;
@@ -163,7 +169,7 @@ void LevelScreen::drawBody(const MenuPainter& painter) const
     else
     {
         painter.box(frame, MenuColour::PANEL, MenuColour::PANEL_EDGE);
-        painter.text("No picture", NOTE_SIZE,
+        painter.text(_("No picture"), NOTE_SIZE,
                      {frame.left + frame.width / 2.0f, frame.top + frame.height / 2.0f}, MenuColour::QUIET,
                      TextAlign::CENTRE);
     }
@@ -172,7 +178,7 @@ void LevelScreen::drawBody(const MenuPainter& painter) const
         levels_[shown].name, CAPTION_SIZE,
         {PICTURE_AREA.left + PICTURE_AREA.width / 2.0f, PICTURE_AREA.top + PICTURE_AREA.height + CAPTION_GAP},
         MenuColour::TEXT, TextAlign::CENTRE);
-    painter.text("Choosing a level starts a new game on it", NOTE_SIZE, {SCREEN_MIDDLE, HINT_Y},
+    painter.text(_("Choosing a level starts a new game on it"), NOTE_SIZE, {SCREEN_MIDDLE, HINT_Y},
                  MenuColour::QUIET, TextAlign::CENTRE);
     if (!playingRow_ && !playing_.empty())
         drawPlayingElsewhere(painter);
@@ -181,8 +187,8 @@ void LevelScreen::drawBody(const MenuPainter& painter) const
 void LevelScreen::drawPlayingElsewhere(const MenuPainter& painter) const
 {
     const std::string name = std::filesystem::path(playing_).filename().string();
-    painter.text("Playing now: " + name + ", which is not one of these", NOTE_SIZE, {SCREEN_MIDDLE, NOTE_Y},
-                 MenuColour::QUIET, TextAlign::CENTRE);
+    painter.text(textf(_("Playing now: %s, which is not one of these"), name.c_str()), NOTE_SIZE,
+                 {SCREEN_MIDDLE, NOTE_Y}, MenuColour::QUIET, TextAlign::CENTRE);
 }
 
 void LevelScreen::drawRows(const MenuPainter& painter) const
@@ -204,7 +210,7 @@ void LevelScreen::drawRows(const MenuPainter& painter) const
         painter.text(recordLines_[row], DETAIL_SIZE, {area.left + ROW_INSET, area.top + DETAIL_Y},
                      row == rows.getSelected() ? colour : MenuColour::QUIET);
         if (playingRow_ == row)
-            painter.text("Playing", DETAIL_SIZE, {area.left + area.width - ROW_INSET, area.top + NAME_Y},
+            painter.text(_("Playing"), DETAIL_SIZE, {area.left + area.width - ROW_INSET, area.top + NAME_Y},
                          MenuColour::QUIET, TextAlign::RIGHT);
     }
 }

@@ -14,6 +14,8 @@ constexpr float SCREEN_WIDTH = 800.0f;
 constexpr float SCREEN_HEIGHT = 600.0f;
 constexpr float OUTLINE_THICKNESS = 2.0f;
 
+PaintLog* paintLog = nullptr;
+
 /// Middle of a capital letter's height below the text's top: the same for every string of a size.
 float capitalMiddle(const sf::Font& font, unsigned size)
 {
@@ -47,6 +49,8 @@ void MenuPainter::text(const std::string& value, unsigned size, sf::Vector2f at,
                    static_cast<float>(static_cast<int>(capitalMiddle(*font_, size))));
     text.setPosition(static_cast<float>(static_cast<int>(at.x)), static_cast<float>(static_cast<int>(at.y)));
     text.setFillColor(colour);
+    if (paintLog)
+        paintLog->texts.push_back({value, text.getGlobalBounds()});
     RenderWindowUser::instance()->drawInScreenSpace(&text);
 }
 
@@ -54,6 +58,8 @@ void MenuPainter::box(const sf::FloatRect& area, sf::Color fill, sf::Color outli
 {
     if (!canDraw())
         return;
+    if (paintLog && fill != MenuColour::DIM)
+        paintLog->boxes.push_back(area);
     sf::RectangleShape shape({area.width, area.height});
     shape.setPosition(area.left, area.top);
     shape.setFillColor(fill);
@@ -79,4 +85,9 @@ void MenuPainter::picture(const sf::Texture& texture, const sf::FloatRect& area)
 void MenuPainter::dimScreen() const
 {
     box({0.0f, 0.0f, SCREEN_WIDTH, SCREEN_HEIGHT}, MenuColour::DIM);
+}
+
+void MenuPainter::setLog(PaintLog* log)
+{
+    paintLog = log;
 }

@@ -7,6 +7,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <string>
+#include <vector>
 
 /// The menus' colours.
 namespace MenuColour
@@ -27,6 +28,18 @@ enum class TextAlign
     RIGHT,
 };
 
+/// What a painter drew, in screen coordinates, for the checks that every text fits its page.
+struct PaintLog
+{
+    struct Text
+    {
+        std::string value;
+        sf::FloatRect bounds;
+    };
+    std::vector<Text> texts;
+    std::vector<sf::FloatRect> boxes;
+};
+
 /// Draws the menus in the HUD's 800 by 600 screen coordinates with the game's font, so they scale with
 /// the view. Draws nothing while no window is open: headless runs measure no text.
 class MenuPainter
@@ -42,6 +55,8 @@ public:
     void picture(const sf::Texture& texture, const sf::FloatRect& area) const;
     /// The dark veil over the frozen world.
     void dimScreen() const;
+    /// Every painter notes what it draws in the log from now on; null stops it.
+    static void setLog(PaintLog* log);
 
 private:
     bool canDraw() const;

@@ -54,6 +54,7 @@ protected:
     virtual void drawRows(const MenuPainter& painter) const;
 
     MenuList& list() { return list_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
 
 private:
     void handleMouse(const MenuFrame& frame, MenuAction& action);

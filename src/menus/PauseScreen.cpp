@@ -1,5 +1,7 @@
 #include "menus/PauseScreen.hpp"
 
+#include "core/Gettext.hpp"
+
 namespace
 {
 const sf::FloatRect FIRST_ROW(250.0f, 160.0f, 300.0f, 44.0f);
@@ -13,8 +15,9 @@ constexpr MenuAction ROW_ACTIONS[] = {
 } // namespace
 
 PauseScreen::PauseScreen()
-    : MenuScreen("Paused",
-                 MenuList({"Resume", "Restart", "Level", "Settings", "Controls", "Records", "Quit"},
+    : MenuScreen(_("Paused"),
+                 MenuList({_("Resume"), _("Restart"), _("Level"), _("Settings"), _("Controls"), _("Records"),
+                           _("Quit")},
                           FIRST_ROW, ROW_SPACING),
                  PANEL)
 {

@@ -1,5 +1,7 @@
 #include "menus/RecordsScreen.hpp"
 
+#include "core/Gettext.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 
 #include <algorithm>
@@ -26,11 +28,11 @@ struct Column
     const char* heading;
     float x;
 };
-const Column COLUMNS[] = {{"Best round", 335.0f},
-                          {"Most kills", 450.0f},
-                          {"Most points", 565.0f},
-                          {"Games", 660.0f},
-                          {"Time", 735.0f}};
+const Column COLUMNS[] = {{N_("Best round"), 335.0f},
+                          {N_("Most kills"), 450.0f},
+                          {N_("Most points"), 565.0f},
+                          {N_("Games"), 660.0f},
+                          {N_("Time"), 735.0f}};
 
 std::string shortened(const std::string& name)
 {
@@ -41,7 +43,7 @@ std::string shortened(const std::string& name)
 } // namespace
 
 RecordsScreen::RecordsScreen()
-    : MenuScreen("Records", MenuList({"Back"}, BACK_ROW, 0.0f)),
+    : MenuScreen(_("Records"), MenuList({_("Back")}, BACK_ROW, 0.0f)),
       records_(RecordsStore::instance()->all().begin(), RecordsStore::instance()->all().end())
 {
 }
@@ -78,12 +80,12 @@ void RecordsScreen::drawBody(const MenuPainter& painter) const
 {
     if (records_.empty())
     {
-        painter.text("No games played yet.", 20, {400.0f, 300.0f}, MenuColour::QUIET, TextAlign::CENTRE);
+        painter.text(_("No games played yet."), 20, {400.0f, 300.0f}, MenuColour::QUIET, TextAlign::CENTRE);
         return;
     }
-    painter.text("Level", TABLE_TEXT_SIZE, {LEVEL_X, HEADER_Y}, MenuColour::QUIET);
+    painter.text(_("Level"), TABLE_TEXT_SIZE, {LEVEL_X, HEADER_Y}, MenuColour::QUIET);
     for (const Column& column : COLUMNS)
-        painter.text(column.heading, TABLE_TEXT_SIZE, {column.x, HEADER_Y}, MenuColour::QUIET,
+        painter.text(_(column.heading), TABLE_TEXT_SIZE, {column.x, HEADER_Y}, MenuColour::QUIET,
                      TextAlign::CENTRE);
     float y = FIRST_LINE_Y;
     const std::size_t end = std::min(records_.size(), first_ + RECORDS_VISIBLE);
@@ -93,12 +95,15 @@ void RecordsScreen::drawBody(const MenuPainter& painter) const
         const std::string values[] = {std::to_string(record.bestRound), std::to_string(record.mostKills),
                                       std::to_string(record.mostPoints), std::to_string(record.gamesPlayed),
                                       playTimeText(record.playSeconds)};
-        painter.text(shortened(records_[i].first), TABLE_TEXT_SIZE, {LEVEL_X, y}, MenuColour::TEXT);
+        // A level not shipped with the game is kept under its name and content; the name is what a player knows.
+        const RecordKey key = RecordKey::parse(records_[i].first);
+        painter.text(shortened(key.content.empty() ? key.level : key.level + " (own)"), TABLE_TEXT_SIZE,
+                     {LEVEL_X, y}, MenuColour::TEXT);
         for (std::size_t c = 0; c < std::size(COLUMNS); ++c)
             painter.text(values[c], TABLE_TEXT_SIZE, {COLUMNS[c].x, y}, MenuColour::TEXT, TextAlign::CENTRE);
         y += LINE_SPACING;
     }
     if (records_.size() > RECORDS_VISIBLE)
-        painter.text("Up and down show more levels", TABLE_TEXT_SIZE, {400.0f, MORE_HINT_Y},
+        painter.text(_("Up and down show more levels"), TABLE_TEXT_SIZE, {400.0f, MORE_HINT_Y},
                      MenuColour::QUIET, TextAlign::CENTRE);
 }

@@ -1,5 +1,7 @@
 #include "menus/SettingsScreen.hpp"
 
+#include "core/Gettext.hpp"
+#include "core/Translation.hpp"
 #include "prefs/SettingsStore.hpp"
 
 #include <algorithm>
@@ -16,7 +18,7 @@ constexpr float VOLUME_BAR_HEIGHT = 12.0f;
 /// A click this close beside a bar still sets it (to an end).
 constexpr float VOLUME_BAR_REACH = 12.0f;
 
-/// One setting: a volume or an on/off switch.
+/// One setting: a volume, an on/off switch or, with neither, the language.
 struct SettingRow
 {
     const char* label;
@@ -25,23 +27,24 @@ struct SettingRow
 };
 
 const SettingRow ROWS[] = {
-    {"Master volume", &Settings::masterVolume, nullptr},
-    {"Effects volume", &Settings::effectsVolume, nullptr},
-    {"Ambient volume", &Settings::ambientVolume, nullptr},
-    {"Fullscreen", nullptr, &Settings::fullscreen},
-    {"Vertical sync", nullptr, &Settings::verticalSync},
-    {"Pause on focus loss", nullptr, &Settings::pauseOnFocusLoss},
-    {"Screen shake", nullptr, &Settings::screenShake},
-    {"Effects", nullptr, &Settings::effects},
-    {"Show FPS", nullptr, &Settings::showFps},
+    {N_("Master volume"), &Settings::masterVolume, nullptr},
+    {N_("Effects volume"), &Settings::effectsVolume, nullptr},
+    {N_("Ambient volume"), &Settings::ambientVolume, nullptr},
+    {N_("Fullscreen"), nullptr, &Settings::fullscreen},
+    {N_("Vertical sync"), nullptr, &Settings::verticalSync},
+    {N_("Pause on focus loss"), nullptr, &Settings::pauseOnFocusLoss},
+    {N_("Screen shake"), nullptr, &Settings::screenShake},
+    {N_("Effects"), nullptr, &Settings::effects},
+    {N_("Show FPS"), nullptr, &Settings::showFps},
+    {N_("Language"), nullptr, nullptr},
 };
 
 std::vector<std::string> rowLabels()
 {
     std::vector<std::string> labels;
     for (const SettingRow& row : ROWS)
-        labels.emplace_back(row.label);
-    labels.emplace_back("Back");
+        labels.emplace_back(_(row.label));
+    labels.emplace_back(_("Back"));
     return labels;
 }
 
@@ -49,6 +52,23 @@ std::vector<std::string> rowLabels()
 float roundedVolume(float value)
 {
     return std::round(std::clamp(value, 0.0f, 1.0f) * 100.0f) / 100.0f;
+}
+
+bool isLanguage(std::size_t row)
+{
+    return row < std::size(ROWS) && !ROWS[row].volume && !ROWS[row].flag;
+}
+
+/// The language step places after the chosen one, round the list.
+std::string nextLanguage(const std::string& chosen, int step)
+{
+    const auto& offered = Translation::languages();
+    const auto count = static_cast<int>(offered.size());
+    int at = 0;
+    while (at < count && chosen != offered[static_cast<std::size_t>(at)].code)
+        ++at;
+    at = at == count ? 0 : ((at + step) % count + count) % count;
+    return offered[static_cast<std::size_t>(at)].code;
 }
 
 template <class Change> void changeSettings(Change change)
@@ -67,7 +87,7 @@ template <class Change> void changeSettingsUnsaved(Change change)
 }
 } // namespace
 
-SettingsScreen::SettingsScreen() : MenuScreen("Settings", MenuList(rowLabels(), FIRST_ROW, ROW_SPACING)) {}
+SettingsScreen::SettingsScreen() : MenuScreen(_("Settings"), MenuList(rowLabels(), FIRST_ROW, ROW_SPACING)) {}
 
 SettingsScreen::~SettingsScreen() { SettingsStore::instance()->saveChanges(); }
 
@@ -82,7 +102,14 @@ std::string SettingsScreen::valueText(const Settings& settings, std::size_t row)
         return "";
     if (ROWS[row].volume)
         return std::to_string(static_cast<int>(std::lround(settings.*ROWS[row].volume * 100.0f))) + "%";
-    return settings.*ROWS[row].flag ? "On" : "Off";
+    if (isLanguage(row))
+    {
+        for (const Translation::Language& language : Translation::languages())
+            if (settings.language == language.code)
+                return settings.language == Translation::SYSTEM ? _(language.name) : language.name;
+        return settings.language;
+    }
+    return settings.*ROWS[row].flag ? _("On") : _("Off");
 }
 
 MenuAction SettingsScreen::choose(std::size_t row)
@@ -91,6 +118,8 @@ MenuAction SettingsScreen::choose(std::size_t row)
         return MenuAction::BACK;
     if (row < settingCount() && ROWS[row].flag)
         changeSettings([row](Settings& s) { s.*ROWS[row].flag = !(s.*ROWS[row].flag); });
+    if (isLanguage(row))
+        changeLanguage(1);
     return MenuAction::NONE;
 }
 
@@ -101,6 +130,11 @@ void SettingsScreen::adjust(std::size_t row, int step)
     if (ROWS[row].flag)
     {
         choose(row);
+        return;
+    }
+    if (isLanguage(row))
+    {
+        changeLanguage(step);
         return;
     }
     changeSettings(
@@ -128,6 +162,17 @@ void SettingsScreen::drag(std::size_t row, sf::Vector2f point)
 }
 
 void SettingsScreen::release(std::size_t /*row*/) { SettingsStore::instance()->saveChanges(); }
+
+void SettingsScreen::changeLanguage(int step)
+{
+    changeSettings([step](Settings& s) { s.language = nextLanguage(s.language, step); });
+    Translation::choose(SettingsStore::instance()->settings().language);
+    // The page speaks the new language at once.
+    const std::size_t selected = getList().getSelected();
+    setTitle(_("Settings"));
+    list() = MenuList(rowLabels(), FIRST_ROW, ROW_SPACING);
+    list().select(selected);
+}
 
 void SettingsScreen::setVolumeAt(std::size_t row, float x)
 {

@@ -35,6 +35,7 @@ protected:
 private:
     bool isBack(std::size_t row) const { return row == settingCount(); }
     /// Sets a volume row to the bar's share left of x.
+    void changeLanguage(int step);
     void setVolumeAt(std::size_t row, float x);
     void drawValue(const MenuPainter& painter, std::size_t row) const;
 };

@@ -19,6 +19,8 @@ struct Settings
     bool effects = true;
     /// Level file chosen in the menu; empty plays the default level.
     std::string level;
+    /// A language code of the game's ("de"); empty follows the environment.
+    std::string language;
 
     bool operator==(const Settings& other) const;
     bool operator!=(const Settings& other) const { return !(*this == other); }

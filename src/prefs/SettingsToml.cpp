@@ -1,5 +1,6 @@
 #include "prefs/SettingsToml.hpp"
 
+#include "core/Translation.hpp"
 #include "prefs/TomlFields.hpp"
 
 #include <cmath>
@@ -17,12 +18,14 @@ constexpr const char* PAUSE_ON_FOCUS_LOSS = "pause_on_focus_loss";
 constexpr const char* SCREEN_SHAKE = "screen_shake";
 constexpr const char* EFFECTS = "effects";
 constexpr const char* LEVEL = "level";
+constexpr const char* LANGUAGE = "language";
 
 constexpr float MIN_VOLUME = 0.0f;
 constexpr float MAX_VOLUME = 1.0f;
 
 constexpr const char* HEADER = "# Rotmarch settings, written by the game when they change in its settings screen.\n"
-                               "# Volumes go from 0 to 1; level is a level file, empty for the default one.\n\n";
+                               "# Volumes go from 0 to 1; level is a level file, empty for the default one; language is\n"
+                               "# de, en, es or fr, empty for the system's.\n\n";
 
 float tidiedVolume(float volume, float fallback)
 {
@@ -51,6 +54,12 @@ TomlReading<Settings> SettingsToml::read(std::string_view text)
     fields.readBool(SCREEN_SHAKE, settings.screenShake);
     fields.readBool(EFFECTS, settings.effects);
     fields.readString(LEVEL, settings.level);
+    fields.readString(LANGUAGE, settings.language);
+    if (!Translation::isOffered(settings.language))
+    {
+        reading.badKeys.emplace_back(LANGUAGE);
+        settings.language = Translation::SYSTEM;
+    }
     settings = tidied(settings);
     return reading;
 }
@@ -68,6 +77,7 @@ std::string SettingsToml::write(const Settings& settings)
         {SCREEN_SHAKE, settings.screenShake},
         {EFFECTS, settings.effects},
         {LEVEL, settings.level},
+        {LANGUAGE, settings.language},
     };
     std::ostringstream text;
     // Relaxed: six significant digits, "0.8" rather than "0.80000001192092896"; volumes on their step

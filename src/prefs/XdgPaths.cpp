@@ -9,6 +9,8 @@ namespace
 constexpr const char* FOLDER = "rotmarch";
 constexpr const char* SETTINGS_FILE = "settings.toml";
 constexpr const char* RECORDS_FILE = "records.toml";
+constexpr const char* MAPS_FOLDER = "maps";
+constexpr const char* PREVIEWS_FOLDER = "previews";
 
 bool isAbsolute(const char* path) { return path && path[0] == '/'; }
 
@@ -47,3 +49,18 @@ std::string XdgPaths::dataHome() const { return baseFolder("XDG_DATA_HOME", ".lo
 std::string XdgPaths::settingsFile() const { return inOurFolder(configHome(), SETTINGS_FILE); }
 
 std::string XdgPaths::recordsFile() const { return inOurFolder(dataHome(), RECORDS_FILE); }
+
+std::string XdgPaths::cacheHome() const
+{
+    return baseFolder("XDG_CACHE_HOME", ".cache");
+}
+
+std::string XdgPaths::playerMapsFolder() const
+{
+    return inOurFolder(dataHome(), MAPS_FOLDER);
+}
+
+std::string XdgPaths::pictureCacheFolder() const
+{
+    return inOurFolder(cacheHome(), PREVIEWS_FOLDER);
+}

@@ -8,6 +8,7 @@
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HotkeyHandler.hpp"
@@ -31,7 +32,7 @@ void TestScene::onEnter()
         session_->enter(this);
     if (!withHud_)
         return;
-    recorder_ = GameRecorder(RecordsStore::levelKey(levelFile_));
+    recorder_ = GameRecorder(RecordKey::forFile(levelFile_).tableName());
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
 }

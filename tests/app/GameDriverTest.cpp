@@ -353,19 +353,26 @@ TEST(GameDriverTest, AReplayPlaysItsRecordingAloneToItsLastFrameAndStartsOver)
         ++window;
         ASSERT_LE(window, startOver + FRAMES);
     }
-    // The log counts kills over the whole session, as it does over the sim's restarts.
-    auto withoutKills = [](std::vector<std::string> lines)
+    // The log counts kills over the whole session, as it does over the sim's restarts; the lines of what was
+    // used count games, so only the round, death and stall lines are compared.
+    auto withoutKills = [](const std::vector<std::string>& all)
     {
-        for (std::string& line : lines)
+        std::vector<std::string> lines;
+        for (const std::string& line : all)
         {
-            const std::size_t at = line.find(" kills ");
-            line.erase(at, line.find(' ', at + 7) - at);
+            if (line.rfind("round ", 0) != 0 && line.rfind("died ", 0) != 0 && line.rfind("stall ", 0) != 0)
+                continue;
+            lines.push_back(line);
+            const std::size_t at = lines.back().find(" kills ");
+            if (at != std::string::npos)
+                lines.back().erase(at, lines.back().find(' ', at + 7) - at);
         }
         return lines;
     };
     std::vector<std::string> expected;
     for (const std::string& line : sim.log)
-        if (std::stoll(line.substr(line.find(" frame ") + 7)) < startOver)
+        if (line.find(" frame ") != std::string::npos &&
+            std::stoll(line.substr(line.find(" frame ") + 7)) < startOver)
             expected.push_back(line);
     expected.insert(expected.end(), sim.log.begin(), sim.log.end());
     EXPECT_EQ(window, startOver + FRAMES);

@@ -132,24 +132,27 @@ TEST_F(DataFolderTest, ReadsFromTheWorkingDirectoryWhenItsDataFolderIsChosen)
     EXPECT_EQ(folder_->resolve("data/xml/weapons.xml"), "data/xml/weapons.xml");
 }
 
-TEST_F(DataFolderTest, StandardPlacesAreTheEnvironmentThenTheWorkingDirectoryThenBesideTheProgram)
+TEST_F(DataFolderTest, StandardPlacesAreTheEnvironmentThenTheWorkingDirectoryThenTheBuildsThenTheInstalledFolder)
 {
     const char* saved = std::getenv(DataFolder::ENVIRONMENT);
     const std::string before = saved ? saved : "";
 
     ::setenv(DataFolder::ENVIRONMENT, "/somewhere/data", 1);
     std::vector<DataFolder::Place> places = DataFolder::standardPlaces();
-    ASSERT_EQ(places.size(), 3u);
+    ASSERT_EQ(places.size(), 4u);
     EXPECT_EQ(places[0].label, "$ROTMARCH_DATA=/somewhere/data");
     EXPECT_EQ(places[0].path, "/somewhere/data");
     EXPECT_EQ(places[1].path, "data");
-    // The test program lives in the build folder: the installed layout would be <build>/../share/rotmarch.
+    // The test program lives in the build folder, beside the build's data; the installed layout would be
+    // <build>/../share/rotmarch.
     const fs::path program = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(places[2].path, program.parent_path().parent_path() / "share" / "rotmarch");
+    EXPECT_EQ(places[2].path, program.parent_path() / "data");
+    EXPECT_EQ(places[2].label, places[2].path.string());
+    EXPECT_EQ(places[3].path, program.parent_path().parent_path() / "share" / "rotmarch");
 
     ::setenv(DataFolder::ENVIRONMENT, "", 1);
     places = DataFolder::standardPlaces();
-    ASSERT_EQ(places.size(), 2u) << "an empty variable counts as unset";
+    ASSERT_EQ(places.size(), 3u) << "an empty variable counts as unset";
     EXPECT_EQ(places[0].label, "./data");
 
     if (saved)

@@ -382,7 +382,8 @@ check_closed "the first game"
 mkdir -p "$WORK/broken"
 cp -rL "$GAME_DATA" "$WORK/broken/data"
 rm -f "$WORK/broken/data/xml/zombies.xml"
-(cd "$WORK/broken" && exec timeout "$DEADLINE" "$BINARY") >"$WORK/broken.log" 2>&1
+LONE=$(lone_binary)
+(cd "$WORK/broken" && exec timeout "$DEADLINE" "$LONE") >"$WORK/broken.log" 2>&1
 status=$?
 if [ "$status" -eq 255 ] && grep -qx 'Error: Could not load zombie data: data/xml/zombies.xml' "$WORK/broken.log"; then
     pass "without data/xml/zombies.xml: '$(grep -m 1 '^Error: ' "$WORK/broken.log")', status 255"

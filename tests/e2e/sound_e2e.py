@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end check of what the real game plays, through a real OpenAL device.
 
-Usage, from the repository root (it holds data/): sound_e2e.py path/to/rotmarch
+Usage: sound_e2e.py path/to/rotmarch
 
 OpenAL Soft's wave writer stands in for a sound card: ALSOFT_CONF points at a configuration whose only
 driver is "wave", so everything the game mixes lands in a WAV file, sample by sample in real time. The
@@ -171,10 +171,16 @@ class Clicker:
         self.x11.XCloseDisplay(self.connection)
 
 
-def zombies_entering_at(work, spawn):
-    """data/ copied into work with zombies that stand still and all enter at one place of the level."""
+def game_data(binary):
+    """The data the game reads: its build folder's data/, beside the binary."""
+    return os.path.join(os.path.dirname(binary), "data")
+
+
+def zombies_entering_at(work, spawn, source):
+    """The game's data (source) copied into work with zombies that stand still and all enter at one place of
+    the level. The copy follows the build's links to the checkout's files, so that editing it leaves them be."""
     data = os.path.join(work, "data")
-    shutil.copytree("data", data)
+    shutil.copytree(source, data)
     zombies = os.path.join(data, "xml", "zombies.xml")
     with open(zombies) as f:
         text = f.read()
@@ -331,7 +337,7 @@ def play(checks, display, binary, folder, name, spawn, act, settings=""):
     given, calls act(display, opened, wave) once the round's sting is over, closes the game and returns its
     output's (left, right) samples and what act returned; None when the game did not come up."""
     os.makedirs(folder)
-    spawns, moved = zombies_entering_at(folder, spawn)
+    spawns, moved = zombies_entering_at(folder, spawn, game_data(binary))
     checks.check(spawns > 0 and moved == spawns, "%s: every zombie of the copy of data/ enters at %s (%d of %d "
                  "spawns moved)" % (name, spawn, moved, spawns))
     wave = os.path.join(folder, "out.wav")
@@ -429,8 +435,8 @@ def listen(display, opened, wave):
 
 
 def main():
-    if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK) or not os.path.isdir("data"):
-        print("usage: sound_e2e.py path/to/rotmarch (run from the repository root)", file=sys.stderr)
+    if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK) or not os.path.isdir(game_data(sys.argv[1])):
+        print("usage: sound_e2e.py path/to/rotmarch (built, its data/ beside it)", file=sys.stderr)
         return 2
     binary = os.path.abspath(sys.argv[1])
     checks = Checks()

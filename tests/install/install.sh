@@ -154,6 +154,9 @@ INSTALLED_FILES=(
     share/rotmarch/fonts/VeraBd.ttf
     share/rotmarch/images/player/player.png
     share/rotmarch/previews/test_map.png
+    share/locale/de/LC_MESSAGES/rotmarch.mo
+    share/locale/fr/LC_MESSAGES/rotmarch.mo
+    share/locale/es/LC_MESSAGES/rotmarch.mo
 )
 
 echo "== install: $BUILD (screenshots in $SHOTS)"
@@ -181,13 +184,14 @@ else
 fi
 expect_files "prefix" "$PREFIX" bin/rotmarch bin/rotmarch-mapcheck bin/rotmarch-sim "${INSTALLED_FILES[@]}" \
     'share/metainfo/*.metainfo.xml'
-# Everything in data/ the game may read is installed.
-(cd "$REPO/data" && find . -type f ! -name '.*' ! -path './fonts/*') | sort >"$WORK/data.list"
+# Everything in the build's data/ the game may read is installed: the checkout's files it links to and the
+# generated ones.
+(cd "$BUILD/data" && find -L . -type f ! -name '.*' ! -path './fonts/*') | sort >"$WORK/data.list"
 (cd "$PREFIX/share/rotmarch" && find . -type f ! -path './fonts/*') | sort >"$WORK/installed.list"
 if cmp -s "$WORK/data.list" "$WORK/installed.list"; then
-    pass "prefix: share/rotmarch holds every file of data/ ($(wc -l <"$WORK/data.list"))"
+    pass "prefix: share/rotmarch holds every file of $BUILD/data ($(wc -l <"$WORK/data.list"))"
 else
-    fail "prefix: share/rotmarch differs from data/: $(diff "$WORK/data.list" "$WORK/installed.list" | tr '\n' ' ')"
+    fail "prefix: share/rotmarch differs from $BUILD/data: $(diff "$WORK/data.list" "$WORK/installed.list" | tr '\n' ' ')"
 fi
 
 if (cd "$ELSEWHERE" && env -u ROTMARCH_DATA "$PREFIX/bin/rotmarch-mapcheck" \
@@ -197,6 +201,12 @@ if (cd "$ELSEWHERE" && env -u ROTMARCH_DATA "$PREFIX/bin/rotmarch-mapcheck" \
 else
     fail "prefix: rotmarch-mapcheck from $ELSEWHERE checks the installed level"
     sed 's/^/    | /' "$WORK/mapcheck.log"
+fi
+# The installed game finds its catalogues beside itself, away from the build.
+if (cd "$ELSEWHERE" && LANGUAGE=fr "$PREFIX/bin/rotmarch" --help) 2>&1 | grep -q "affiche cette aide"; then
+    pass "prefix: LANGUAGE=fr rotmarch --help speaks French"
+else
+    fail "prefix: LANGUAGE=fr rotmarch --help speaks French"
 fi
 run_game prefix "$ELSEWHERE" "$PREFIX/bin/rotmarch"
 

@@ -3,9 +3,10 @@
 
 Usage: bad_input_matrix.py <rotmarch binary> [case-name-filter]
 
-Each case copies data/ into a scratch folder, breaks one file (a data file, or the player's settings
-or records, kept in the scratch folder too through XDG_CONFIG_HOME and XDG_DATA_HOME; or the whole
-data folder, or moves it where $ROTMARCH_DATA points), starts the binary there, with the case's
+Each case copies the build's data/ (beside the binary) into a scratch folder, breaks one file (a data
+file, or the player's settings or records, kept in the scratch folder too through XDG_CONFIG_HOME and
+XDG_DATA_HOME; or the whole data folder, or moves it where $ROTMARCH_DATA points), starts the binary
+there (a link of it with no data beside it, so that it cannot fall back to the build's), with the case's
 arguments, in its own virtual X server with a window manager, and expects either an "Error: ..." line
 with exit status 255 (the game ends by itself: it is never closed), or a game that runs: its window must
 be shown, the game must play past round 1's first spawn (counted in game frames, from the records it
@@ -236,11 +237,11 @@ def resource_error(path):
     return error("Could not load resource: " + path)
 
 
-# {work} stands for the case's scratch folder, {installed} for the installed data folder the binary
-# would read (../share/rotmarch beside it).
+# {work} stands for the case's scratch folder, {beside} and {installed} for the data folders the binary
+# would read beside itself (a build folder's data/, the installed ../share/rotmarch).
 def no_data(*places):
     return error("Could not find the game data; looked in " + ", ".join(
-        "%s (no such folder)" % place for place in places + ("{installed}",)) +
+        "%s (no such folder)" % place for place in places + ("{beside}", "{installed}")) +
         "; set $ROTMARCH_DATA to the folder that holds it")
 
 
@@ -590,17 +591,30 @@ def game_data(binary):
     return found.stdout.strip()
 
 
-def run_case(binary, display, play_seconds, name, path, mutate, expected, arguments=(), case_env=None):
-    """Returns the problems found, what the game printed, whether a running game was closed before it had
-    played enough (to be tried again with a longer wait), and the frames a closed game played a second of
-    the wall clock (None when not known)."""
+def lone_binary(binary, folder):
+    """The binary hard-linked (or copied) into folder, where no data folder stands beside it: on a broken
+    data/ in its working directory it cannot fall back to its build's data folder."""
+    lone = os.path.join(folder, os.path.basename(binary))
+    try:
+        os.link(binary, lone)
+    except OSError:
+        shutil.copy2(binary, lone)
+    return lone
+
+
+def run_case(binary, data, display, play_seconds, name, path, mutate, expected, arguments=(), case_env=None):
+    """Runs binary (with no data beside it) on a copy of data. Returns the problems found, what the game
+    printed, whether a running game was closed before it had played enough (to be tried again with a longer
+    wait), and the frames a closed game played a second of the wall clock (None when not known)."""
     work = tempfile.mkdtemp(prefix="rotmarch-matrix-")
 
     def placed(text):
-        return text.replace("{work}", work).replace("{installed}", installed_data(binary))
+        beside = os.path.join(os.path.dirname(binary), "data")
+        return text.replace("{work}", work).replace("{beside}", beside).replace("{installed}", installed_data(binary))
 
     try:
-        shutil.copytree(game_data(binary), os.path.join(work, "data"), symlinks=False)
+        # The copy follows the build's links to the checkout's files, so that breaking it leaves them be.
+        shutil.copytree(data, os.path.join(work, "data"), symlinks=False)
         target = os.path.join(work, path) if path is not None else None
         if target is not None and os.path.isdir(target) and os.path.basename(path) == "data":
             mutate(target)
@@ -692,10 +706,14 @@ def run_case(binary, display, play_seconds, name, path, mutate, expected, argume
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
+    built = os.path.realpath(sys.argv[1])
+    # The data the build assembled beside the binary, which the cases copy and break.
+    data = game_data(built)
     selected = sys.argv[2] if len(sys.argv) > 2 else ""
     failures = 0
     table = [c for c in cases() if selected in c[0]]
+    lone_folder = tempfile.mkdtemp(prefix="rotmarch-matrix-binary-")
+    binary = lone_binary(built, lone_folder)
     # Frames a second the game is seen to play, learnt from the cases closed so far: a sanitizer build or a busy
     # machine plays far fewer than the frame limit, and every running case waits for its frames alike.
     rate = FRAME_RATE
@@ -707,7 +725,7 @@ def main():
             # played again for longer.
             play_seconds = PLAY_FRAMES / rate * 1.2
             for _ in range(PLAY_TRIES):
-                problems, text, too_short, seen = run_case(binary, display, play_seconds, *case)
+                problems, text, too_short, seen = run_case(binary, data, display, play_seconds, *case)
                 if seen:
                     rate = min(max(seen, 1.0), FRAME_RATE)
                 if not too_short:
@@ -722,6 +740,7 @@ def main():
             if problems:
                 failures += 1
                 print("    | " + "\n    | ".join(text.splitlines()[-25:]), flush=True)
+    shutil.rmtree(lone_folder, ignore_errors=True)
     print("%d of %d cases failed" % (failures, len(table)))
     return 1 if failures else 0
 

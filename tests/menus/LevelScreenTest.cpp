@@ -1,5 +1,6 @@
 #include "menus/LevelScreen.hpp"
 
+#include "app/CheckerProgram.hpp"
 #include "core/Camera.hpp"
 #include "core/DataFolder.hpp"
 #include "core/EventHandler.hpp"
@@ -7,8 +8,10 @@
 #include "core/RenderWindowUser.hpp"
 #include "menus/LevelCatalogue.hpp"
 #include "menus/PauseMenu.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "prefs/SettingsStore.hpp"
+#include "prefs/XdgPaths.hpp"
 #include "support/MenuEvents.hpp"
 #include "support/ScopedPlayerFolders.hpp"
 #include "support/ScopedTestWindow.hpp"
@@ -88,6 +91,7 @@ protected:
         menu_.reset();
         Input::destroyInstance();
         EventHandler::destroyInstance();
+        LevelCatalogue::setPlayerFolders("", "", nullptr);
         folders_.reset();
         DataFolder::instance()->forget();
         fs::remove_all(root_);
@@ -364,4 +368,66 @@ TEST_F(LevelScreenTest, MoreLevelsThanFitAreCutToTheFirstWithOneWarning)
     EXPECT_EQ(page()->getList().size(), LEVELS_SHOWN + 1);
     EXPECT_EQ(page()->getList().getLabel(LEVELS_SHOWN), "Back");
     EXPECT_EQ(page()->getList().getLabel(LEVELS_SHOWN - 1), "E");
+}
+
+// A level in the player's own maps folder is listed after the shipped ones, marked as theirs, with a picture
+// the checker draws into the cache the first time, and records of its own.
+TEST_F(LevelScreenTest, ThePlayersOwnLevelIsListedWithAPictureDrawnAtRunTime)
+{
+    ScopedTestWindow window;
+    const std::string ownMaps = XdgPaths().playerMapsFolder();
+    const fs::path cache = root_ / "cache" / "rotmarch" / "previews";
+    fs::create_directories(ownMaps);
+    fs::copy_file("tests/tools/fixtures/gated_room.svg", fs::path(ownMaps) / "gated_room.svg");
+    // Beside the shipped alpha.svg, one of the player's own of that name, which keeps records of its own.
+    write(fs::path(ownMaps) / "alpha.svg",
+          readAll("tests/tools/fixtures/gated_room.svg") + "<!-- edited -->\n");
+    int drawnPictures = 0;
+    LevelCatalogue::setPlayerFolders(ownMaps, cache.string(),
+                                     [&](const std::string& level, const std::string& picture)
+                                     {
+                                         ++drawnPictures;
+                                         return CheckerProgram::drawPicture(level, picture);
+                                     });
+
+    const std::vector<ShippedLevel> levels = LevelCatalogue::find("data/maps/test_map.svg");
+    ASSERT_EQ(levels.size(), 5u);
+    const ShippedLevel& own = levels[4];
+    EXPECT_EQ(own.name, "Gated room");
+    EXPECT_TRUE(own.own);
+    EXPECT_FALSE(levels[0].own);
+    EXPECT_EQ(own.preview, LevelCatalogue::ownPictureOf(own.file));
+    EXPECT_TRUE(fs::is_regular_file(own.preview)) << own.preview;
+    EXPECT_EQ(drawnPictures, 2);
+    // Kept: the next listing draws nothing.
+    LevelCatalogue::find("data/maps/test_map.svg");
+    EXPECT_EQ(drawnPictures, 2);
+
+    EXPECT_NE(RecordKey::forFile(levels[3].file).tableName(),
+              RecordKey::forFile("data/maps/alpha.svg").tableName());
+    EXPECT_EQ(RecordKey::forFile("data/maps/alpha.svg").tableName(), "alpha");
+
+    testing::internal::CaptureStdout();
+    openLevelPage();
+    const std::string warnings = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(warnings.find("Gated room"), std::string::npos) << warnings;
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+                tap(sf::Keyboard::Down)}));
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getLevel(4).file, own.file);
+    // The level's picture fills the area: lit pixels all over it, none of another level's colours.
+    const sf::Image image = drawn();
+    const sf::FloatRect area = LevelScreen::PICTURE_AREA;
+    int lit = 0;
+    int others = 0;
+    for (unsigned y = static_cast<unsigned>(area.top); y < area.top + area.height; ++y)
+        for (unsigned x = static_cast<unsigned>(area.left); x < area.left + area.width; ++x)
+        {
+            const sf::Color pixel = image.getPixel(x, y);
+            lit += pixel.r + pixel.g + pixel.b > 60 ? 1 : 0;
+            others += pixel == ALPHA_COLOUR || pixel == DEFAULT_COLOUR ? 1 : 0;
+        }
+    EXPECT_GT(lit, static_cast<int>(area.width * area.height * 0.9f))
+        << "the own level's picture is not shown";
+    EXPECT_EQ(others, 0);
 }

@@ -83,6 +83,10 @@ TEST(SettingsTomlTest, EachKeyIsCheckedOnItsOwn)
          { return s.fullscreen && s.masterVolume == defaults.masterVolume && s.screenShake && s.level.empty(); }},
         {"volumes kept to a thousandth", "master_volume = 0.12345678\n", {},
          [](const Settings& s) { return s.masterVolume == 0.123f; }},
+        {"a language of the game", "language = \"fr\"\n", {}, [](const Settings& s) { return s.language == "fr"; }},
+        {"a language without a catalogue", "language = \"tlh\"\n", {"language"},
+         [](const Settings& s) { return s.language.empty(); }},
+        {"language a number", "language = 2\n", {"language"}, [](const Settings& s) { return s.language.empty(); }},
     };
     for (const Case& c : cases)
     {

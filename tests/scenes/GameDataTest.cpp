@@ -94,7 +94,7 @@ TEST_F(GameDataTest, AFolderLackingTheLevelDefinitionsOrFontIsPassedOver)
         fs::rename(file, aside);
         DataFolder::instance()->forget();
         GameData::locate();
-        // The tests run from the repository root, whose ./data comes next.
+        // The tests run in the build folder, whose ./data comes next.
         EXPECT_EQ(DataFolder::instance()->folder(), "data") << name;
         fs::rename(aside, file);
     }

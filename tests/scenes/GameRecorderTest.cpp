@@ -6,6 +6,7 @@
 #include "game/level/CurrentLevel.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
+#include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
@@ -31,7 +32,11 @@ std::string roomLevel()
         .text("zombie_spawn_rules: round 1 = 20 walker")
         .write("record_room.svg");
 }
-const std::string ROOM_KEY = "record_room";
+/// A level outside the data folder keeps its records under its name and its content.
+std::string roomKey()
+{
+    return RecordKey::forFile(roomLevel()).tableName();
+}
 
 void tap(GameHarness& harness, sf::Keyboard::Key key)
 {
@@ -95,7 +100,7 @@ protected:
         harness.frame();
     }
 
-    static const LevelRecord* record() { return RecordsStore::instance()->find(ROOM_KEY); }
+    static const LevelRecord* record() { return RecordsStore::instance()->find(roomKey()); }
 
     std::string level_ = roomLevel();
 };
@@ -224,7 +229,7 @@ TEST_F(GameRecorderTest, TheGameOverNoticeShowsTheBestRoundBeforeThisGameOrANewB
         SCOPED_TRACE(c.line + " after " + std::to_string(c.bestBefore));
         SetUp();
         if (c.bestBefore > 0)
-            RecordsStore::instance()->addGame(ROOM_KEY, GameResult{c.bestBefore, 0, 0, 1.0});
+            RecordsStore::instance()->addGame(roomKey(), GameResult{c.bestBefore, 0, 0, 1.0});
         GameHarness harness;
         harness.startGame(level_);
         harness.frame(10);

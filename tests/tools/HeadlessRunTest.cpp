@@ -10,9 +10,11 @@
 #include "sim/SimRunner.hpp"
 #include "support/GameHarness.hpp"
 #include "support/ScopedImageMode.hpp"
+#include "support/SourceTree.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -128,8 +130,9 @@ TEST(HeadlessRunTest, BotRunDecidesTheSameWithoutTextures)
 
 TEST(HeadlessRunTest, MapCheckReportsAndListsTheSameWithoutTextures)
 {
-    for (const char* map : {LEVEL_FILE, "tests/tools/fixtures/broken_map.svg"})
+    for (const std::string& map : {std::string(LEVEL_FILE), sourceFile("tests/tools/fixtures/broken_map.svg")})
     {
+        ASSERT_TRUE(std::filesystem::is_regular_file(map)) << map;
         const std::string drawn = mapCheckOf(map, false);
         EXPECT_EQ(mapCheckOf(map, true), drawn) << map;
     }

@@ -46,6 +46,12 @@ TEST(MapCheckOptionsTest, ReadsTheMapAndItsOptions)
     EXPECT_TRUE(MapCheckOptions::parse({"--help"}).help);
     EXPECT_TRUE(MapCheckOptions::parse({"--version"}).version);
     EXPECT_EQ(MapCheckOptions::versionText(), std::string("rotmarch-mapcheck ") + ROTMARCH_VERSION + "\n");
+    // The help names every option the parser takes, the exit statuses and where the guide is.
+    const std::string help = MapCheckOptions::HELP;
+    for (const char* part : {"--list", "--preview out.png", "--preview-size PX", "--plain", "--version", "--help",
+                             "Exit status: 0", "1 it has errors", "2 the file cannot be read", "255",
+                             "docs/level-authoring.md", "share/doc/rotmarch/level-authoring.md"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
 TEST(MapCheckOptionsTest, MistakesAreNamedAboveTheUsage)

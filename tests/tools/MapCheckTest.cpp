@@ -12,6 +12,7 @@
 #include "mapcheck/UnitCheck.hpp"
 #include "scenes/TestScene.hpp"
 #include "support/GameHarness.hpp"
+#include "support/SourceTree.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -219,6 +220,26 @@ TEST(MapCheckShippedMapTest, EveryShippedLevelChecksCleanAndHasItsRoomsWindowsWe
     }
 }
 
+// The summary compares a level's nearest path cost with the shipped levels' figures, which must be theirs.
+TEST(MapCheckShippedMapTest, PathCostsAreComparedWithTheShippedLevelsOwn)
+{
+    for (const auto& [name, cost] : LevelSummary::shippedNearestCosts())
+    {
+        SCOPED_TRACE(name);
+        const auto checked = checkFile("data/maps/" + name + ".svg");
+        EXPECT_TRUE(summaryHas(checked->report, "nearest spawn's path cost " + std::to_string(cost) + ","));
+    }
+    const std::vector<std::pair<float, std::string>> cases = {
+        {12.6f, "about 40 % sooner than on the shipped levels (nearest spawn's path cost 13, the shipped "
+                "levels' 21)"},
+        {21.0f, "about as soon as on the shipped levels"},
+        {42.0f, "about 100 % later than on the shipped levels"},
+    };
+    for (const auto& [nearest, text] : cases)
+        EXPECT_NE(LevelSummary::compareWithShipped(nearest).find(text), std::string::npos)
+            << LevelSummary::compareWithShipped(nearest);
+}
+
 TEST(MapCheckShippedMapTest, RoundTableShowsTheDirectorsIntervalsAndStrength)
 {
     const auto checked = checkFile(LEVEL_FILE);
@@ -362,6 +383,62 @@ TEST(MapCheckPlayTest, ProblemsThatBreakPlay)
     }
 }
 
+// One small level per finding, each with the one mistake it names.
+TEST(MapCheckFixtureTest, EachMistakeIsFoundOnItsElementWithItsFix)
+{
+    struct Case
+    {
+        const char* file;
+        Severity severity;
+        std::string id;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"weapon_unreachable", Severity::ERROR, "pickup_walled_in",
+         "can never reach this wall weapon (shotgun)"},
+        {"door_unreachable", Severity::ERROR, "door_outside", "can never reach this door"},
+        {"player_outside", Severity::ERROR, "player_in_yard",
+         "starts outside the building: zombie spawn 'spawn'"},
+        {"window_not_in_wall", Severity::WARNING, "window_alone", "not in a wall"},
+        {"window_on_edge", Severity::WARNING, "window_on_edge", "never a way in"},
+        {"floor_seam", Severity::WARNING, "floor_east",
+         "tiles.png (64 x 64), but its tiling is shifted by (11, 0)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const auto checked = checkFile(std::string("tests/tools/fixtures/") + c.file + ".svg");
+        EXPECT_TRUE(hasFinding(checked->report, c.severity, c.id, c.text));
+        EXPECT_EQ(checked->status, c.severity == Severity::ERROR ? MapCheck::HAS_ERRORS : MapCheck::PLAYABLE);
+        // The message names the line the element is on, and says what to do.
+        for (const Finding& f : checked->report.getFindings())
+            if (f.place.id == c.id && f.severity == c.severity)
+            {
+                EXPECT_GT(f.place.line, 0);
+                EXPECT_TRUE(f.message.find("; ") != std::string::npos) << f.message;
+            }
+    }
+    // A window with no ground beyond it is no entry, so it gets no note about doors either.
+    const auto edge = checkFile("tests/tools/fixtures/window_on_edge.svg");
+    EXPECT_EQ(edge->report.count(Severity::NOTE), 0) << listFindings(edge->report);
+    EXPECT_EQ(edge->report.count(Severity::ERROR), 0) << listFindings(edge->report);
+}
+
+// Floors of one texture whose corners lie whole tiles apart continue the pattern; others of another do not
+// meet at all.
+TEST(MapCheckFixtureTest, FloorsThatContinueTheirTilingShowNoSeam)
+{
+    Drawing drawing;
+    drawing.main = ROOM_WITH_WINDOW + rect("room_east_middle", 325, 225, 25, 50, "wall") + PLAYER + SPAWN;
+    drawing.extra = "<g inkscape:groupmode=\"layer\" id=\"floors\" inkscape:label=\"Floor\">\n" +
+                    rect("tiles_a", 175, 175, 64, 150, "floor: texture=tiles.png") +
+                    rect("tiles_b", 239, 175, 86, 150, "floor: texture=tiles.png") +
+                    rect("wood_c", 0, 0, 150, 150, "floor") + rect("wood_d", 175, 0, 150, 75, "floor") +
+                    "</g>\n";
+    const auto checked = checkDrawing("aligned_floors", drawing);
+    EXPECT_EQ(checked->report.count(Severity::WARNING), 0) << listFindings(checked->report);
+}
+
 TEST(MapCheckPlayTest, SpawnBehindADoorReachesThePlayerOnlyOnceItIsBought)
 {
     Drawing drawing;
@@ -384,7 +461,9 @@ TEST(MapCheckPlayTest, NotesWhatZombiesReachOnlyThroughADoor)
     Drawing drawing;
     drawing.main = hallAndRoom + rect("west_room_middle", 150, 225, 25, 50, "wall") + PLAYER + SPAWN;
     const auto checked = checkDrawing("behind_door_notes", drawing);
-    EXPECT_EQ(checked->status, MapCheck::PLAYABLE) << listFindings(checked->report);
+    // The hall's door opens from the yard, where the player never goes: the notes stand, beside that error.
+    EXPECT_EQ(checked->report.count(Severity::ERROR), 1) << listFindings(checked->report);
+    EXPECT_TRUE(hasFinding(checked->report, Severity::ERROR, "hall_door", "can never reach this door"));
     EXPECT_TRUE(hasFinding(checked->report, Severity::NOTE, "middle_window", "only through a door"));
     EXPECT_TRUE(hasFinding(checked->report, Severity::NOTE, "spawn", "only through a door"));
     EXPECT_EQ(checked->report.count(Severity::WARNING), 0) << listFindings(checked->report);
@@ -615,7 +694,7 @@ TEST(MapCheckDrawingTest, LayerOffsetWarningNamesWhereTheGamePutsTheElements)
 
 TEST(MapCheckBrokenMapTest, TripsEveryCheckThatCanFailTogether)
 {
-    const auto checked = checkFile("tests/tools/fixtures/broken_map.svg");
+    const auto checked = checkFile(sourceFile("tests/tools/fixtures/broken_map.svg"));
     EXPECT_EQ(checked->status, MapCheck::HAS_ERRORS);
     const std::vector<std::pair<std::string, std::string>> errors = {
         {"floor_missing_texture", "the game stops loading here with \"Could not load resource"},
@@ -772,7 +851,7 @@ TEST(MapCheckWordsTest, NearMissesSuggestTheKnownWord)
 
 TEST(MapCheckGuideTest, TheAuthoringGuidesExampleLoadsAndPlaysCleanly)
 {
-    std::ifstream in("docs/level-authoring.md");
+    std::ifstream in(sourceFile("docs/level-authoring.md"));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::size_t marker = text.find("id=\"svg_example\"");
     ASSERT_NE(marker, std::string::npos) << "no example level in docs/level-authoring.md";
@@ -794,7 +873,7 @@ namespace
 /// wrapped lines joined and the closing ';' or '.' dropped.
 std::map<std::string, std::set<std::string>> guideLists()
 {
-    std::ifstream in("docs/level-authoring.md");
+    std::ifstream in(sourceFile("docs/level-authoring.md"));
     std::map<std::string, std::set<std::string>> lists;
     std::string list;
     std::string item;
@@ -859,7 +938,7 @@ TEST(MapCheckGuideTest, ListsEveryCheckOfTheCheckerAndNoOther)
 TEST(MapCheckGuideTest, TheCatalogueIsTheChecksTheCheckerMakes)
 {
     std::string sources;
-    for (const auto& entry : std::filesystem::directory_iterator("tools/mapcheck"))
+    for (const auto& entry : std::filesystem::directory_iterator(sourceFile("tools/mapcheck")))
         if (entry.path().extension() == ".cpp" && entry.path().filename() != "CheckList.cpp")
         {
             std::ifstream in(entry.path());

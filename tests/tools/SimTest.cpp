@@ -137,6 +137,51 @@ TEST_F(BotRunTest, ReplayOfTheRecordingRepeatsTheRun)
     EXPECT_GT(file.getEvents().size(), 100u);
 }
 
+// A front room with a smg, a back room behind a door with a shotgun, and a lmg walled in on the yard: the
+// bot opens the door and buys the weapon behind it, the run log says so by id, and --coverage names the
+// one it could never reach.
+TEST(SimCoverageTest, BotOpensTheGatedRoomAndCoverageNamesWhatItNeverUsed)
+{
+    std::ostringstream out;
+    const SimResult result =
+        SimRunner(SimOptions::parse({"--bot", "--seed", "1", "--frames", "21600", "--restart-on-death",
+                                     "--coverage", "--level", "tests/tools/fixtures/gated_room.svg"}),
+                  out)
+            .run();
+    const auto logged = [&](const std::string& start)
+    {
+        return std::any_of(result.log.begin(), result.log.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(logged("open frame ")) << "the door was never opened";
+    const std::string all = out.str();
+    EXPECT_NE(all.find(" door door_back_room\n"), std::string::npos);
+    EXPECT_NE(all.find(" weapon pickup_shotgun_back shotgun\n"), std::string::npos) << "the gated weapon";
+    EXPECT_NE(all.find(" weapon pickup_smg_front smg\n"), std::string::npos);
+    EXPECT_TRUE(logged("game 1 doors-opened 1/1 weapons-bought "));
+    EXPECT_TRUE(logged("window frame ")) << "zombies broke no boards";
+    for (const std::string& line : result.log)
+    {
+        if (line.rfind("window frame ", 0) == 0)
+        {
+            EXPECT_TRUE(line.find(" window_north ") != std::string::npos ||
+                        line.find(" window_west ") != std::string::npos)
+                << line;
+        }
+    }
+    ASSERT_EQ(result.coverage.size(), 5u);
+    EXPECT_EQ(result.coverage[0], "coverage doors never opened: none");
+    EXPECT_EQ(result.coverage[1], "coverage weapons never bought: pickup_lmg_walled_in");
+    EXPECT_EQ(result.coverage[4], "coverage spawns never used: none");
+    EXPECT_NE(all.find("coverage weapons never bought: pickup_lmg_walled_in\n"), std::string::npos);
+    // The tally comes once per game, the last one at the end of the output.
+    const auto tallies = std::count_if(result.log.begin(), result.log.end(),
+                                       [](const std::string& line) { return line.rfind("game ", 0) == 0; });
+    EXPECT_EQ(tallies, result.totals.restarts);
+    EXPECT_NE(all.find("game " + std::to_string(result.totals.restarts + 1) + " doors-opened "),
+              std::string::npos);
+}
+
 TEST(SimScriptTest, ScriptedF5StartsANewGame)
 {
     const std::string script = GameHarness::writeFile("restart.script", "# restart once\n"
@@ -144,9 +189,11 @@ TEST(SimScriptTest, ScriptedF5StartsANewGame)
                                                                         "11 key_up F5\n");
     const SimResult result = runSim({"--script", script, "--frames", "30"});
     EXPECT_EQ(result.totals.restarts, 1);
-    EXPECT_EQ(result.log,
-              (std::vector<std::string>{"round 1 frame 0 points 0 health 100 kills 0 weapon m9",
-                                        "round 1 frame 11 points 0 health 100 kills 0 weapon m9"}));
+    EXPECT_EQ(result.log, (std::vector<std::string>{
+                              "round 1 frame 0 points 0 health 100 kills 0 weapon m9",
+                              "round 1 frame 11 points 0 health 100 kills 0 weapon m9",
+                              "game 1 doors-opened 0/5 weapons-bought 0 ammo-bought 0 windows-broken 0 "
+                              "windows-mended 0"}));
 }
 
 TEST(InputScriptTest, ParsesEachKindOfLineAndRefusesMalformedOnes)

@@ -2,7 +2,9 @@
 
 #include "actors/Door.hpp"
 #include "actors/Player.hpp"
+#include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
+#include "game/level/LevelVocabulary.hpp"
 #include "game/nav/LevelGraph.hpp"
 #include "game/nav/PathSearcher.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -73,6 +75,45 @@ int clampedIndex(double value, int count)
     return value >= count - 1 ? count - 1 : static_cast<int>(value);
 }
 
+std::vector<CellBox> windowBoxes(const LoadedLevel& level)
+{
+    std::vector<CellBox> boxes;
+    for (const Window* window : level.getWindows())
+        boxes.push_back(boxOf(window));
+    return boxes;
+}
+
+/// The region of the cell a point stands in.
+int regionOf(const RegionMap& regions, sf::Vector2f point)
+{
+    const LevelGraph* graph = LevelGraph::instance();
+    if (graph->getColumns() == 0)
+        return RegionMap::NO_REGION;
+    return regions.regionAt(clampedIndex(point.x / graph->getCellWidth(), graph->getColumns()),
+                            clampedIndex(point.y / graph->getCellHeight(), graph->getRows()));
+}
+
+/// Some cell the box covers, or one beside it, lies in the region: a body in the region can touch the box.
+bool touchesRegion(const CellBox& box, const RegionMap& regions, int region)
+{
+    const LevelGraph* graph = LevelGraph::instance();
+    if (region == RegionMap::NO_REGION)
+        return false;
+    const double cellW = graph->getCellWidth();
+    const double cellH = graph->getCellHeight();
+    const int firstColumn = clampedIndex(std::floor(box.x / cellW) - 1.0, graph->getColumns());
+    const int firstRow = clampedIndex(std::floor(box.y / cellH) - 1.0, graph->getRows());
+    const int lastColumn =
+        clampedIndex(std::ceil((static_cast<double>(box.x) + box.width) / cellW), graph->getColumns());
+    const int lastRow =
+        clampedIndex(std::ceil((static_cast<double>(box.y) + box.height) / cellH), graph->getRows());
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (regions.regionAt(column, row) == region)
+                return true;
+    return false;
+}
+
 bool reaches(sf::Vector2f from, sf::Vector2f to, std::vector<sf::Vector2f>& path, float& cost)
 {
     path.clear();
@@ -95,6 +136,8 @@ LevelNavigation::LevelNavigation(const LoadedLevel& loaded) : level_(loaded)
                 blockedWithDoorsBought_.push_back(graph->isBlocked(column, row));
     }
     findDoorsSeparating();
+    findPlayerArea();
+    findSpawnBesidePlayer();
 }
 
 bool LevelNavigation::hasGrid() const
@@ -258,4 +301,47 @@ bool LevelNavigation::isInsideBlocked(sf::Vector2f point) const
     if (!(column >= 0.0 && row >= 0.0 && column < graph->getColumns() && row < graph->getRows()))
         return false;
     return graph->blockedCountAt(static_cast<int>(column), static_cast<int>(row)) > 0;
+}
+
+void LevelNavigation::findPlayerArea()
+{
+    const Player* player = level_.getPlayer();
+    if (!player || !hasGrid())
+    {
+        // Without a player or a grid there is nothing to measure against; other findings say why.
+        pickupsReachable_.assign(level_.getPickups().size(), true);
+        doorsReachable_.assign(level_.getDoors().size(), true);
+        return;
+    }
+    GridChange bought(doorBoxes(level_), false);
+    GridChange boarded(windowBoxes(level_), true);
+    const RegionMap regions(*LevelGraph::instance());
+    const int own = regionOf(regions, player->getPosition());
+    for (const WeaponPickup* pickup : level_.getPickups())
+    {
+        const sf::Vector2f at = pickup->getPosition();
+        const float half = LevelVocabulary::MARKER_OFFSET;
+        pickupsReachable_.push_back(
+            touchesRegion({at.x - half, at.y - half, 2.0f * half, 2.0f * half}, regions, own));
+    }
+    for (const Door* door : level_.getDoors())
+        doorsReachable_.push_back(touchesRegion(boxOf(door), regions, own));
+}
+
+void LevelNavigation::findSpawnBesidePlayer()
+{
+    const Player* player = level_.getPlayer();
+    // A level without windows has no building to be outside of.
+    if (!player || !hasGrid() || level_.getWindows().empty())
+        return;
+    GridChange boarded(windowBoxes(level_), true);
+    const RegionMap regions(*LevelGraph::instance());
+    const int own = regionOf(regions, player->getPosition());
+    const std::vector<ZombieSpawnPoint*>& points = level_.getSpawnPoints();
+    for (std::size_t i = 0; i < points.size() && own != RegionMap::NO_REGION; ++i)
+        if (regionOf(regions, points[i]->getPosition()) == own)
+        {
+            spawnBesidePlayer_ = static_cast<int>(i);
+            return;
+        }
 }

@@ -44,12 +44,21 @@ public:
     const std::vector<bool>& getBlockedWithDoorsBought() const { return blockedWithDoorsBought_; }
     /// Whether a point stands in a cell a wall or closed door covers.
     bool isInsideBlocked(sf::Vector2f point) const;
+    /// Per wall weapon: the player can walk up to it from the start, with every door bought.
+    const std::vector<bool>& getPickupsReachable() const { return pickupsReachable_; }
+    /// Per door: the player can walk up to it from the start, with every other door bought.
+    const std::vector<bool>& getDoorsReachable() const { return doorsReachable_; }
+    /// The zombie spawn that stands on the player's own ground with every door closed and every window
+    /// boarded, or -1: a player who starts there is outside the building.
+    int getSpawnBesidePlayer() const { return spawnBesidePlayer_; }
 
 private:
     void findRoutes(bool doorsBought);
     std::vector<bool> findWindowsReached() const;
     void findDoorsSeparating();
     bool doorSeparates(std::size_t door, const RegionMap& closed) const;
+    void findPlayerArea();
+    void findSpawnBesidePlayer();
 
     const LoadedLevel& level_;
     std::vector<SpawnRoute> routes_;
@@ -57,4 +66,7 @@ private:
     std::vector<bool> windowsReachedClosed_;
     std::vector<bool> doorsSeparating_;
     std::vector<bool> blockedWithDoorsBought_;
+    std::vector<bool> pickupsReachable_;
+    std::vector<bool> doorsReachable_;
+    int spawnBesidePlayer_ = -1;
 };

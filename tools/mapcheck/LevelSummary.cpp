@@ -143,6 +143,35 @@ void LevelSummary::writeDoorsAndWeapons(const LoadedLevel& level, const ObjectPl
     }
 }
 
+const std::vector<std::pair<std::string, int>>& LevelSummary::shippedNearestCosts()
+{
+    static const std::vector<std::pair<std::string, int>> costs = {
+        {"farm", 25}, {"test_map", 18}, {"warehouse", 20}};
+    return costs;
+}
+
+std::string LevelSummary::compareWithShipped(float nearestCost)
+{
+    // Within this share either way the first zombies come about as soon as on the shipped levels.
+    constexpr float ABOUT_THE_SAME = 0.1f;
+    float shipped = 0.0f;
+    for (const auto& [name, cost] : shippedNearestCosts())
+        shipped += static_cast<float>(cost);
+    shipped /= static_cast<float>(shippedNearestCosts().size());
+    const float ratio = nearestCost / shipped;
+    const std::string figures =
+        " (nearest spawn's path cost " + formatNumber(static_cast<int>(nearestCost + 0.5f)) +
+        ", the shipped levels' " + formatNumber(static_cast<int>(shipped + 0.5f)) + ")";
+    const auto percent = [](float share) { return std::to_string(static_cast<int>(share * 100.0f + 0.5f)); };
+    if (ratio < 1.0f - ABOUT_THE_SAME)
+        return "zombies reach the player about " + percent(1.0f - ratio) +
+               " % sooner than on the shipped levels" + figures;
+    if (ratio > 1.0f + ABOUT_THE_SAME)
+        return "zombies reach the player about " + percent(ratio - 1.0f) +
+               " % later than on the shipped levels" + figures;
+    return "zombies reach the player about as soon as on the shipped levels" + figures;
+}
+
 void LevelSummary::writeRoutes(const ObjectPlaces& places, const LevelNavigation& navigation,
                                MapReport& report)
 {
@@ -158,4 +187,10 @@ void LevelSummary::writeRoutes(const ObjectPlaces& places, const LevelNavigation
                        padded(formatPoint(routes[i].from.x, routes[i].from.y), 14) +
                        "doors closed: " + padded(cost(routes[i].reachesClosed, routes[i].closedCost), 9) +
                        "doors bought: " + cost(routes[i].reachesBought, routes[i].boughtCost));
+    float nearest = -1.0f;
+    for (const SpawnRoute& route : routes)
+        if (route.reachesClosed && (nearest < 0.0f || route.closedCost < nearest))
+            nearest = route.closedCost;
+    if (nearest >= 0.0f)
+        report.summary("  " + compareWithShipped(nearest));
 }

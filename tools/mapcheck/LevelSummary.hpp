@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class DrawnLevel;
@@ -20,6 +21,13 @@ public:
 
     static void write(const DrawnLevel& drawn, const LoadedLevel& level, const ObjectPlaces& places,
                       const LevelNavigation& navigation, MapReport& report);
+    /// The nearest zombie spawn's path cost to the player's start, doors closed, on each shipped level
+    /// (rounded; a test keeps them current).
+    static const std::vector<std::pair<std::string, int>>& shippedNearestCosts();
+    /// How a level's nearest path cost compares with the shipped levels': "zombies reach the player about
+    /// 40 % sooner than on the shipped levels (...)".
+    static std::string compareWithShipped(float nearestCost);
+
     /// "6 walker + 2 runner (8)".
     static std::string describeRound(const SpawnList& list);
     /// Seconds between two zombies of round r: the director's first interval divided by r.

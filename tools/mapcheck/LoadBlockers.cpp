@@ -1,5 +1,6 @@
 #include "mapcheck/LoadBlockers.hpp"
 
+#include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
 #include "core/ImageManager.hpp"
 #include "game/data/WeaponRegistry.hpp"
@@ -7,6 +8,7 @@
 #include "mapcheck/NearMiss.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -24,6 +26,19 @@ std::string joined(const std::vector<std::string>& words)
     for (const std::string& word : words)
         text += (text.empty() ? "" : ", ") + word;
     return text;
+}
+
+/// The pictures a floor may name, by file name, in order.
+std::vector<std::string> textureNames()
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(DataFolder::instance()->resolve(TEXTURE_FOLDER), error))
+        if (entry.is_regular_file(error))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string parameter(const DrawnElement& element, const std::string& key, bool& given)
@@ -82,8 +97,10 @@ std::vector<LoadBlocker> LoadBlockers::find(const DrawnLevel& drawn, const std::
             catch (const Exception& missing)
             {
                 blockers.push_back({element.place, missing.getMessage(),
-                                    "floor texture '" + file + "' cannot be loaded from " + TEXTURE_FOLDER, i,
-                                    false});
+                                    "floor texture '" + file + "' cannot be loaded from " + TEXTURE_FOLDER +
+                                        NearMiss::hint(file, textureNames()) +
+                                        "; textures there: " + joined(textureNames()),
+                                    i, false});
             }
         }
     }

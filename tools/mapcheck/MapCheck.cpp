@@ -6,6 +6,7 @@
 #include "game/data/ZombieRegistry.hpp"
 #include "game/level/LevelVocabulary.hpp"
 #include "mapcheck/DrawingChecks.hpp"
+#include "mapcheck/FloorChecks.hpp"
 #include "mapcheck/LevelSummary.hpp"
 #include "mapcheck/LoadBlockers.hpp"
 #include "mapcheck/MapReport.hpp"
@@ -67,6 +68,7 @@ MapCheck::Status MapCheck::run(const std::string& path, MapReport& report)
     if (usable)
     {
         PlayChecks::run(drawn_, level_, places, *navigation_, report);
+        FloorChecks::run(level_, places, report);
         LevelSummary::write(drawn_, level_, places, *navigation_, report);
     }
     if (wrongUnits)

@@ -1,6 +1,10 @@
 #include "mapcheck/PlayChecks.hpp"
 
+#include "actors/Door.hpp"
 #include "actors/Player.hpp"
+#include "actors/Wall.hpp"
+#include "actors/WeaponPickup.hpp"
+#include "actors/Window.hpp"
 #include "game/data/ZombieRegistry.hpp"
 #include "game/level/LevelVocabulary.hpp"
 #include "game/nav/LevelGraph.hpp"
@@ -20,6 +24,45 @@ namespace
 std::string placeText(const Place& place)
 {
     return "'" + place.id + "' (line " + std::to_string(place.line) + ")";
+}
+
+struct Box
+{
+    float left, top, right, bottom;
+};
+
+template <class Piece> Box boxOf(const Piece* piece)
+{
+    const sf::Vector2f at = piece->getPosition();
+    return {at.x, at.y, at.x + piece->getWidth(), at.y + piece->getHeight()};
+}
+
+/// Whether some solid piece meets the window's near or far end, reaching beyond it, along the window's run.
+bool endClosed(const Box& window, const std::vector<Box>& solids, bool horizontal, bool far)
+{
+    for (const Box& solid : solids)
+    {
+        const float edge =
+            horizontal ? (far ? window.right : window.left) : (far ? window.bottom : window.top);
+        const float from = horizontal ? solid.left : solid.top;
+        const float to = horizontal ? solid.right : solid.bottom;
+        const bool meets = far ? (from <= edge && to > edge) : (from < edge && to >= edge);
+        const float beside = horizontal
+                                 ? std::min(solid.bottom, window.bottom) - std::max(solid.top, window.top)
+                                 : std::min(solid.right, window.right) - std::max(solid.left, window.left);
+        if (meets && beside > 0.0f)
+            return true;
+    }
+    return false;
+}
+
+bool onLevelEdge(const Box& window)
+{
+    const LevelGraph* graph = LevelGraph::instance();
+    const float width = static_cast<float>(graph->getColumns() * graph->getCellWidth());
+    const float height = static_cast<float>(graph->getRows() * graph->getCellHeight());
+    return width > 0.0f &&
+           (window.left <= 0.0f || window.top <= 0.0f || window.right >= width || window.bottom >= height);
 }
 } // namespace
 
@@ -130,6 +173,8 @@ void PlayChecks::checkNavigation(const LoadedLevel& level, const ObjectPlaces& p
 
     for (std::size_t i = 0; i < navigation.getWindowsReached().size() && !level.getSpawnPoints().empty(); ++i)
     {
+        if (onLevelEdge(boxOf(level.getWindows()[i])))
+            continue;
         if (!navigation.getWindowsReached()[i])
             report.add(
                 Check::WINDOW_UNREACHED, places.placeOf(LevelVocabulary::WINDOW, i),
@@ -141,9 +186,11 @@ void PlayChecks::checkNavigation(const LoadedLevel& level, const ObjectPlaces& p
                        "zombies reach this window only through a door: no zombie comes to it before "
                        "that door is bought");
     }
+    checkWindows(level, places, navigation, report);
     checkExit(level, places, navigation, report);
+    checkReach(level, places, navigation, report);
     for (std::size_t i = 0; i < navigation.getDoorsSeparating().size(); ++i)
-        if (!navigation.getDoorsSeparating()[i])
+        if (!navigation.getDoorsSeparating()[i] && navigation.getDoorsReachable()[i])
             report.add(
                 Check::DOOR_SEPARATES_NOTHING, places.placeOf(LevelVocabulary::DOOR, i),
                 "this door separates nothing: opening it joins no two areas that were apart with every "
@@ -165,4 +212,75 @@ void PlayChecks::checkExit(const LoadedLevel& level, const ObjectPlaces& places,
             " rectangle (past " + formatPoint(exit.x, exit.y) +
             ", with every door bought): the zombies' navigation ends at its edge, where zombies chasing "
             "the player outside would wait; close the player's area with walls, doors and windows");
+}
+
+void PlayChecks::checkWindows(const LoadedLevel& level, const ObjectPlaces& places,
+                              const LevelNavigation& navigation, MapReport& report)
+{
+    std::vector<Box> solids;
+    for (const Wall* wall : level.getWalls())
+        solids.push_back(boxOf(wall));
+    for (const Door* door : level.getDoors())
+        solids.push_back(boxOf(door));
+    const std::vector<Window*>& windows = level.getWindows();
+    for (std::size_t i = 0; i < windows.size(); ++i)
+    {
+        const Box window = boxOf(windows[i]);
+        const Place& place = places.placeOf(LevelVocabulary::WINDOW, i);
+        if (navigation.hasGrid() && onLevelEdge(window))
+        {
+            report.add(Check::WINDOW_ON_EDGE, place,
+                       "this window lies on the level's edge: its outer side is off the zombies' navigation "
+                       "grid, so no zombie ever comes to it from outside and it is never a way in; move the "
+                       "wall inwards so that ground lies beyond the window, or make it a wall");
+            continue;
+        }
+        std::vector<Box> others = solids;
+        for (std::size_t j = 0; j < windows.size(); ++j)
+            if (j != i)
+                others.push_back(boxOf(windows[j]));
+        // A window runs along its longer side; a square one may run either way.
+        const float width = window.right - window.left;
+        const float height = window.bottom - window.top;
+        const auto closedAlong = [&](bool horizontal) {
+            return endClosed(window, others, horizontal, false) &&
+                   endClosed(window, others, horizontal, true);
+        };
+        const bool inWall = (width >= height && closedAlong(true)) || (height >= width && closedAlong(false));
+        if (!inWall)
+            report.add(Check::WINDOW_NOT_IN_WALL, place,
+                       "this window is not in a wall: no wall, door or window meets both of its ends, so "
+                       "zombies walk around it and the player mends boards that guard nothing; draw it as a "
+                       "gap in a wall, with wall pieces touching both ends");
+    }
+}
+
+void PlayChecks::checkReach(const LoadedLevel& level, const ObjectPlaces& places,
+                            const LevelNavigation& navigation, MapReport& report)
+{
+    const int beside = navigation.getSpawnBesidePlayer();
+    if (beside >= 0)
+        report.add(
+            Check::PLAYER_OUTSIDE, places.placeOf(LevelVocabulary::PLAYER_SPAWN, 0),
+            "the player starts outside the building: zombie spawn " +
+                placeText(places.placeOf(LevelVocabulary::ZOMBIE_SPAWN, static_cast<std::size_t>(beside))) +
+                " is on the same ground with every door closed and every window boarded, so zombies "
+                "walk straight at the player, the windows and doors never hold them, and the player who "
+                "walks round the building leads them along its walls; move the player_spawn marker "
+                "inside the building's walls");
+    const std::vector<WeaponPickup*>& pickups = level.getPickups();
+    for (std::size_t i = 0; i < pickups.size() && i < navigation.getPickupsReachable().size(); ++i)
+        if (!navigation.getPickupsReachable()[i])
+            report.add(Check::WEAPON_UNREACHABLE, places.placeOf(LevelVocabulary::WEAPON_PICKUP, i),
+                       "the player can never reach this wall weapon (" + pickups[i]->getWeapon().name +
+                           "), even with every door bought: nothing leads from the player's start to it; put "
+                           "a door in the wall between them, or move the weapon into the player's area");
+    const std::vector<Door*>& doors = level.getDoors();
+    for (std::size_t i = 0; i < doors.size() && i < navigation.getDoorsReachable().size(); ++i)
+        if (!navigation.getDoorsReachable()[i])
+            report.add(
+                Check::DOOR_UNREACHABLE, places.placeOf(LevelVocabulary::DOOR, i),
+                "the player can never reach this door, even with every other door bought: it stands "
+                "where no way from the player's start leads, so it can never be bought; move it into a "
+                "wall of the player's area, between it and the room it opens");
 }

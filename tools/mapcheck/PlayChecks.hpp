@@ -20,6 +20,10 @@ private:
     static void checkRounds(const DrawnLevel& drawn, const LoadedLevel& level, MapReport& report);
     static void checkNavigation(const LoadedLevel& level, const ObjectPlaces& places,
                                 const LevelNavigation& navigation, MapReport& report);
+    static void checkWindows(const LoadedLevel& level, const ObjectPlaces& places,
+                             const LevelNavigation& navigation, MapReport& report);
+    static void checkReach(const LoadedLevel& level, const ObjectPlaces& places,
+                           const LevelNavigation& navigation, MapReport& report);
     static void checkExit(const LoadedLevel& level, const ObjectPlaces& places,
                           const LevelNavigation& navigation, MapReport& report);
 };

@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     }
     if (options.help || options.version)
     {
-        std::cout << (options.help ? std::string(MapCheckOptions::USAGE) + "\n" : MapCheckOptions::versionText());
+        std::cout << (options.help ? std::string(MapCheckOptions::HELP) + "\n"
+                                   : MapCheckOptions::versionText());
         return 0;
     }
     const bool list = options.list;

@@ -73,6 +73,7 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
     const CLI::Option* frames = valueOption(app, "--frames", texts.frames);
     const CLI::Option* seed = valueOption(app, "--seed", texts.seed);
     app.add_flag("--restart-on-death", options.restartOnDeath);
+    app.add_flag("--coverage", options.coverage);
     const CLI::Option* rssEvery = valueOption(app, "--rss-every", texts.rssEvery);
     const CLI::Option* level = valueOption(app, "--level", texts.level);
 
@@ -153,6 +154,10 @@ Options:
                       (nothing is played: the sim opens no audio device, and the run is the same)
   --restart-on-death  presses F5 when the player dies and plays on (default: the run stops)
   --rss-every N       prints the resident memory every N frames: "rss frame F kb K"
+  --coverage          after the run, prints the level's doors never opened, wall weapons never bought
+                      from (neither the weapon nor its ammunition),
+                      windows never broken or never mended and zombie spawns never used, by id:
+                      "coverage doors never opened: ID ID ..." ("none" when every one was)
   --version           prints "rotmarch-sim" and the version
   --help              this text
 
@@ -166,6 +171,10 @@ a summary line with frames, highest round, kills, deaths, restarts, stalled roun
 in frames without any progress ("quiet"), stalled zombies ("stuck"), the longest stretch one zombie went
 without progress ("stuck-longest"), points, wall-clock seconds and frames per second. Warnings and
 errors go to standard error, so standard output holds the log alone.
+What the player used, by the level's ids (an element without an id is named by its kind and number,
+"door#2"): "open frame F door ID"; "buy frame F weapon ID NAME" and "buy frame F ammo ID NAME";
+"window frame F ID broken" and "window frame F ID mended" (boards whole again); and at the end of each
+game "game N doors-opened D/ALL weapons-bought W ammo-bought A windows-broken B windows-mended M".
 
 Script and recording format, one item per line, '#' starts a comment:
   seed N                   random seed (recordings start with it)

@@ -30,6 +30,8 @@ struct SimOptions
     bool seedGiven = false;
     bool restartOnDeath = false;
     std::int64_t rssEvery = 0;
+    /// After the run, the doors, weapons, windows and spawns it never used.
+    bool coverage = false;
     /// The level the game scene loads, and loads again on every restart.
     std::string levelFile = LEVEL_FILE;
     bool help = false;

@@ -136,6 +136,9 @@ SimResult SimRunner::run()
 
     SimResult result;
     result.log = log.getLines();
+    // The last game's tally goes to the output only: the log holds what happened while frames ran, as a game
+    // in the window has it before it quits.
+    log.finish();
     result.totals = log.getTotals();
     result.seconds = seconds;
     if (recording)
@@ -143,5 +146,9 @@ SimResult SimRunner::run()
 
     result.summary = RunLog::summary(result.totals, seconds);
     out_ << result.summary << std::endl;
+    result.coverage = log.getLevelUse().coverage();
+    if (options_.coverage)
+        for (const std::string& line : result.coverage)
+            out_ << line << '\n';
     return result;
 }

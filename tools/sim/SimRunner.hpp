@@ -10,11 +10,14 @@
 /// What a finished run reports.
 struct SimResult
 {
-    /// The round, death and stall lines, without the summary (which holds wall-clock figures).
+    /// The round, death, stall and use lines, without the last game's tally and the summary (which holds
+    /// wall-clock figures).
     std::vector<std::string> log;
     RunTotals totals;
     double seconds = 0.0;
     std::string summary;
+    /// The level's pieces the run never used ("coverage ..." lines).
+    std::vector<std::string> coverage;
 };
 
 /// Runs the real game scene headless for a number of frames, fed by the bot or a script, writing the run

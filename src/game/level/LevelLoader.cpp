@@ -268,6 +268,7 @@ void LevelLoader::createWindow(const pugi::xml_node& element, const ParameterMap
     const Rect r = readRect(element);
     auto window = std::make_unique<Window>();
     window->setSize(r.width, r.height);
+    window->setName(element.attribute("id").value());
     owner_->addObject(std::move(window))->setPosition(r.x, r.y);
 }
 
@@ -276,6 +277,7 @@ void LevelLoader::createDoor(const pugi::xml_node& element, const ParameterMap& 
     const Rect r = readRect(element);
     auto door = std::make_unique<Door>();
     door->setSize(r.width, r.height);
+    door->setName(element.attribute("id").value());
     Door* added = owner_->addObject(std::move(door));
     added->setPosition(r.x, r.y);
     auto cost = parameters.find(LevelVocabulary::COST_KEY);
@@ -314,6 +316,7 @@ void LevelLoader::createZombieSpawn(const pugi::xml_node& element, const Paramet
 {
     const sf::Vector2f position = markerPosition(element);
     ZombieSpawnPoint* point = owner_->addObject(std::make_unique<ZombieSpawnPoint>());
+    point->setName(element.attribute("id").value());
     point->setPosition(position);
     controller_->addSpawnPoint(point);
 }
@@ -324,7 +327,9 @@ void LevelLoader::createWeaponPickup(const pugi::xml_node& element, const Parame
     auto type = parameters.find(LevelVocabulary::TYPE_KEY);
     const WeaponInfo weapon =
         WeaponRegistry::instance()->getWeapon(type != parameters.end() ? type->second : "");
-    owner_->addObject(std::make_unique<WeaponPickup>(weapon))->setPosition(position);
+    WeaponPickup* pickup = owner_->addObject(std::make_unique<WeaponPickup>(weapon));
+    pickup->setName(element.attribute("id").value());
+    pickup->setPosition(position);
 }
 
 void LevelLoader::readSpawnRules(const pugi::xml_node&, const ParameterMap& parameters)

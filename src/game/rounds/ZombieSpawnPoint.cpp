@@ -11,4 +11,5 @@ void ZombieSpawnPoint::spawn(const std::string& zombieName, float strengthMultip
     Zombie* zombie = getScene()->addObject(ZombieRegistry::instance()->createZombie(zombieName));
     zombie->scaleStrength(strengthMultiplier);
     zombie->setPosition(getPosition());
+    ++spawnCount_;
 }

@@ -15,16 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
 # Generous: the machine may be busy compiling while a script runs.
 DEADLINE=60
 
-# game_data BINARY: the data folder the build assembled beside the binary when it holds the data, else the
-# checkout's.
+# game_data BINARY: the data folder the build assembled beside the binary.
 game_data() {
-    local built
-    built="$(dirname "$1")/data"
-    if [ -f "$built/fonts/VeraBd.ttf" ] && [ -f "$built/xml/weapons.xml" ]; then
-        realpath "$built"
-    else
-        echo "$REPO/data"
-    fi
+    realpath "$(dirname "$1")/data"
 }
 
 e2e_begin() {

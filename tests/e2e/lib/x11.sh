@@ -115,3 +115,12 @@ focus_game() {
     wmctrl -i -a "$WID" 2>/dev/null || xdotool windowactivate "$WID" 2>/dev/null
     wait_until 20 is_active
 }
+
+# lone_binary: the game under test (BINARY) hard-linked, or copied, into the scratch folder, where no data
+# folder stands beside it: run on a broken data/ in its working directory, it shows what a game with no other
+# data folder does, instead of falling back to its build's.
+lone_binary() {
+    mkdir -p "$WORK/lone"
+    ln -f "$BINARY" "$WORK/lone/" 2>/dev/null || cp "$BINARY" "$WORK/lone/"
+    printf '%s\n' "$WORK/lone/$(basename "$BINARY")"
+}
