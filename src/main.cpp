@@ -9,6 +9,7 @@
 #include "core/Log.hpp"
 #include "core/Translation.hpp"
 #include "core/SoundEvents.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "prefs/SettingsStore.hpp"
 #include "prefs/XdgPaths.hpp"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
             const PlayerFiles files = PlayerFiles::load();
             Translation::choose(files.settings.settings().language);
             CurrentLevel::set(LevelChoice::choose(options, files.settings.settings()));
+            DifficultyScale::setCurrent(options.difficulty.value_or(files.settings.settings().difficulty));
             // Before anything is shown: a replay that does not fit, or a recording that cannot be written, ends here.
             GameSession session;
             std::unique_ptr<GameDriver> driver;

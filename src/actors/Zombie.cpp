@@ -27,6 +27,10 @@ constexpr float FACING_THRESHOLD = 0.2f;
 constexpr float FIRST_GROAN_MIN = 0.5f;
 constexpr float GROAN_MIN = 2.5f;
 constexpr float GROAN_MAX = 7.0f;
+/// Red and green left in a zombie's picture at no health. Blue is kept whole, so a wounded zombie turns
+/// purple: a red tint vanished on the red carpets and brick floors.
+constexpr int HURT_RED_LEFT = 150;
+constexpr int HURT_GREEN_LEFT = 40;
 
 /// Manhattan distance in whole pixels, each difference truncated first.
 long long manhattan(sf::Vector2f a, sf::Vector2f b)
@@ -98,13 +102,19 @@ void Zombie::load()
     groanTimer_.start(soundRandomFloat(FIRST_GROAN_MIN, GROAN_MAX));
 }
 
+sf::Color Zombie::hurtTint(int shade)
+{
+    const int red = HURT_RED_LEFT + (255 - HURT_RED_LEFT) * shade / 255;
+    const int green = HURT_GREEN_LEFT + (255 - HURT_GREEN_LEFT) * shade / 255;
+    return sf::Color(static_cast<sf::Uint8>(red), static_cast<sf::Uint8>(green), 255, 255);
+}
+
 void Zombie::tick()
 {
     playerAttackTimer_.update(TIMER_STEP);
     if (sf::Sprite* sprite = getSprite())
     {
-        const auto shade = static_cast<sf::Uint8>(healthShade(health_, maxHealth_));
-        sprite->setColor(sf::Color(255, shade, shade, 255));
+        sprite->setColor(hurtTint(healthShade(health_, maxHealth_)));
     }
     replan();
     steer();
@@ -238,6 +248,6 @@ void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
     {
         playerAttackTimer_.reset();
         SoundEvents::instance()->raise(SoundCue::ZOMBIE_STRIKE, getPosition());
-        static_cast<Player*>(other)->damage(ZOMBIE_PLAYER_DAMAGE);
+        static_cast<Player*>(other)->damage(playerDamage_);
     }
 }

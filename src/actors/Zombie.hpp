@@ -4,6 +4,7 @@
 #include "core/Timer.hpp"
 #include "objects/PhysicalObject.hpp"
 
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <cstddef>
@@ -30,6 +31,9 @@ public:
     /// Multiplies health, maximum health and speed: later rounds' zombies are tougher and faster.
     void scaleStrength(float multiplier);
 
+    /// The picture's colour at a health shade (255 whole, 0 none).
+    static sf::Color hurtTint(int shade);
+
     /// Bullet hits, window blows and player blows.
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
     /// A bullet's or a knife's blow: health, the hit or death sound, the attacker's points (when there is one,
@@ -48,6 +52,8 @@ public:
     void setPointsForKill(std::int32_t value) { pointsForKill_ = value; }
     std::int32_t getPointsForHit() const { return pointsForHit_; }
     void setPointsForHit(std::int32_t value) { pointsForHit_ = value; }
+    float getPlayerDamage() const { return playerDamage_; }
+    void setPlayerDamage(float value) { playerDamage_ = value; }
     SoundId getGroanSound() const { return groanSound_; }
     void setGroanSound(SoundId sound) { groanSound_ = sound; }
     const std::vector<sf::Vector2f>& getPath() const { return path_; }
@@ -70,6 +76,7 @@ private:
     float speed_ = 4.0f;
     std::int32_t pointsForKill_ = 100;
     std::int32_t pointsForHit_ = 10;
+    float playerDamage_ = ZOMBIE_PLAYER_DAMAGE;
     Timer windowAttackTimer_;
     Timer playerAttackTimer_;
     Timer replanTimer_;

@@ -122,6 +122,12 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
                "levels ($XDG_DATA_HOME/rotmarch/maps), where the Level page lists it; then exits")
             ->type_name("FILE")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string difficultyText;
+    const CLI::Option* difficulty =
+        app.add_option("--difficulty", difficultyText,
+                       _("easy, normal or hard for this run (the saved setting otherwise; a replay plays its own)"))
+            ->type_name("D")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_flag("--log-rounds", options.logRounds,
                  _("prints rotmarch-sim's run log: a line per round, death and stall, and a summary at the end"))
         ->disable_flag_override();
@@ -164,6 +170,14 @@ GameOptions CommandLine::parse(const std::vector<std::string>& arguments)
     checkDriving(bot, replay, record, seed, options);
     if (seed->count() > 0)
         options.seed = seedFrom(seedText);
+    if (difficulty->count() > 0)
+    {
+        options.difficulty = difficultyFromWord(difficultyText);
+        if (!options.difficulty)
+            throw Exception("--difficulty takes easy, normal or hard, not '" + difficultyText + "'");
+        if (!options.replayFile.empty())
+            throw Exception("--difficulty: a replay plays at the difficulty of its recording");
+    }
     return options;
 }
 

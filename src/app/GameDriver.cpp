@@ -3,6 +3,7 @@
 #include "RotmarchVersion.hpp"
 #include "autoplay/Bot.hpp"
 #include "autoplay/RecordingFile.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "autoplay/RecordingHeader.hpp"
 #include "autoplay/ScriptedInput.hpp"
 #include "core/Application.hpp"
@@ -102,7 +103,8 @@ GameDriver::GameDriver(const GameOptions& options, const std::string& levelFile,
         source_ = std::make_unique<Bot>();
     if (!options.recordFile.empty())
         recording_ =
-            std::make_unique<RecordingFile>(options.recordFile, seed_, RecordingHeader::stampOf(levelFile));
+            std::make_unique<RecordingFile>(options.recordFile, seed_, RecordingHeader::stampOf(levelFile),
+                                            DifficultyScale::current());
 
     seedRandomForTests(seed_);
     // The sound's own generator too, as the sim seeds it.
@@ -137,6 +139,7 @@ void GameDriver::loadReplay(const GameOptions& options, const std::string& level
     if (!mismatch.empty())
         throw Exception(mismatch);
     seed_ = script_.getSeed().value_or(DEFAULT_SEED);
+    DifficultyScale::setCurrent(script_.getDifficulty());
     lastFrame_ = script_.getFrames().value_or(DEFAULT_FRAMES);
     source_ = std::make_unique<ScriptedInput>(script_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Difficulty.hpp"
 #include "prefs/Settings.hpp"
 
 #include <cstdint>
@@ -14,6 +15,8 @@ struct GameOptions
     /// --fullscreen (true) or --windowed (false): this run's window mode, over the saved setting, which stays
     /// as it is.
     std::optional<bool> fullscreen;
+    /// --difficulty: this run's difficulty instead of the saved setting, which stays as it is.
+    std::optional<Difficulty> difficulty;
     /// What to print instead of playing (--help, --version); empty to play.
     std::string printInstead;
     /// --install-level: the level file to check and copy into the player's own maps folder, instead of

@@ -9,6 +9,7 @@
 #include "autoplay/WorldView.hpp"
 #include "core/Camera.hpp"
 #include "core/Letterbox.hpp"
+#include "core/Random.hpp"
 #include "objects/PhysicalScene.hpp"
 
 #include <algorithm>
@@ -46,6 +47,8 @@ constexpr float EVADE_ROOM_WEIGHT = 15.0f;
 constexpr float EVADE_GUARD_WEIGHT = 20.0f;
 /// Pull of an errand's way while dodging: strong enough to slip past zombies to the ammunition.
 constexpr float EVADE_ERRAND_WEIGHT = 100.0f;
+/// The bot's hand draws from a stream of its own, numbered apart from any other.
+constexpr std::uint32_t HAND_STREAM = 0x6e6f7669u;
 
 float length(sf::Vector2f v)
 {
@@ -62,7 +65,7 @@ sf::Vector2f normalised(sf::Vector2f v)
 }
 } // namespace
 
-Bot::Bot() = default;
+Bot::Bot(BotProfile profile) : profile_(profile) {}
 
 std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
 {
@@ -88,8 +91,15 @@ std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
     const Sight sight(view.scene->getWorld());
 
     const Zombie* target = chooseTarget(view, sight);
-    fireAt(target);
+    wanderAim(frame);
+    fireAt(target, frame);
     reloadIfWise(view);
+    // A slower mind keeps walking the way it chose until its next decision.
+    if (profile_.decisionFrames > 1 && frame % profile_.decisionFrames != 0)
+    {
+        aimAt(target ? aimPointFor(*target) : lastAim_);
+        return controls_.takeEvents();
+    }
 
     const Zombie* nearestInside = nullptr;
     float nearest = 1e9f;
@@ -120,7 +130,7 @@ std::vector<sf::Event> Bot::eventsFor(std::int64_t frame)
 
     // Without a shot, keep the cursor on the zombie most likely to come next.
     if (target)
-        aimAt(leadOf(*target));
+        aimAt(aimPointFor(*target));
     else if (nearestInside)
         aimAt(nearestInside->getPosition());
     else if (!view.zombies.empty())
@@ -147,6 +157,9 @@ void Bot::startGame(const WorldView& view)
     stuckCheckPosition_ = view.player->getPosition();
     lastAim_ = stuckCheckPosition_ + sf::Vector2f(0.0f, -100.0f);
     survey(view);
+    sightedTarget_ = nullptr;
+    if (profile_.aimErrorDegrees > 0.0f && !hand_)
+        hand_.emplace(randomSeed(), HAND_STREAM);
 }
 
 void Bot::survey(const WorldView& view)
@@ -193,8 +206,35 @@ sf::Vector2f Bot::leadOf(const Zombie& zombie) const
     return aim;
 }
 
-void Bot::fireAt(const Zombie* target)
+sf::Vector2f Bot::aimPointFor(const Zombie& zombie) const
 {
+    const sf::Vector2f point = profile_.leadsShots ? leadOf(zombie) : zombie.getPosition();
+    if (aimErrorRadians_ == 0.0f)
+        return point;
+    const sf::Vector2f offset = point - position_;
+    const float c = std::cos(aimErrorRadians_);
+    const float s = std::sin(aimErrorRadians_);
+    return position_ + sf::Vector2f(offset.x * c - offset.y * s, offset.x * s + offset.y * c);
+}
+
+void Bot::wanderAim(std::int64_t frame)
+{
+    if (!hand_ || frame < aimErrorUntil_)
+        return;
+    aimErrorRadians_ = hand_->centred(profile_.aimErrorDegrees) * PI / 180.0f;
+    aimErrorUntil_ = frame + profile_.aimErrorFrames;
+}
+
+void Bot::fireAt(const Zombie* target, std::int64_t frame)
+{
+    if (target != sightedTarget_)
+    {
+        sightedTarget_ = target;
+        sightedSince_ = frame;
+    }
+    // Seeing a zombie is not yet shooting at it.
+    if (frame - sightedSince_ < profile_.reactionFrames)
+        target = nullptr;
     const WeaponInfo& weapon = player_->getWeapon();
     const bool wanted = target && weapon.canFire();
     if (weapon.firingMode == FULL_AUTO)

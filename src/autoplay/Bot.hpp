@@ -1,14 +1,17 @@
 #pragma once
 
+#include "autoplay/BotProfile.hpp"
 #include "autoplay/Controls.hpp"
 #include "autoplay/ErrandPlanner.hpp"
 #include "autoplay/InputSource.hpp"
 #include "autoplay/NavGrid.hpp"
 #include "autoplay/Territory.hpp"
+#include "core/RandomStream.hpp"
 
 #include <SFML/System/Vector2.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -35,7 +38,7 @@ public:
     /// No zombie this close for a reload of a clip that is not yet empty.
     static constexpr float RELOAD_DISTANCE = 350.0f;
 
-    Bot();
+    explicit Bot(BotProfile profile = BotProfile::of(BotProfile::Kind::EXPERT));
 
     std::vector<sf::Event> eventsFor(std::int64_t frame) override;
 
@@ -44,7 +47,11 @@ private:
     void survey(const WorldView& view);
     const Zombie* chooseTarget(const WorldView& view, const Sight& sight) const;
     sf::Vector2f leadOf(const Zombie& zombie) const;
-    void fireAt(const Zombie* target);
+    void fireAt(const Zombie* target, std::int64_t frame);
+    /// The point to aim at for a zombie: led for an expert, with the hand's current miss for a novice.
+    sf::Vector2f aimPointFor(const Zombie& zombie) const;
+    /// Draws the hand's miss anew when its time is up; the draws come from the bot's own stream.
+    void wanderAim(std::int64_t frame);
     void reloadIfWise(const WorldView& view);
     /// Steers away from zombies close by, leaning toward `pull`; false when none is close.
     bool evade(const WorldView& view, const Sight& sight, sf::Vector2f pull, float pullWeight);
@@ -56,6 +63,14 @@ private:
     void interact(const Errand& errand);
     std::set<const Object*> touchedSensors() const;
     void aimAt(sf::Vector2f point);
+
+    BotProfile profile_;
+    /// The novice's hand: seeded from the game's seed on the first game, apart from the game's draws.
+    std::optional<RandomStream> hand_;
+    float aimErrorRadians_ = 0.0f;
+    std::int64_t aimErrorUntil_ = 0;
+    const Zombie* sightedTarget_ = nullptr;
+    std::int64_t sightedSince_ = 0;
 
     Controls controls_;
     NavGrid grid_;

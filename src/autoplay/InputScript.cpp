@@ -262,6 +262,17 @@ std::string InputScript::parseLine(const std::string& text, ScriptLine& line)
         return "";
     }
 
+    if (words[0] == "difficulty")
+    {
+        const std::optional<Difficulty> difficulty =
+            words.size() == 2 ? difficultyFromWord(words[1]) : std::nullopt;
+        if (!difficulty)
+            return "'difficulty' takes one of easy, normal and hard";
+        line.kind = ScriptLine::DIFFICULTY;
+        line.difficulty = *difficulty;
+        return "";
+    }
+
     long long number = 0;
     if (words[0] == "seed" || words[0] == "frames")
     {
@@ -377,6 +388,11 @@ std::string InputScript::formatLevel(const LevelStamp& level)
     return "level " + encodeKey(level.key) + " " + level.hash;
 }
 
+std::string InputScript::formatDifficulty(Difficulty difficulty)
+{
+    return std::string("difficulty ") + difficultyWord(difficulty);
+}
+
 InputScript InputScript::parse(std::istream& in, const std::string& sourceName, std::size_t maxEvents)
 {
     InputScript script;
@@ -414,6 +430,9 @@ InputScript InputScript::parse(std::istream& in, const std::string& sourceName, 
             break;
         case ScriptLine::LEVEL:
             script.level_ = line.level;
+            break;
+        case ScriptLine::DIFFICULTY:
+            script.difficulty_ = line.difficulty;
             break;
         case ScriptLine::BLANK:
             break;

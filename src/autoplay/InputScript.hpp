@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Difficulty.hpp"
+
 #include <SFML/Window/Event.hpp>
 
 #include <cstddef>
@@ -37,6 +39,7 @@ struct ScriptLine
         FRAMES,
         VERSION,
         LEVEL,
+        DIFFICULTY,
     };
     Kind kind = BLANK;
     TimedEvent timed;
@@ -44,12 +47,13 @@ struct ScriptLine
     std::int64_t frames = 0;
     std::string version;
     LevelStamp level;
+    Difficulty difficulty = Difficulty::NORMAL;
 };
 
 /// The text format of scripted input and of recorded replays: one event per line, e.g.
 /// "120 key_down W", "121 button_up left", "122 cursor 400 300", plus "seed N" and "frames N", and in
-/// recordings "version V" and "level KEY HASH" (the key with %XX for characters other than letters,
-/// digits, '.', '_' and '-'; the hash 16 hexadecimal digits).
+/// recordings "version V", "level KEY HASH" (the key with %XX for characters other than letters,
+/// digits, '.', '_' and '-'; the hash 16 hexadecimal digits) and "difficulty easy|normal|hard".
 class InputScript
 {
 public:
@@ -71,6 +75,7 @@ public:
     static std::string formatFrames(std::int64_t frames);
     static std::string formatVersion(const std::string& version);
     static std::string formatLevel(const LevelStamp& level);
+    static std::string formatDifficulty(Difficulty difficulty);
 
     /// Reads a whole script; throws Exception naming the source and line of the first bad line.
     static InputScript parse(std::istream& in, const std::string& sourceName, std::size_t maxEvents = MAX_EVENTS);
@@ -83,6 +88,9 @@ public:
     /// Written by recorders of this version on; scripts by hand and older recordings have neither.
     const std::optional<std::string>& getVersion() const { return version_; }
     const std::optional<LevelStamp>& getLevel() const { return level_; }
+    /// Recordings made before difficulties were chosen have none: they play as Normal.
+    Difficulty getDifficulty() const { return difficulty_.value_or(Difficulty::NORMAL); }
+    bool hasDifficulty() const { return difficulty_.has_value(); }
 
     /// Key name as scripts write it ("W", "F5", "Space"); empty for keys without one.
     static std::string keyName(sf::Keyboard::Key key);
@@ -95,4 +103,5 @@ private:
     std::optional<std::int64_t> frames_;
     std::optional<std::string> version_;
     std::optional<LevelStamp> level_;
+    std::optional<Difficulty> difficulty_;
 };

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <utility>
 
-RecordingFile::RecordingFile(std::string file, std::uint32_t seed, const LevelStamp& level)
+RecordingFile::RecordingFile(std::string file, std::uint32_t seed, const LevelStamp& level, Difficulty difficulty)
     : path_(std::move(file))
 {
     std::error_code error;
@@ -18,7 +18,7 @@ RecordingFile::RecordingFile(std::string file, std::uint32_t seed, const LevelSt
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw Exception("Could not write recording: " + path_ + " (not a regular file)");
     text_ = "# rotmarch recording: watch it with rotmarch --replay " + path_ + "\n" +
-            RecordingHeader::lines(level, ROTMARCH_VERSION) + InputScript::formatSeed(seed) + "\n";
+            RecordingHeader::lines(level, ROTMARCH_VERSION, difficulty) + InputScript::formatSeed(seed) + "\n";
     const std::string problem = write(0);
     if (!problem.empty())
         throw Exception("Could not write recording: " + path_ + " (" + problem + ")");

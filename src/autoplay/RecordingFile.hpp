@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Difficulty.hpp"
+
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
@@ -16,7 +18,7 @@ class RecordingFile
 {
 public:
     /// Writes the header; throws Exception ("Could not write recording: PATH (why)") when it cannot.
-    RecordingFile(std::string path, std::uint32_t seed, const LevelStamp& level);
+    RecordingFile(std::string path, std::uint32_t seed, const LevelStamp& level, Difficulty difficulty);
 
     /// Only events the format has words for; throws Exception for any other.
     void record(std::int64_t frame, const std::vector<sf::Event>& events);

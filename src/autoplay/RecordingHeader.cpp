@@ -25,9 +25,10 @@ LevelStamp RecordingHeader::stampOf(const std::string& levelFile)
     return {RecordsStore::levelKey(levelFile), hashOf(bytes)};
 }
 
-std::string RecordingHeader::lines(const LevelStamp& level, const std::string& version)
+std::string RecordingHeader::lines(const LevelStamp& level, const std::string& version, Difficulty difficulty)
 {
-    return InputScript::formatVersion(version) + "\n" + InputScript::formatLevel(level) + "\n";
+    return InputScript::formatVersion(version) + "\n" + InputScript::formatLevel(level) + "\n" +
+           InputScript::formatDifficulty(difficulty) + "\n";
 }
 
 std::string RecordingHeader::mismatch(const InputScript& script, const LevelStamp& level,

@@ -15,8 +15,8 @@ public:
     /// 64-bit FNV-1a of the bytes as 16 lower-case hexadecimal digits: cheap, and any edit changes it.
     static std::string hashOf(std::string_view bytes);
 
-    /// "version V" and "level KEY HASH", each ending its line.
-    static std::string lines(const LevelStamp& level, const std::string& version);
+    /// "version V", "level KEY HASH" and "difficulty D", each ending its line.
+    static std::string lines(const LevelStamp& level, const std::string& version, Difficulty difficulty);
     /// Empty when the script may play on this level in this version, else the one-line reason. Lines the
     /// script lacks pass unless `required` (the game asks for both; the sim plays older recordings and
     /// scripts written by hand, which have neither).

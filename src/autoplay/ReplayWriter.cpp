@@ -5,13 +5,13 @@
 #include "autoplay/RecordingHeader.hpp"
 #include "core/Exception.hpp"
 
-ReplayWriter::ReplayWriter(const std::string& file, std::uint32_t seed, const LevelStamp& level)
+ReplayWriter::ReplayWriter(const std::string& file, std::uint32_t seed, const LevelStamp& level, Difficulty difficulty)
     : path_(file), out_(file, std::ios::trunc)
 {
     if (!out_)
         throw Exception("Could not write replay: " + path_);
     out_ << "# rotmarch-sim recording: replay with --replay " << path_ << "\n"
-         << RecordingHeader::lines(level, ROTMARCH_VERSION) << InputScript::formatSeed(seed) << "\n";
+         << RecordingHeader::lines(level, ROTMARCH_VERSION, difficulty) << InputScript::formatSeed(seed) << "\n";
 }
 
 void ReplayWriter::record(std::int64_t frame, const std::vector<sf::Event>& events)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Difficulty.hpp"
+
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
@@ -16,7 +18,7 @@ class ReplayWriter
 {
 public:
     /// Throws Exception when the file cannot be created.
-    ReplayWriter(const std::string& path, std::uint32_t seed, const LevelStamp& level);
+    ReplayWriter(const std::string& path, std::uint32_t seed, const LevelStamp& level, Difficulty difficulty);
 
     void record(std::int64_t frame, const std::vector<sf::Event>& events);
     /// Writes the frame count; throws Exception when anything could not be written.

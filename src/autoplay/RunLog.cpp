@@ -32,6 +32,8 @@ void RunLog::afterFrame(std::int64_t frame)
         scene_ = top;
         round_ = 0;
         playerDead_ = false;
+        struck_ = false;
+        lastHealth_ = Player::currentPlayer ? Player::currentPlayer->getHealth() : 0.0f;
         stalls_.restart(frame);
     }
 
@@ -60,6 +62,16 @@ void RunLog::afterFrame(std::int64_t frame)
                       player->getWeapon().name.c_str());
         write(line);
     }
+    if (player && !struck_ && player->getHealth() < lastHealth_)
+    {
+        struck_ = true;
+        char line[128];
+        std::snprintf(line, sizeof line, "struck round %u frame %lld health %.0f", round_,
+                      static_cast<long long>(frame), static_cast<double>(player->getHealth()));
+        write(line);
+    }
+    if (player)
+        lastHealth_ = player->getHealth();
     if (!alive && !playerDead_)
     {
         playerDead_ = true;

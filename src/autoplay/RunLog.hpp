@@ -30,9 +30,9 @@ struct RunTotals
 };
 
 /// Watches the game after every frame and writes the run's log: a line when a round starts, when the
-/// player dies, when a round stalls and when a zombie does; what the player bought, opened and mended and
-/// what zombies broke, by the level's ids, with a tally per game. The lines depend on the game alone, so
-/// equal runs log equally.
+/// player is first hurt in a game, when the player dies, when a round stalls and when a zombie does; what the
+/// player bought, opened and mended and what zombies broke, by the level's ids, with a tally per game. The
+/// lines depend on the game alone, so equal runs log equally.
 class RunLog
 {
 public:
@@ -63,4 +63,7 @@ private:
     const Scene* scene_ = nullptr;
     std::uint32_t round_ = 0;
     bool playerDead_ = false;
+    /// The player's health after the last frame, and whether this game's first blow has been logged.
+    float lastHealth_ = 0.0f;
+    bool struck_ = false;
 };

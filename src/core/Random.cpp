@@ -4,9 +4,15 @@
 
 namespace
 {
+std::uint32_t& startSeed()
+{
+    static std::uint32_t seed = std::random_device{}();
+    return seed;
+}
+
 std::mt19937& engine()
 {
-    static std::mt19937 generator{std::random_device{}()};
+    static std::mt19937 generator{startSeed()};
     return generator;
 }
 } // namespace
@@ -25,4 +31,10 @@ int randomInt(int min, int max)
     return std::uniform_int_distribution<int>(min, max)(engine());
 }
 
-void seedRandomForTests(std::uint32_t seed) { engine().seed(seed); }
+void seedRandomForTests(std::uint32_t seed)
+{
+    startSeed() = seed;
+    engine().seed(seed);
+}
+
+std::uint32_t randomSeed() { return startSeed(); }

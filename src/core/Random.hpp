@@ -11,3 +11,7 @@ int randomInt(int min, int max);
 /// Tests, tools and a seeded, recorded or watched game seed; otherwise the game runs from a seed chosen at
 /// start-up.
 void seedRandomForTests(std::uint32_t seed);
+
+/// The seed the game's generator started from: the one given, else the one chosen at start-up. Other streams
+/// (a bot's hand) derive theirs from it, so a seeded run repeats whole.
+std::uint32_t randomSeed();

@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <random>
 
-/// A seeded generator of its own, for rules that must not shift the game's main random sequence (drops):
-/// the engine's output is fixed by the standard and the ranges are cut here, so every build draws alike.
+/// A generator of its own, of the same portable kind as the game's (mt19937, turned into numbers by our own
+/// arithmetic, never a library distribution): what draws from it never shifts the game's draws.
 class RandomStream
 {
 public:
-    explicit RandomStream(std::uint32_t seed) : engine_(seed) {}
+    /// The stream's own number keeps two streams from one seed apart.
+    RandomStream(std::uint32_t seed, std::uint32_t stream);
 
+    /// Uniform in [min, max], both ends included.
+    float uniform(float min, float max);
+    /// Uniform in [-half, half].
+    float centred(float half) { return uniform(-half, half); }
     /// Uniform in [0, count); 0 when count is below 1.
     int below(int count);
     /// Uniform in [0, 1).

@@ -16,6 +16,8 @@ constexpr std::uint32_t LAST_TIMED_STAGE = 5;
 constexpr float RECORD_FADE_SECONDS = 1.0f;
 constexpr unsigned RECORD_TEXT_SIZE = 16;
 constexpr float RECORD_LINE_Y = 445.0f;
+constexpr float STATS_LINE_Y = 475.0f;
+constexpr int SECONDS_PER_MINUTE = 60;
 } // namespace
 
 GameOverNotice::GameOverNotice() : Object("") {}
@@ -31,12 +33,28 @@ std::string GameOverNotice::recordText(int bestRoundBefore, bool newBest)
     return newBest ? _("New best!") : textf(_("Best: Round %d"), bestRoundBefore);
 }
 
+std::string GameOverNotice::statsText(int kills, int points, double seconds)
+{
+    const long long whole = seconds > 0.0 ? static_cast<long long>(seconds) : 0;
+    const long long rest = whole % SECONDS_PER_MINUTE;
+    return "Kills " + std::to_string(kills) + "   Points " + std::to_string(points) + "   Time " +
+           std::to_string(whole / SECONDS_PER_MINUTE) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
 void GameOverNotice::setRecordLine(const std::string& text)
 {
     if (font_)
         setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, text);
     else
         record_.setString(utf8(text));
+}
+
+void GameOverNotice::setStatsLine(const std::string& text)
+{
+    if (font_)
+        setUpText(stats_, RECORD_TEXT_SIZE, STATS_LINE_Y, text);
+    else
+        stats_.setString(text);
 }
 
 void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const sf::String& value)
@@ -59,6 +77,7 @@ void GameOverNotice::load()
     setUpText(hint_, 20, 400.0f, utf8(_("Press F5 to restart")));
     // A line set before the notice entered its scene waits for the font.
     setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, record_.getString());
+    setUpText(stats_, RECORD_TEXT_SIZE, STATS_LINE_Y, stats_.getString());
     recordFade_.start(RECORD_FADE_SECONDS);
     setDepth(DrawDepth::HUD);
 }
@@ -82,8 +101,9 @@ void GameOverNotice::tick()
     stageTimer_.update(TIMER_STEP);
     if (stage_ > LAST_TIMED_STAGE && !record_.getString().isEmpty())
     {
-        record_.setFillColor(
-            sf::Color(255, 255, 255, static_cast<sf::Uint8>(255.0f * recordFade_.getProgress())));
+        const sf::Color colour(255, 255, 255, static_cast<sf::Uint8>(255.0f * recordFade_.getProgress()));
+        record_.setFillColor(colour);
+        stats_.setFillColor(colour);
         recordFade_.update(TIMER_STEP);
     }
 }
@@ -95,4 +115,5 @@ void GameOverNotice::draw()
     window->drawInScreenSpace(&roundsText_);
     window->drawInScreenSpace(&hint_);
     window->drawInScreenSpace(&record_);
+    window->drawInScreenSpace(&stats_);
 }

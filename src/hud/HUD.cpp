@@ -1,6 +1,8 @@
 #include "hud/HUD.hpp"
 
 #include "hud/HealthHUD.hpp"
+#include "hud/HintLine.hpp"
+#include "hud/RoundBanner.hpp"
 #include "hud/WeaponHUD.hpp"
 #include "objects/Scene.hpp"
 
@@ -14,6 +16,9 @@ void HUD::load()
     healthHud_ = health.get();
     getScene()->addObject(std::move(weapon));
     getScene()->addObject(std::move(health));
+    // Items of their own that watch the game.
+    roundBanner_ = getScene()->addObject(std::make_unique<RoundBanner>());
+    hintLine_ = getScene()->addObject(std::make_unique<HintLine>());
 }
 
 void HUD::unload()
@@ -22,4 +27,8 @@ void HUD::unload()
         weaponHud_->setDead(true);
     if (healthHud_)
         healthHud_->setDead(true);
+    if (roundBanner_)
+        roundBanner_->setDead(true);
+    if (hintLine_)
+        hintLine_->setDead(true);
 }

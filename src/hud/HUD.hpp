@@ -4,8 +4,11 @@
 
 class WeaponHUD;
 class HealthHUD;
+class RoundBanner;
+class HintLine;
 
-/// Invisible container that brings the two panels into its scene and takes them out again.
+/// Invisible container that brings the two panels, the round banner and the hint line into its scene and
+/// takes them out again.
 class HUD : public Object
 {
 public:
@@ -21,4 +24,6 @@ protected:
 private:
     WeaponHUD* weaponHud_ = nullptr;
     HealthHUD* healthHud_ = nullptr;
+    RoundBanner* roundBanner_ = nullptr;
+    HintLine* hintLine_ = nullptr;
 };

@@ -10,6 +10,9 @@ enum class MenuAction
     OPEN_CONTROLS,
     OPEN_RECORDS,
     OPEN_LEVELS,
+    OPEN_NEW_GAME,
+    /// A fresh game at the difficulty the New game page chose (already in the settings).
+    NEW_GAME,
     /// A fresh game on the level the Level page chose.
     PLAY_LEVEL,
     QUIT,

@@ -4,6 +4,7 @@
 #include "menus/ControlsScreen.hpp"
 #include "menus/LevelCatalogue.hpp"
 #include "menus/LevelScreen.hpp"
+#include "menus/NewGameScreen.hpp"
 #include "menus/RecordsScreen.hpp"
 #include "menus/SettingsScreen.hpp"
 #include "prefs/SettingsStore.hpp"
@@ -87,6 +88,16 @@ void PauseMenu::apply(MenuAction action)
     case MenuAction::OPEN_LEVELS:
         // Listed afresh each time: a level added to the data folder shows without a restart.
         open(std::make_unique<LevelScreen>(LevelCatalogue::find(levels_.defaultLevel), levels_.playing));
+        break;
+    case MenuAction::OPEN_NEW_GAME:
+        open(std::make_unique<NewGameScreen>());
+        break;
+    case MenuAction::NEW_GAME:
+        Input::instance()->holdOver();
+        if (actions_.newGame)
+            actions_.newGame();
+        else
+            actions_.restart();
         break;
     case MenuAction::PLAY_LEVEL:
         playChosenLevel();

@@ -23,6 +23,8 @@ public:
         std::function<void()> quit;
         /// A fresh game on the level file the Level page chose.
         std::function<void(const std::string&)> play;
+        /// A fresh game at the difficulty the New game page put in the settings; Restart when not given.
+        std::function<void()> newGame;
     };
 
     /// The level files the Level page starts from.

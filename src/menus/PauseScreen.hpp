@@ -2,7 +2,7 @@
 
 #include "menus/MenuScreen.hpp"
 
-/// The first page of the pause menu: Resume, Restart, Level, Settings, Controls, Records, Quit.
+/// The first page of the pause menu: Resume, Restart, New game, Level, Settings, Controls, Records, Quit.
 class PauseScreen : public MenuScreen
 {
 public:
@@ -10,6 +10,7 @@ public:
     {
         RESUME,
         RESTART,
+        NEW_GAME,
         LEVEL,
         SETTINGS,
         CONTROLS,

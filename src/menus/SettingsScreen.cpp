@@ -18,13 +18,27 @@ constexpr float VOLUME_BAR_HEIGHT = 12.0f;
 /// A click this close beside a bar still sets it (to an end).
 constexpr float VOLUME_BAR_REACH = 12.0f;
 
-/// One setting: a volume, an on/off switch or, with neither, the language.
+/// One setting: a volume, an on/off switch, the difficulty of new games or, with none, the language.
 struct SettingRow
 {
     const char* label;
     float Settings::*volume;
     bool Settings::*flag;
+    Difficulty Settings::*difficulty = nullptr;
 };
+
+constexpr Difficulty DIFFICULTIES[] = {Difficulty::EASY, Difficulty::NORMAL, Difficulty::HARD};
+
+/// The difficulty step places along Easy, Normal, Hard, stopping at the ends.
+Difficulty steppedDifficulty(Difficulty from, int step)
+{
+    const int count = static_cast<int>(std::size(DIFFICULTIES));
+    int at = 0;
+    for (int i = 0; i < count; ++i)
+        if (DIFFICULTIES[i] == from)
+            at = i;
+    return DIFFICULTIES[std::clamp(at + step, 0, count - 1)];
+}
 
 const SettingRow ROWS[] = {
     {N_("Master volume"), &Settings::masterVolume, nullptr},
@@ -36,6 +50,8 @@ const SettingRow ROWS[] = {
     {N_("Screen shake"), nullptr, &Settings::screenShake},
     {N_("Effects"), nullptr, &Settings::effects},
     {N_("Show FPS"), nullptr, &Settings::showFps},
+    {N_("Difficulty"), nullptr, nullptr, &Settings::difficulty},
+    {N_("Hints"), nullptr, &Settings::hints},
     {N_("Language"), nullptr, nullptr},
 };
 
@@ -56,7 +72,7 @@ float roundedVolume(float value)
 
 bool isLanguage(std::size_t row)
 {
-    return row < std::size(ROWS) && !ROWS[row].volume && !ROWS[row].flag;
+    return row < std::size(ROWS) && !ROWS[row].volume && !ROWS[row].flag && !ROWS[row].difficulty;
 }
 
 /// The language step places after the chosen one, round the list.
@@ -102,6 +118,8 @@ std::string SettingsScreen::valueText(const Settings& settings, std::size_t row)
         return "";
     if (ROWS[row].volume)
         return std::to_string(static_cast<int>(std::lround(settings.*ROWS[row].volume * 100.0f))) + "%";
+    if (ROWS[row].difficulty)
+        return _(difficultyLabel(settings.*ROWS[row].difficulty));
     if (isLanguage(row))
     {
         for (const Translation::Language& language : Translation::languages())
@@ -120,6 +138,14 @@ MenuAction SettingsScreen::choose(std::size_t row)
         changeSettings([row](Settings& s) { s.*ROWS[row].flag = !(s.*ROWS[row].flag); });
     if (isLanguage(row))
         changeLanguage(1);
+    // Enter goes round the three, Hard back to Easy.
+    if (row < settingCount() && ROWS[row].difficulty)
+        changeSettings(
+            [row](Settings& s)
+            {
+                Difficulty& value = s.*ROWS[row].difficulty;
+                value = value == Difficulty::HARD ? Difficulty::EASY : steppedDifficulty(value, 1);
+            });
     return MenuAction::NONE;
 }
 
@@ -135,6 +161,12 @@ void SettingsScreen::adjust(std::size_t row, int step)
     if (isLanguage(row))
     {
         changeLanguage(step);
+        return;
+    }
+    if (ROWS[row].difficulty)
+    {
+        changeSettings([row, step](Settings& s)
+                       { s.*ROWS[row].difficulty = steppedDifficulty(s.*ROWS[row].difficulty, step); });
         return;
     }
     changeSettings(

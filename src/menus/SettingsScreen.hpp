@@ -9,7 +9,8 @@ constexpr float VOLUME_STEP = 0.1f;
 constexpr float VOLUME_BAR_LEFT = 410.0f;
 constexpr float VOLUME_BAR_WIDTH = 150.0f;
 
-/// Every setting as a row: volumes as bars moved by left/right or the mouse, the rest as On/Off. Each change
+/// Every setting as a row: volumes as bars moved by left/right or the mouse, the difficulty stepped by
+/// left/right (Enter goes round), the rest as On/Off. Each change
 /// applies at once; a volume set with the mouse is written when the button is let go (or the page closes),
 /// not at every percent of a drag.
 class SettingsScreen : public MenuScreen
@@ -21,7 +22,7 @@ public:
 
     /// Rows before Back, one per setting.
     static std::size_t settingCount();
-    /// The value a row shows: "80%", "On" or "Off".
+    /// The value a row shows: "80%", "On", "Off" or a difficulty ("Normal").
     static std::string valueText(const Settings& settings, std::size_t row);
 
 protected:

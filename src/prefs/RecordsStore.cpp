@@ -25,6 +25,13 @@ std::string RecordsStore::levelKey(const std::string& levelFile)
     return std::filesystem::path(levelFile).stem().string();
 }
 
+std::string RecordsStore::recordsKey(const std::string& levelKey, Difficulty difficulty)
+{
+    if (difficulty == Difficulty::NORMAL)
+        return levelKey;
+    return levelKey + "/" + difficultyWord(difficulty);
+}
+
 const LevelRecord* RecordsStore::find(const std::string& level) const
 {
     const auto found = records_.find(level);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Difficulty.hpp"
+
 #include "core/Singleton.hpp"
 #include "prefs/LevelRecord.hpp"
 #include "prefs/PrefsFile.hpp"
@@ -22,6 +24,9 @@ public:
     /// The key a level's records are kept under: its file name without folder or extension, so a level
     /// keeps its records whether played from a checkout or an install.
     static std::string levelKey(const std::string& levelFile);
+    /// The key a level's games at a difficulty are kept under: the level's own for Normal (so records from
+    /// before difficulties count as Normal), else "LEVEL/easy" or "LEVEL/hard" (no file name holds a '/').
+    static std::string recordsKey(const std::string& levelKey, Difficulty difficulty);
 
     /// Null when the level was never played.
     const LevelRecord* find(const std::string& level) const;

@@ -7,7 +7,8 @@ bool Settings::operator==(const Settings& other) const
     auto fields = [](const Settings& s)
     {
         return std::tie(s.masterVolume, s.effectsVolume, s.ambientVolume, s.fullscreen, s.verticalSync, s.showFps,
-                        s.pauseOnFocusLoss, s.screenShake, s.effects, s.level, s.language);
+                        s.pauseOnFocusLoss, s.screenShake, s.effects, s.difficulty, s.hints, s.hintedGames, s.level,
+                        s.language);
     };
     return fields(*this) == fields(other);
 }

@@ -19,13 +19,18 @@ constexpr const char* SCREEN_SHAKE = "screen_shake";
 constexpr const char* EFFECTS = "effects";
 constexpr const char* LEVEL = "level";
 constexpr const char* LANGUAGE = "language";
+constexpr const char* DIFFICULTY = "difficulty";
+constexpr const char* HINTS = "hints";
+constexpr const char* HINTED_GAMES_KEY = "hinted_games";
+/// Far more than the games hints last, so any count the game wrote reads back.
+constexpr int MAX_HINTED_GAMES = 1000000;
 
 constexpr float MIN_VOLUME = 0.0f;
 constexpr float MAX_VOLUME = 1.0f;
 
 constexpr const char* HEADER = "# Rotmarch settings, written by the game when they change in its settings screen.\n"
-                               "# Volumes go from 0 to 1; level is a level file, empty for the default one; language is\n"
-                               "# de, en, es or fr, empty for the system's.\n\n";
+                               "# Volumes go from 0 to 1; level is a level file, empty for the default one; difficulty is\n"
+                               "# easy, normal or hard; language is de, en, es or fr, empty for the system's.\n\n";
 
 float tidiedVolume(float volume, float fallback)
 {
@@ -60,6 +65,9 @@ TomlReading<Settings> SettingsToml::read(std::string_view text)
         reading.badKeys.emplace_back(LANGUAGE);
         settings.language = Translation::SYSTEM;
     }
+    fields.readDifficulty(DIFFICULTY, settings.difficulty);
+    fields.readBool(HINTS, settings.hints);
+    fields.readWhole(HINTED_GAMES_KEY, settings.hintedGames, 0, MAX_HINTED_GAMES);
     settings = tidied(settings);
     return reading;
 }
@@ -78,6 +86,9 @@ std::string SettingsToml::write(const Settings& settings)
         {EFFECTS, settings.effects},
         {LEVEL, settings.level},
         {LANGUAGE, settings.language},
+        {DIFFICULTY, difficultyWord(settings.difficulty)},
+        {HINTS, settings.hints},
+        {HINTED_GAMES_KEY, settings.hintedGames},
     };
     std::ostringstream text;
     // Relaxed: six significant digits, "0.8" rather than "0.80000001192092896"; volumes on their step

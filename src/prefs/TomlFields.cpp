@@ -1,5 +1,7 @@
 #include "prefs/TomlFields.hpp"
 
+#include <optional>
+
 #include <cstdint>
 #include <sstream>
 
@@ -50,6 +52,19 @@ void TomlFields::readString(std::string_view key, std::string& value)
         return;
     if (const auto* read = node->as_string())
         value = read->get();
+    else
+        markBad(key);
+}
+
+void TomlFields::readDifficulty(std::string_view key, Difficulty& value)
+{
+    const toml::node* node = table_.get(key);
+    if (!node)
+        return;
+    const auto* read = node->as_string();
+    const std::optional<Difficulty> named = read ? difficultyFromWord(read->get()) : std::nullopt;
+    if (named)
+        value = *named;
     else
         markBad(key);
 }

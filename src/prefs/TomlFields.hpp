@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Difficulty.hpp"
+
 #include <toml++/toml.h>
 
 #include <string>
@@ -26,6 +28,8 @@ public:
 
     void readBool(std::string_view key, bool& value);
     void readString(std::string_view key, std::string& value);
+    /// "easy", "normal" or "hard".
+    void readDifficulty(std::string_view key, Difficulty& value);
     /// An integer in the file is taken too.
     void readNumber(std::string_view key, double& value, double min, double max);
     void readNumber(std::string_view key, float& value, float min, float max);

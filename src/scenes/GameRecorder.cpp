@@ -4,6 +4,7 @@
 #include "core/Timer.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "prefs/RecordsStore.hpp"
+#include "prefs/SettingsStore.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -48,4 +49,13 @@ void GameRecorder::finish()
     const LevelRecord* before = records->find(levelKey_);
     bestRoundBefore_ = before ? before->bestRound : 0;
     newBest_ = records->addGame(levelKey_, result_);
+    // The first few finished games teach; after them the hints turn themselves off.
+    SettingsStore* store = SettingsStore::instance();
+    Settings settings = store->settings();
+    if (settings.hints)
+    {
+        ++settings.hintedGames;
+        settings.hints = settings.hintedGames < HINTED_GAMES;
+        store->update(settings);
+    }
 }

@@ -5,11 +5,13 @@
 #include "core/SceneManager.hpp"
 #include "core/SoundEvents.hpp"
 #include "effects/Effects.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "hud/GameOverNotice.hpp"
 #include "hud/HUD.hpp"
 #include "prefs/RecordKey.hpp"
 #include "prefs/RecordsStore.hpp"
+#include "prefs/SettingsStore.hpp"
 #include "scenes/GameSession.hpp"
 #include "scenes/HotkeyHandler.hpp"
 #include "scenes/PauseScene.hpp"
@@ -32,7 +34,8 @@ void TestScene::onEnter()
         session_->enter(this);
     if (!withHud_)
         return;
-    recorder_ = GameRecorder(RecordKey::forFile(levelFile_).tableName());
+    recorder_ = GameRecorder(
+        RecordsStore::recordsKey(RecordKey::forFile(levelFile_).tableName(), DifficultyScale::current()));
     addObject(std::make_unique<HUD>());
     addObject(std::make_unique<HotkeyHandler>([this] { restart(); }));
 }
@@ -63,7 +66,7 @@ void TestScene::openPauseMenu()
     setPaused(true);
     auto pause = std::make_unique<PauseScene>(
         PauseMenu::Actions{[this] { restartFromMenu(); }, [] { EventHandler::instance()->requestQuit(); },
-                           levelChoice()},
+                           levelChoice(), newGameChoice()},
         PauseMenu::LevelFiles{levelFile_, LEVEL_FILE});
     pause_ = pause.get();
     getManager()->push(std::move(pause));
@@ -114,6 +117,18 @@ std::function<void(const std::string&)> TestScene::levelChoice()
     return [this](const std::string& level) { play(level); };
 }
 
+std::function<void()> TestScene::newGameChoice()
+{
+    // A watched game's bot or recording keeps the difficulty it started at.
+    if (session_ && session_->isDriven())
+        return [this] { restartFromMenu(); };
+    return [this]
+    {
+        DifficultyScale::setCurrent(SettingsStore::instance()->settings().difficulty);
+        restart();
+    };
+}
+
 void TestScene::restartFromMenu()
 {
     if (session_ && session_->handOverMenuRestart())
@@ -125,10 +140,15 @@ void TestScene::showRecordOnNotices() const
 {
     const std::string line =
         GameOverNotice::recordText(recorder_.getBestRoundBefore(), recorder_.isNewBest());
+    const GameResult& result = recorder_.getResult();
+    const std::string stats = GameOverNotice::statsText(result.kills, result.points, result.seconds);
     // Two blows in one step can each put up a notice; they are drawn over one another.
     for (std::size_t i = 0; i < getObjectCount(); ++i)
         if (auto* notice = dynamic_cast<GameOverNotice*>(getObject(i)))
+        {
             notice->setRecordLine(line);
+            notice->setStatsLine(stats);
+        }
 }
 
 } // namespace Scenes::Test

@@ -57,6 +57,8 @@ private:
     void restartFromMenu();
     /// What the Level page does with a choice; nothing in a watched game.
     std::function<void(const std::string&)> levelChoice();
+    /// What the New game page does with a difficulty it put in the settings.
+    std::function<void()> newGameChoice();
 
     GameSession* session_ = nullptr;
     /// The menu this game pushed over itself, until it is popped; owned by the scene stack.

@@ -32,8 +32,10 @@
 namespace
 {
 constexpr std::uint32_t SEED = 3;
-/// Past the bot's first kills and into round 2 on this seed.
-constexpr std::int64_t FRAMES = 1700;
+/// Past the bot's first kills and into round 2 on this seed (the first zombies take half a minute to come).
+constexpr std::int64_t FRAMES = 2700;
+/// When the player of the recorded game restarts: after its first kills, before its last frame.
+constexpr std::int64_t RESTART_FRAME = 2600;
 
 sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key, bool alt = false)
 {
@@ -206,7 +208,7 @@ TEST(GameDriverTest, TheBotInTheWindowPlaysTheSimsGameWhateverTheWatcherDoes)
     const std::string file = GameHarness::writeFile("game-bot.replay", "");
     DrivenGame game(botOptions(file));
     // Short pauses all through the game, some of them while the bot holds keys or the trigger.
-    const std::int64_t every = 97;
+    const std::int64_t every = 67;
     const std::int64_t menuFrames = 6;
     std::int64_t window = 0;
     std::int64_t pausedFrames = 0;
@@ -453,7 +455,7 @@ TEST(GameDriverTest, APlayersRecordingPlaysBackInTheSimAsTheGameWent)
             if (frame == 400)
                 game.queue({press(sf::Keyboard::F11), release(sf::Keyboard::F11), press(sf::Keyboard::Tilde),
                             keyEvent(sf::Event::KeyPressed, sf::Keyboard::Enter, true)});
-            if (frame == 1200)
+            if (frame == RESTART_FRAME)
                 game.queue({press(sf::Keyboard::F5), release(sf::Keyboard::F5)});
             game.frame();
             if (frame == 300)

@@ -57,6 +57,9 @@ TEST(LevelInstallerTest, InstallsALevelThatPlaysAndRefusesOneWithErrors)
         {"tests/tools/fixtures/no_such_level.svg", "the file cannot be read"},
         {notes.c_str(), "a level is an .svg file"},
     };
+    // The messages name the fixtures as a player would, from the checkout's root.
+    const fs::path buildFolder = fs::current_path();
+    fs::current_path(ROTMARCH_SOURCE_DIR);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.level);
@@ -64,6 +67,7 @@ TEST(LevelInstallerTest, InstallsALevelThatPlaysAndRefusesOneWithErrors)
             << messageOf(c.level, folder.string());
         EXPECT_FALSE(fs::exists(folder / fs::path(c.level).filename()));
     }
+    fs::current_path(buildFolder);
     EXPECT_NE(messageOf(shipped, "").find("no home folder"), std::string::npos);
     fs::remove_all(folder.parent_path());
 }

@@ -85,7 +85,7 @@ TEST(RecordingHeaderTest, ARecordingFitsOnlyItsVersionAndLevel)
     const std::string levelFile = GameHarness::writeFile("header-level.svg", "<svg/>");
     const LevelStamp level = RecordingHeader::stampOf(levelFile);
     const std::string version = ROTMARCH_VERSION;
-    const std::string ours = RecordingHeader::lines(level, version);
+    const std::string ours = RecordingHeader::lines(level, version, Difficulty::NORMAL);
     const std::string otherHash = RecordingHeader::hashOf("<svg/>\n");
     struct Case
     {
@@ -161,7 +161,7 @@ TEST(RecordingHeaderTest, TheGamesRecordingIsWholeOnDiskFromTheStart)
     const std::string level = GameHarness::writeFile("recorded-level.svg", "<svg/>");
     const LevelStamp stamp = RecordingHeader::stampOf(level);
     const std::string path = GameHarness::writeFile("game.replay", "an older recording");
-    RecordingFile file(path, 42, stamp);
+    RecordingFile file(path, 42, stamp, Difficulty::HARD);
 
     // Already a recording of no frames, header and all.
     InputScript written = InputScript::loadFile(path);
@@ -169,6 +169,7 @@ TEST(RecordingHeaderTest, TheGamesRecordingIsWholeOnDiskFromTheStart)
     EXPECT_EQ(written.getFrames(), 0);
     EXPECT_EQ(written.getVersion(), std::string(ROTMARCH_VERSION));
     EXPECT_EQ(written.getLevel(), stamp);
+    EXPECT_EQ(written.getDifficulty(), Difficulty::HARD);
 
     sf::Event press{};
     press.type = sf::Event::KeyPressed;
@@ -194,12 +195,12 @@ TEST(RecordingHeaderTest, ARecordingThatCannotBeWrittenIsRefusedAtOnce)
     const LevelStamp stamp{"test_map", "0123456789abcdef"};
     // Not even root can make a folder inside a file.
     const std::string file = GameHarness::writeFile("not-a-folder", "x");
-    EXPECT_EQ(thrownMessage([&] { RecordingFile(file + "/run.replay", 1, stamp); })
+    EXPECT_EQ(thrownMessage([&] { RecordingFile(file + "/run.replay", 1, stamp, Difficulty::NORMAL); })
                   .rfind("Could not write recording: " + file + "/run.replay (", 0),
               0u);
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    EXPECT_EQ(thrownMessage([&] { RecordingFile(folder, 1, stamp); }),
+    EXPECT_EQ(thrownMessage([&] { RecordingFile(folder, 1, stamp, Difficulty::NORMAL); }),
               "Could not write recording: " + folder + " (not a regular file)");
-    EXPECT_EQ(thrownMessage([&] { RecordingFile("/dev/null", 1, stamp); }),
+    EXPECT_EQ(thrownMessage([&] { RecordingFile("/dev/null", 1, stamp, Difficulty::NORMAL); }),
               "Could not write recording: /dev/null (not a regular file)");
 }

@@ -1,5 +1,6 @@
 #include "core/Translation.hpp"
 #include "core/Gettext.hpp"
+#include "support/SourceTree.hpp"
 
 #include <SFML/System/String.hpp>
 #include <ft2build.h>
@@ -142,7 +143,7 @@ TEST(TranslationFont, EveryCharacterOfEveryCatalogueIsInTheGameFont)
     FT_Face face = nullptr;
     ASSERT_EQ(FT_New_Face(library, "data/fonts/VeraBd.ttf", 0, &face), 0) << "the game's font";
     std::vector<fs::path> catalogues;
-    for (const auto& entry : fs::directory_iterator("po"))
+    for (const auto& entry : fs::directory_iterator(sourceFile("po")))
         if (entry.path().extension() == ".po")
             catalogues.push_back(entry.path());
     catalogues.emplace_back(ROTMARCH_PSEUDO_PO);

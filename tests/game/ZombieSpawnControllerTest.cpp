@@ -121,10 +121,10 @@ TEST(ZombieSpawnControllerTest, PastItsLastRuleTheLastListRepeatsStrongerAndFast
         float speed;
     };
     const Expected expected[] = {
-        {1, 1.0f, 2.0f, 121, "walker", 1, 100.0f, 3.0f},
-        {2, 1.0f, 1.0f, 61, "runner", 2, 60.0f, 6.0f},
-        {3, 1.1f, 2.0f / 3.0f, 40, "runner", 2, 66.0f, 6.6f},
-        {4, 1.2f, 0.5f, 30, "runner", 2, 72.0f, 7.2f},
+        {1, 1.0f, 2.0f, 121, "walker", 1, 70.0f, 1.2f},
+        {2, 1.0f, 1.0f, 61, "runner", 2, 45.0f, 3.2f},
+        {3, 1.1f, 2.0f / 3.0f, 40, "runner", 2, 49.5f, 3.52f},
+        {4, 1.2f, 0.5f, 30, "runner", 2, 54.0f, 3.84f},
     };
     for (const Expected& e : expected)
     {
@@ -216,7 +216,7 @@ TEST(ZombieSpawnControllerTest, RoundsWithoutRulesPassInTheFirstFrames)
     harness.frame();
     ASSERT_EQ(zombiesIn(scene).size(), 1u);
     EXPECT_EQ(zombiesIn(scene).front()->getKindName(), "walker");
-    EXPECT_FLOAT_EQ(zombiesIn(scene).front()->getMaxHealth(), 100.0f) << "a defined round is not scaled";
+    EXPECT_FLOAT_EQ(zombiesIn(scene).front()->getMaxHealth(), 70.0f) << "a defined round is not scaled";
     EXPECT_EQ(currentRound(), 3u);
 }
 

@@ -34,7 +34,8 @@ TEST(HUDTest, AddsTheWeaponPanelThenTheHealthPanelAndTakesBothAway)
     const std::size_t before = scene->getObjectCount();
 
     HUD* hud = scene->addObject(std::make_unique<HUD>());
-    ASSERT_EQ(scene->getObjectCount(), before + 3);
+    // The two panels, the round banner and the hint line beside the HUD itself.
+    ASSERT_EQ(scene->getObjectCount(), before + 5);
     ASSERT_NE(hud->getWeaponHud(), nullptr);
     ASSERT_NE(hud->getHealthHud(), nullptr);
     const std::size_t weapon = indexOf(*scene, hud->getWeaponHud());
@@ -43,7 +44,7 @@ TEST(HUDTest, AddsTheWeaponPanelThenTheHealthPanelAndTakesBothAway)
     EXPECT_LT(health, scene->getObjectCount());
 
     harness.frame(3);
-    EXPECT_EQ(scene->getObjectCount(), before + 3);
+    EXPECT_EQ(scene->getObjectCount(), before + 5);
 
     hud->setDead(true);
     harness.frame();

@@ -15,6 +15,7 @@
 #include "support/MenuEvents.hpp"
 #include "support/ScopedPlayerFolders.hpp"
 #include "support/ScopedTestWindow.hpp"
+#include "support/SourceTree.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -114,10 +115,10 @@ protected:
     void openLevelPage(const std::string& playing = "data/maps/test_map.svg")
     {
         menu_ = std::make_unique<PauseMenu>(
-            PauseMenu::Actions{[] {}, [] {}, [this](const std::string& level) { played_.push_back(level); }},
+            PauseMenu::Actions{[] {}, [] {}, [this](const std::string& level) { played_.push_back(level); }, {}},
             PauseMenu::LevelFiles{playing, "data/maps/test_map.svg"});
         run(tap(sf::Keyboard::Escape));
-        run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}));
+        run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}));
     }
 
     void frame(const std::vector<sf::Event>& events = {})
@@ -378,10 +379,10 @@ TEST_F(LevelScreenTest, ThePlayersOwnLevelIsListedWithAPictureDrawnAtRunTime)
     const std::string ownMaps = XdgPaths().playerMapsFolder();
     const fs::path cache = root_ / "cache" / "rotmarch" / "previews";
     fs::create_directories(ownMaps);
-    fs::copy_file("tests/tools/fixtures/gated_room.svg", fs::path(ownMaps) / "gated_room.svg");
+    fs::copy_file(sourceFile("tests/tools/fixtures/gated_room.svg"), fs::path(ownMaps) / "gated_room.svg");
     // Beside the shipped alpha.svg, one of the player's own of that name, which keeps records of its own.
     write(fs::path(ownMaps) / "alpha.svg",
-          readAll("tests/tools/fixtures/gated_room.svg") + "<!-- edited -->\n");
+          readAll(sourceFile("tests/tools/fixtures/gated_room.svg")) + "<!-- edited -->\n");
     int drawnPictures = 0;
     LevelCatalogue::setPlayerFolders(ownMaps, cache.string(),
                                      [&](const std::string& level, const std::string& picture)

@@ -27,7 +27,7 @@ namespace
 /// Middle of a row of the first page, as the cursor reaches it (headless, the window is 800 by 600).
 sf::Event onPauseRow(int row)
 {
-    return cursor(400.0f, 160.0f + 54.0f * static_cast<float>(row) + 22.0f);
+    return cursor(400.0f, 160.0f + 48.0f * static_cast<float>(row) + 22.0f);
 }
 
 /// The pause menu on its own, with input from events as the game gets it, and Restart and Quit counted.
@@ -43,7 +43,7 @@ protected:
         restarts_ = 0;
         quits_ = 0;
         menu_ = std::make_unique<PauseMenu>(
-            PauseMenu::Actions{[this] { ++restarts_; }, [this] { ++quits_; }, {}});
+            PauseMenu::Actions{[this] { ++restarts_; }, [this] { ++quits_; }, {}, {}});
     }
     void TearDown() override
     {
@@ -131,11 +131,15 @@ TEST_F(PauseMenuTest, EachDeviceMovesChoosesAndGoesBack)
         {"Esc resumes", tap(sf::Keyboard::Escape), "", 0, 0, 0},
         {"Enter on Settings opens it",
          concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
-                 tap(sf::Keyboard::Enter)}),
+                 tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}),
          "Settings", 0, 0, 0},
-        {"Down twice, Enter opens the Level page",
-         concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}), "Level", 0, 0,
-         0},
+        {"Down three times, Enter opens the Level page",
+         concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+                 tap(sf::Keyboard::Enter)}),
+         "Level", 0, 0, 0},
+        {"Down twice, Enter opens the New game page",
+         concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Enter)}), "New game",
+         1 /* Normal, the difficulty played */, 0, 0},
         {"Esc from Controls goes back to its row",
          concat({tap(sf::Keyboard::Up), tap(sf::Keyboard::Up), tap(sf::Keyboard::Up),
                  tap(sf::Keyboard::Enter), tap(sf::Keyboard::Escape)}),
@@ -164,12 +168,14 @@ TEST_F(PauseMenuTest, EachDeviceMovesChoosesAndGoesBack)
         {"D-pad down, A restarts", concat({{padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "Paused", 1, 1, 0},
         {"B resumes", tapPad(PAD_BUTTON_B), "", 0, 0, 0},
         {"A on Controls, B back",
-         concat({{padDown, padCentre, padDown, padCentre, padDown, padCentre, padDown, padCentre},
+         concat({{padDown, padCentre, padDown, padCentre, padDown, padCentre, padDown, padCentre, padDown,
+                  padCentre},
                  tapPad(PAD_BUTTON_A),
                  tapPad(PAD_BUTTON_B)}),
          "Paused", PauseScreen::CONTROLS, 0, 0},
-        {"D-pad down twice, A opens the Level page",
-         concat({{padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "Level", 0, 0, 0},
+        {"D-pad down three times, A opens the Level page",
+         concat({{padDown, padCentre, padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A)}), "Level", 0,
+         0, 0},
         {"Start resumes from a page",
          concat({{padDown, padCentre, padDown, padCentre}, tapPad(PAD_BUTTON_A), tapPad(PAD_BUTTON_START)}),
          "", 0, 0, 0},
@@ -250,7 +256,7 @@ TEST_F(PauseMenuTest, LosingTheFocusPausesOnlyWhenTheSettingIsOnAndRegainingItDo
 TEST_F(PauseMenuTest, SettingsPageChangesEverySettingAtOnce)
 {
     pauseWithEsc();
-    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
                 tap(sf::Keyboard::Enter)}));
     ASSERT_EQ(page(), "Settings");
     ASSERT_EQ(menu_->getScreen()->getList().size(), SettingsScreen::settingCount() + 1);
@@ -282,7 +288,7 @@ TEST_F(PauseMenuTest, SettingsPageChangesEverySettingAtOnce)
 TEST_F(PauseMenuTest, VolumesStepByTenthsWithinTheirRangeAndFollowTheMouse)
 {
     pauseWithEsc();
-    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
                 tap(sf::Keyboard::Enter)}));
     ASSERT_FLOAT_EQ(settings().masterVolume, 0.8f);
     for (int i = 0; i < 5; ++i)
@@ -356,7 +362,7 @@ TEST_F(PauseMenuTest, ADraggedVolumeAppliesAtOnceAndIsWrittenWhenLetGoOrWhenTheP
     const float row = 122.0f + 39.0f + 17.0f;
     auto at = [](float share) { return VOLUME_BAR_LEFT + VOLUME_BAR_WIDTH * share; };
     pauseWithEsc();
-    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
+    run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),
                 tap(sf::Keyboard::Enter)}));
     ASSERT_EQ(page(), "Settings");
 

@@ -17,8 +17,9 @@
 namespace
 {
 constexpr unsigned SEED = 20240613;
-/// Forty seconds of play; both runs need under thirty with any seed tried.
-constexpr int FRAME_LIMIT = 2400;
+/// Eighty seconds of play; both runs need under sixty with any seed tried (the first zombies take half a
+/// minute to come).
+constexpr int FRAME_LIMIT = 4800;
 /// Shots are only tried at zombies this close: the pistol carries about 1000 px.
 constexpr float SHOOTING_RANGE = 600.0f;
 /// The pistol's bullets fly at 10 m/s.
@@ -235,8 +236,8 @@ TEST(ScriptedRunTest, MarksmanShootsTheFirstRoundDownAndReachesRoundTwo)
     EXPECT_EQ(run.round, 2u);
     EXPECT_GT(run.health, 0.0f) << "survived";
     EXPECT_EQ(run.zombiesLeft, 0);
-    // Six walkers of 100 health, four pistol hits each: three paying 10 and the kill paying 60.
-    EXPECT_EQ(run.points, 6 * (3 * 10 + 60));
+    // Six walkers of 70 health, three pistol hits each: two paying 10 and the kill paying 60.
+    EXPECT_EQ(run.points, 6 * (2 * 10 + 60));
 
     const MarksmanRun again = runMarksman();
     EXPECT_EQ(again.frames, run.frames) << "the same seed plays the same game";

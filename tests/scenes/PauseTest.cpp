@@ -387,7 +387,7 @@ TEST(PauseTest, ALevelChosenInTheMenuStartsAFreshGameOnItWhichRestartsKeep)
     harness.frame();
     // Esc, then Level, then the second level listed: the shipped ones, the default first.
     for (const sf::Keyboard::Key key : {sf::Keyboard::Escape, sf::Keyboard::Down, sf::Keyboard::Down,
-                                        sf::Keyboard::Enter, sf::Keyboard::Down, sf::Keyboard::Enter})
+                                        sf::Keyboard::Down, sf::Keyboard::Enter, sf::Keyboard::Down, sf::Keyboard::Enter})
     {
         harness.press(key);
         harness.frame();

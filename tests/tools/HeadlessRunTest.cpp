@@ -25,7 +25,8 @@ namespace
 {
 /// Reaches a death and the restart after it with seed 1, so the game-over notice and a second level load
 /// are in the run too.
-constexpr std::int64_t BOT_FRAMES = 9000;
+/// The novice on Hard dies in round 5 on this seed, so the run holds a death and a restart.
+constexpr std::int64_t BOT_FRAMES = 12000;
 constexpr const char* BOT_SEED = "1";
 
 void put(std::ostream& out, const char* name, sf::Vector2f value)
@@ -83,8 +84,9 @@ BotRun botRun(bool headless)
 {
     ScopedImageMode mode(headless);
     std::ostringstream out;
-    const SimResult result = SimRunner(SimOptions::parse({"--bot", "--seed", BOT_SEED, "--frames",
-                                                          std::to_string(BOT_FRAMES), "--restart-on-death"}),
+    const SimResult result = SimRunner(SimOptions::parse({"--bot", "--bot-profile", "novice", "--difficulty", "hard", "--seed",
+                                                          BOT_SEED, "--frames", std::to_string(BOT_FRAMES),
+                                                          "--restart-on-death"}),
                                        out)
                                  .run();
     return {result.log, result.totals};

@@ -407,7 +407,7 @@ TEST(MapCheckFixtureTest, EachMistakeIsFoundOnItsElementWithItsFix)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.file);
-        const auto checked = checkFile(std::string("tests/tools/fixtures/") + c.file + ".svg");
+        const auto checked = checkFile(sourceFile(std::string("tests/tools/fixtures/") + c.file + ".svg"));
         EXPECT_TRUE(hasFinding(checked->report, c.severity, c.id, c.text));
         EXPECT_EQ(checked->status, c.severity == Severity::ERROR ? MapCheck::HAS_ERRORS : MapCheck::PLAYABLE);
         // The message names the line the element is on, and says what to do.
@@ -419,7 +419,7 @@ TEST(MapCheckFixtureTest, EachMistakeIsFoundOnItsElementWithItsFix)
             }
     }
     // A window with no ground beyond it is no entry, so it gets no note about doors either.
-    const auto edge = checkFile("tests/tools/fixtures/window_on_edge.svg");
+    const auto edge = checkFile(sourceFile("tests/tools/fixtures/window_on_edge.svg"));
     EXPECT_EQ(edge->report.count(Severity::NOTE), 0) << listFindings(edge->report);
     EXPECT_EQ(edge->report.count(Severity::ERROR), 0) << listFindings(edge->report);
 }

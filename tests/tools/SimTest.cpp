@@ -15,6 +15,7 @@
 #include "sim/SimRunner.hpp"
 #include "support/GameHarness.hpp"
 #include "support/SvgLevel.hpp"
+#include "support/SourceTree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST(SimCoverageTest, BotOpensTheGatedRoomAndCoverageNamesWhatItNeverUsed)
     std::ostringstream out;
     const SimResult result =
         SimRunner(SimOptions::parse({"--bot", "--seed", "1", "--frames", "21600", "--restart-on-death",
-                                     "--coverage", "--level", "tests/tools/fixtures/gated_room.svg"}),
+                                     "--coverage", "--level", sourceFile("tests/tools/fixtures/gated_room.svg")}),
                   out)
             .run();
     const auto logged = [&](const std::string& start)
@@ -477,7 +478,7 @@ TEST(StallMeterTest, ReportsEachZombieThatMakesNoProgressOfItsOwn)
                  view.player->setPosition(at.x - step, at.y);
              }
          },
-         "1 walker", 1, 1, "zombie 1 at (127, 400) kind walker"},
+         "1 walker", 1, 1, "zombie 1 at (126, 400) kind walker"},
         // A zombie beating on boards the player keeps repairing stays put, and is busy.
         {"boards-repaired-under-its-blows",
          roomWithAWindow, holdRepair,

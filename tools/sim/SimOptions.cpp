@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <filesystem>
 
 namespace
@@ -36,6 +37,9 @@ struct Texts
     std::string seed;
     std::string rssEvery;
     std::string level;
+    std::string difficulty;
+    std::string botProfile;
+    std::string untilRound;
 };
 
 CLI::Option* valueOption(CLI::App& app, const std::string& name, std::string& text)
@@ -76,6 +80,9 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
     app.add_flag("--coverage", options.coverage);
     const CLI::Option* rssEvery = valueOption(app, "--rss-every", texts.rssEvery);
     const CLI::Option* level = valueOption(app, "--level", texts.level);
+    const CLI::Option* difficulty = valueOption(app, "--difficulty", texts.difficulty);
+    const CLI::Option* botProfile = valueOption(app, "--bot-profile", texts.botProfile);
+    const CLI::Option* untilRound = valueOption(app, "--until-round", texts.untilRound);
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try
@@ -121,6 +128,23 @@ SimOptions SimOptions::parse(const std::vector<std::string>& arguments)
             throw Exception("--level: no such level file: " + texts.level);
         options.levelFile = texts.level;
     }
+    if (difficulty->count() > 0)
+    {
+        const std::optional<Difficulty> chosen = difficultyFromWord(texts.difficulty);
+        if (!chosen)
+            throw Exception("--difficulty takes easy, normal or hard, not '" + texts.difficulty + "'");
+        options.difficulty = *chosen;
+        options.difficultyGiven = true;
+    }
+    if (botProfile->count() > 0)
+    {
+        const std::optional<BotProfile::Kind> chosen = BotProfile::kindFromWord(texts.botProfile);
+        if (!chosen)
+            throw Exception("--bot-profile takes novice or expert, not '" + texts.botProfile + "'");
+        options.botProfile = *chosen;
+    }
+    if (untilRound->count() > 0)
+        options.untilRound = static_cast<std::uint32_t>(wholeNumber("--until-round", texts.untilRound, 1, 100000));
     if (!options.recordFile.empty() && options.recordFile == options.inputFile)
         throw Exception("--record would overwrite the file being played");
     if (!options.soundFile.empty() && options.soundFile == options.inputFile)
@@ -147,6 +171,12 @@ Input (choose one; the bot is the default):
                       recorded keys do
 Options:
   --level FILE        the level file to play (default data/maps/test_map.svg); restarts play it too
+  --difficulty D      easy, normal (the default) or hard: scales the zombies' health, speed and blows
+                      and the time between spawns; a replay plays its recorded difficulty unless given
+  --bot-profile P     expert (the default: aims true, leads its shots, decides every frame) or novice
+                      (reacts after about 0.3 s, misses by a few degrees, aims where a zombie is, not
+                      where it will be, and makes up its mind more slowly)
+  --until-round N     stops the run when round N begins
   --frames N          frames to run (default 3600 = one minute of game time; 216000 = one hour)
   --seed N            seeds the game's random numbers (default 1); equal seeds and input repeat a run
   --record FILE       writes every injected event with its frame, and the seed, to FILE
@@ -161,8 +191,8 @@ Options:
   --version           prints "rotmarch-sim" and the version
   --help              this text
 
-Output: one line per round, "round R frame F points P health H kills K weapon W"; "died round R ..."
-when the player dies; "stall round R frame F zombie N at (X, Y) kind K" when a zombie (numbered in the
+Output: one line per round, "round R frame F points P health H kills K weapon W"; "struck round R
+frame F health H" when the player is first hurt in a game; "died round R ..." when the player dies; "stall round R frame F zombie N at (X, Y) kind K" when a zombie (numbered in the
 order it appeared) for 60 s of game time neither came two cells nearer the player along the grid than
 the cell where it last made progress (both measured from where the player stands), nor hit boards or
 the player, nor waited pressed against a nearer zombie that did; "stall round R frame F alive N at ..."
@@ -180,6 +210,7 @@ Script and recording format, one item per line, '#' starts a comment:
   seed N                   random seed (recordings start with it)
   frames N                 frames to run (recordings end with it)
   version V                the game's version a recording was made with
+  difficulty D             the difficulty it was played at (recordings without it play as normal)
   level NAME HASH          its level: the file's name without folder and extension (%XX for
                            other characters than letters, digits, '.', '_' and '-') and 16 hex digits
                            hashing the file; a recording with either line must fit this version and

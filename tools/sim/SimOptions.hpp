@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/BotProfile.hpp"
+#include "core/Difficulty.hpp"
 #include "game/level/LevelLoader.hpp"
 
 #include <cstdint>
@@ -34,6 +36,12 @@ struct SimOptions
     bool coverage = false;
     /// The level the game scene loads, and loads again on every restart.
     std::string levelFile = LEVEL_FILE;
+    /// Normal unless given; a replay plays its recorded difficulty unless this is given.
+    Difficulty difficulty = Difficulty::NORMAL;
+    bool difficultyGiven = false;
+    BotProfile::Kind botProfile = BotProfile::Kind::EXPERT;
+    /// Stops the run when this round begins (0: never), so a table of many runs keeps its time bounded.
+    std::uint32_t untilRound = 0;
     bool help = false;
     bool version = false;
 

@@ -13,6 +13,7 @@
 #include "core/SceneManager.hpp"
 #include "core/SoundEvents.hpp"
 #include "core/SoundRandom.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/level/CurrentLevel.hpp"
 #include "objects/PhysicalObject.hpp"
 #include "scenes/TestScene.hpp"
@@ -58,6 +59,16 @@ public:
     LevelInPlay(const LevelInPlay&) = delete;
     LevelInPlay& operator=(const LevelInPlay&) = delete;
 };
+
+/// The difficulty new game scenes play while a run lasts; Normal again after it.
+class DifficultyInPlay
+{
+public:
+    explicit DifficultyInPlay(Difficulty difficulty) { DifficultyScale::setCurrent(difficulty); }
+    ~DifficultyInPlay() { DifficultyScale::setCurrent(Difficulty::NORMAL); }
+    DifficultyInPlay(const DifficultyInPlay&) = delete;
+    DifficultyInPlay& operator=(const DifficultyInPlay&) = delete;
+};
 } // namespace
 
 SimRunner::SimRunner(SimOptions chosen, std::ostream& stream) : options_(std::move(chosen)), out_(stream) {}
@@ -67,9 +78,10 @@ SimResult SimRunner::run()
     std::unique_ptr<InputSource> source;
     std::uint32_t seed = options_.seed;
     std::int64_t frames = options_.frames;
+    Difficulty difficulty = options_.difficulty;
     if (options_.source == SimOptions::Source::BOT)
     {
-        source = std::make_unique<Bot>();
+        source = std::make_unique<Bot>(BotProfile::of(options_.botProfile));
     }
     else
     {
@@ -78,6 +90,8 @@ SimResult SimRunner::run()
             seed = *script.getSeed();
         if (!options_.framesGiven && script.getFrames())
             frames = *script.getFrames();
+        if (!options_.difficultyGiven)
+            difficulty = script.getDifficulty();
         // Recordings of another level or version would play a different game; scripts by hand have no header.
         if (script.getVersion() || script.getLevel())
         {
@@ -90,7 +104,7 @@ SimResult SimRunner::run()
     }
     std::optional<ReplayWriter> recording;
     if (!options_.recordFile.empty())
-        recording.emplace(options_.recordFile, seed, RecordingHeader::stampOf(options_.levelFile));
+        recording.emplace(options_.recordFile, seed, RecordingHeader::stampOf(options_.levelFile), difficulty);
     std::optional<SoundLog> sounds;
     const SinkRestorer restoreSink;
     if (!options_.soundFile.empty())
@@ -101,6 +115,7 @@ SimResult SimRunner::run()
     resetGameState();
     seedRandomForTests(seed);
     const LevelInPlay level(options_.levelFile);
+    const DifficultyInPlay playing(difficulty);
     // The sound's own generator too, so that a sound log repeats with its run.
     seedSoundRandomForTests(seed);
     Application application(0, nullptr);
@@ -120,6 +135,8 @@ SimResult SimRunner::run()
         application.runFrame(events);
         log.afterFrame(frame);
 
+        if (options_.untilRound > 0 && log.getTotals().highestRound >= options_.untilRound)
+            break;
         if (options_.rssEvery > 0 && (frame + 1) % options_.rssEvery == 0)
             out_ << "rss frame " << frame + 1 << " kb " << residentKilobytes() << std::endl;
         if (log.getTotals().deaths > deathsHandled)

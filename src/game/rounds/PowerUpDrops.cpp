@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+namespace
+{
+/// The drops' stream number: apart from every other stream drawn from the game's seed.
+constexpr std::uint32_t DROP_STREAM = 0x70d5u;
+} // namespace
+
 PowerUpDrops::PowerUpDrops(const DropRules& rules, std::uint32_t seed)
-    : rules_(rules), random_(seed), nextThreshold_(std::max<std::int64_t>(rules.pointsStep, 1))
+    : rules_(rules), random_(seed, DROP_STREAM), nextThreshold_(std::max<std::int64_t>(rules.pointsStep, 1))
 {
     bag_.reserve(static_cast<std::size_t>(PowerUpKind::COUNT));
 }

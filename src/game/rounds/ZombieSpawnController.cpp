@@ -4,6 +4,7 @@
 
 #include "core/Random.hpp"
 #include "core/SoundEvents.hpp"
+#include "game/data/DifficultyScale.hpp"
 #include "game/data/ZombieRegistry.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnPoint.hpp"
@@ -12,7 +13,7 @@
 ZombieSpawnController::ZombieSpawnController() : Object("")
 {
     ZombieRegistry::instance()->reloadFile(ZOMBIES_FILE);
-    spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL);
+    spawnTimer_.setDuration(FIRST_SPAWN_INTERVAL * DifficultyScale::inPlay().spawnInterval);
 }
 
 void ZombieSpawnController::addSpawnPoint(ZombieSpawnPoint* point) { spawnPoints_.push_back(point); }
@@ -95,5 +96,5 @@ void ZombieSpawnController::startNextRound()
     const std::size_t round = RoundCounter::current->getRound();
     if (round > roundTemplates_.size())
         roundRemaining_.back() = roundTemplates_.back();
-    spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round));
+    spawnTimer_.start(FIRST_SPAWN_INTERVAL / static_cast<float>(round) * DifficultyScale::inPlay().spawnInterval);
 }

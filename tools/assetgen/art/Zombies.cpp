@@ -167,20 +167,23 @@ Canvas walkerSprite()
 
 Canvas runnerSprite()
 {
+    // Nothing like the player's grey-blue uniform: jaundiced skin, a torn dark teal shirt, a bald head thrust
+    // forward and both arms flung far ahead in the run. No red: it would vanish into the red floors.
     ZombieLook z;
     z.size = 56;
-    z.skin = rgb(192, 206, 218);
-    z.bruise = rgb(126, 136, 170);
-    z.shirt = rgb(124, 146, 182);
-    z.hair = rgb(60, 62, 72);
-    z.shoulderW = 14;
-    z.shoulderD = 7;
-    z.headR = 7.2f;
-    z.armR = 3.1f;
-    z.handR = 3.1f;
-    z.lHand = {15, 11};
-    z.rHand = {36, 6};
+    z.skin = rgb(214, 178, 92);
+    z.bruise = rgb(150, 96, 52);
+    z.shirt = rgb(52, 112, 100);
+    z.hair = rgb(70, 44, 24);
+    z.shoulderW = 13;
+    z.shoulderD = 6.5f;
+    z.headR = 6.6f;
+    z.armR = 2.9f;
+    z.handR = 3.0f;
+    z.lHand = {19, 4};
+    z.rHand = {37, 4};
     z.seed = 2000;
+    z.bald = true;
     return zombieSprite(z);
 }
 
