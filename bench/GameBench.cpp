@@ -33,8 +33,10 @@
 
 #include "core/Exception.hpp"
 #include "game/level/CurrentLevel.hpp"
+#include "game/rounds/ZombieSpawnController.hpp"
 #include "scenes/GameData.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +118,21 @@ bool frameUpdate(const Options& options, FaultInjection& faults)
         good = load.run() && good;
         rows.push_back({"stress, " + std::to_string(zombies) + " chasing", load.samples()});
     }
+    // Full rules at the cap against the classic row of the same count, in the same run.
+    const auto classicAtCap =
+        std::find_if(rows.begin(), rows.end(),
+                     [](const auto& row)
+                     { return row.first == "stress, " + std::to_string(MAX_ALIVE_ZOMBIES) + " chasing"; });
+    double fullRulesRatio = 0.0;
+    if (classicAtCap != rows.end())
+    {
+        const double classicMean = classicAtCap->second.updateMean();
+        StressLoad full(MAX_ALIVE_ZOMBIES, options.frames, faults, RuleSet::FULL);
+        good = full.run() && good;
+        rows.push_back(
+            {"stress, " + std::to_string(MAX_ALIVE_ZOMBIES) + ", full rules", full.samples()});
+        fullRulesRatio = classicMean > 0.0 ? full.samples().updateMean() / classicMean : 0.0;
+    }
     PlayLoad play(options.playFrames, faults);
     if (options.only != "stress")
     {
@@ -128,6 +145,9 @@ bool frameUpdate(const Options& options, FaultInjection& faults)
         samples.print(label.c_str());
     if (options.only != "stress")
         play.printActivity();
+    if (fullRulesRatio > 0.0)
+        std::printf("full rules at the cap: %.3fx the classic update (target at most 1.05x)\n",
+                    fullRulesRatio);
     std::printf(
         "update = the scene's whole update; step = the Box2D step inside it; update-step = the rest\n"
         "(game logic, path searches, contacts), per frame and per zombie alive. Stress frames up to the\n"

@@ -25,8 +25,8 @@ constexpr std::uint32_t SEED = 7;
 constexpr float UNDYING = 1e9f;
 } // namespace
 
-StressLoad::StressLoad(int zombies, int frames, FaultInjection& faults)
-    : zombies_(zombies), frames_(frames), faults_(faults)
+StressLoad::StressLoad(int zombies, int frames, FaultInjection& faults, RuleSet rules)
+    : zombies_(zombies), frames_(frames), faults_(faults), rules_(rules)
 {
 }
 
@@ -44,6 +44,8 @@ bool StressLoad::run()
     auto* scene = owned.get();
     application.initHeadless(std::move(owned));
     const BenchScene parts = BenchScene::of(*scene);
+    // The level loaded has set its own rules; the bench's are laid over them.
+    LevelRules::set(rules_);
     // Exactly the bench's zombies: the director, held at that many, adds none of its round.
     parts.director->setMaxAlive(zombies_);
     // One too many when the planted fault asks, which the count check must catch.
@@ -76,6 +78,7 @@ bool StressLoad::run()
             samples_.add(elapsed, scene->getLastStepSeconds() * 1000.0, alive, heapCalls);
     }
     SceneManager::instance()->popAll();
+    LevelRules::set(RuleSet::CLASSIC);
     if (claimsNoHeapCalls() && samples_.heapCalls() > 0)
     {
         std::fprintf(

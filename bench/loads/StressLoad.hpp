@@ -2,6 +2,8 @@
 
 #include "FrameSamples.hpp"
 
+#include "game/data/LevelRules.hpp"
+
 class FaultInjection;
 
 /// The real game scene with a fixed number of zombies chasing a player who stands still and cannot die:
@@ -11,7 +13,8 @@ class FaultInjection;
 class StressLoad
 {
 public:
-    StressLoad(int zombies, int frames, FaultInjection& faults);
+    /// Full rules play the same scene with the player's full-rules work in every frame.
+    StressLoad(int zombies, int frames, FaultInjection& faults, RuleSet rules = RuleSet::CLASSIC);
 
     /// False when a check failed, described on stderr.
     bool run();
@@ -23,5 +26,6 @@ private:
     int zombies_;
     int frames_;
     FaultInjection& faults_;
+    RuleSet rules_;
     FrameSamples samples_;
 };

@@ -4,17 +4,21 @@
 #include "actors/Door.hpp"
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
+#include "actors/Zombie.hpp"
 #include "core/Camera.hpp"
 #include "core/Gamepad.hpp"
 #include "core/Gettext.hpp"
 #include "core/Input.hpp"
 #include "core/Letterbox.hpp"
 #include "core/MathUtil.hpp"
+#include "game/data/LevelRules.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "objects/Scene.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 Player* Player::currentPlayer = nullptr;
 float Player::lookAheadFactor = 0.9f;
@@ -58,6 +62,24 @@ bool actPressed(const Input& input)
     return input.wasKeyPressed(sf::Keyboard::F) || input.wasJoystickButtonPressed(Gamepad::BUTTON_X);
 }
 
+bool switchPressed(const Input& input)
+{
+    return input.wasKeyPressed(sf::Keyboard::Q) || input.wasWheelTurned() ||
+           input.wasJoystickButtonPressed(Gamepad::BUTTON_LB);
+}
+
+bool knifePressed(const Input& input)
+{
+    return input.wasKeyPressed(sf::Keyboard::V) || input.wasJoystickButtonPressed(Gamepad::BUTTON_B);
+}
+
+/// The way a sprite drawn pointing up faces at this rotation, as bullets leave it.
+sf::Vector2f facing(float rotation)
+{
+    const double radians = static_cast<double>(rotation) * 3.14159265358979 / 180.0;
+    return {static_cast<float>(-std::sin(radians)), static_cast<float>(-std::cos(radians))};
+}
+
 bool fireHeld(const Input& input)
 {
     return input.isMouseButtonDown(sf::Mouse::Left) || input.isJoystickButtonDown(Gamepad::BUTTON_RB) ||
@@ -88,6 +110,7 @@ void Player::load()
     setImage(PLAYER_IMAGE);
     setCentred(true);
     interactionCooldown_.setDuration(INTERACTION_COOLDOWN);
+    knifeCooldown_.setDuration(KNIFE_COOLDOWN);
 
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
@@ -112,6 +135,8 @@ void Player::unload()
 void Player::tick()
 {
     aim();
+    if (LevelRules::isFull())
+        useFullRulesKeys();
     if (reloadHeld(*Input::instance()))
         weapon_.reload();
     walk();
@@ -129,8 +154,62 @@ void Player::tick()
         weapon_.stepReload();
     soundReload();
     interactionCooldown_.update(TIMER_STEP);
+    knifeCooldown_.update(TIMER_STEP);
     followWithCamera();
     raise(PlayerHears{slot_, getPosition()});
+}
+
+void Player::useFullRulesKeys()
+{
+    const Input& input = *Input::instance();
+    if (switchPressed(input))
+        switchWeapon();
+    if (knifePressed(input))
+        stab();
+}
+
+void Player::switchWeapon()
+{
+    if (!hasSpare_)
+        return;
+    weapon_.cancelReload();
+    std::swap(weapon_, spare_);
+    reloadHeard_ = weapon_.isReloading();
+    raise(WeaponSwitched{slot_, getPosition()});
+}
+
+bool Player::stab()
+{
+    if (!knifeCooldown_.isExpired())
+        return false;
+    knifeCooldown_.reset();
+    const sf::Vector2f position = getPosition();
+    const sf::Vector2f ahead = facing(getRotation());
+    const float minimumCosine = std::cos(KNIFE_HALF_ARC_DEGREES * RADIANS_PER_DEGREE);
+    Zombie* target = nullptr;
+    float nearest = KNIFE_REACH;
+    Scene* scene = getScene();
+    // In the scene's order, so that the same frame always picks the same zombie.
+    for (std::size_t i = 0; i < scene->getObjectCount(); ++i)
+    {
+        Object* object = scene->getObject(i);
+        if (object->getType() != OBJECT_TYPE_ZOMBIE || object->isDead())
+            continue;
+        const sf::Vector2f offset = object->getPosition() - position;
+        const float distance = std::hypot(offset.x, offset.y);
+        // One standing on the player's very spot is struck whichever way the player faces.
+        const bool inArc =
+            distance == 0.0f || (offset.x * ahead.x + offset.y * ahead.y) / distance >= minimumCosine;
+        if (distance <= nearest && inArc)
+        {
+            nearest = distance;
+            target = static_cast<Zombie*>(object);
+        }
+    }
+    raise(KnifeSwung{slot_, position});
+    if (target)
+        target->hurt(KNIFE_DAMAGE, this, ahead);
+    return true;
 }
 
 void Player::soundReload()
@@ -283,8 +362,19 @@ void Player::useWindow(Window* window)
     if (actHeld(*Input::instance()) && interactionCooldown_.isExpired())
     {
         interactionCooldown_.reset();
+        if (window->needsRepair() && LevelRules::isFull())
+            payForRepair();
         window->repair(REPAIR_AMOUNT, slot_);
     }
+}
+
+void Player::payForRepair()
+{
+    const std::int32_t paid = std::min(REPAIR_POINTS, REPAIR_POINTS_PER_ROUND - repairPointsThisRound_);
+    if (paid <= 0)
+        return;
+    repairPointsThisRound_ += paid;
+    addPoints(paid);
 }
 
 void Player::useDoor(Door* door)
@@ -306,7 +396,7 @@ void Player::useDoor(Door* door)
 void Player::usePickup(WeaponPickup* pickup)
 {
     const WeaponInfo& info = pickup->getWeapon();
-    if (info.name == weapon_.name)
+    if (info.name == weapon_.name || (hasSpare_ && info.name == spare_.name))
         showPrompt(composePrompt(_("Press F to buy more ammo for %s [Cost: %s]"),
                                  {info.name, std::to_string(info.ammoCost)}));
     else
@@ -319,17 +409,19 @@ void Player::usePickup(WeaponPickup* pickup)
 void Player::buyFromPickup(const WeaponInfo& info)
 {
     if (info.name == weapon_.name)
-        buyAmmo(info);
+        buyAmmo(weapon_, info);
+    else if (hasSpare_ && info.name == spare_.name)
+        buyAmmo(spare_, info);
     else
         buyWeapon(info);
     if (weapon_.clip == 0)
         weapon_.reload();
 }
 
-void Player::buyAmmo(const WeaponInfo& info)
+void Player::buyAmmo(WeaponInfo& carried, const WeaponInfo& info)
 {
     // A full reserve buys nothing and says nothing: the points are not what is missing.
-    if (weapon_.reserve >= weapon_.maxReserveBullets)
+    if (carried.reserve >= carried.maxReserveBullets)
         return;
     if (points_ < info.ammoCost)
     {
@@ -337,7 +429,7 @@ void Player::buyAmmo(const WeaponInfo& info)
         return;
     }
     points_ -= info.ammoCost;
-    weapon_.addAmmo(info.reserve);
+    carried.addAmmo(info.reserve);
     raise(Bought{slot_, Bought::What::AMMO, getPosition(), info.ammoCost});
 }
 
@@ -349,6 +441,14 @@ void Player::buyWeapon(const WeaponInfo& info)
         return;
     }
     points_ -= info.cost;
+    // Full rules carry two: the first weapon bought besides the start weapon joins it, a third replaces the
+    // one in hand.
+    if (LevelRules::isFull() && !hasSpare_)
+    {
+        weapon_.cancelReload();
+        spare_ = weapon_;
+        hasSpare_ = true;
+    }
     weapon_ = info;
     // The bought weapon's reload is its own: the old one's end is not heard.
     reloadHeard_ = weapon_.isReloading();

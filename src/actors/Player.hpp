@@ -22,6 +22,14 @@ constexpr float MOVE_FORCE = 8.0f;
 constexpr float HEALTH_REGEN_PER_FRAME = 0.25f;
 constexpr float REPAIR_AMOUNT = 20.0f;
 constexpr float INTERACTION_COOLDOWN = 0.7f;
+/// Full rules: points for each repair that mends boards, and the most a round pays for them.
+constexpr std::int32_t REPAIR_POINTS = 10;
+constexpr std::int32_t REPAIR_POINTS_PER_ROUND = 300;
+/// Full rules: the knife's blow, the distance it reaches from the player's centre and its half arc.
+constexpr float KNIFE_DAMAGE = 150.0f;
+constexpr float KNIFE_REACH = 75.0f;
+constexpr float KNIFE_HALF_ARC_DEGREES = 60.0f;
+constexpr float KNIFE_COOLDOWN = 0.5f;
 
 /// The actor the user controls (keyboard and mouse or a gamepad): walks, aims, fires its one weapon, owns
 /// health and points, and spends points at windows, doors and wall weapons.
@@ -52,6 +60,17 @@ public:
     float getHealthFraction() const { return health_ / maxHealth_; }
     const WeaponInfo& getWeapon() const { return weapon_; }
     WeaponInfo& getWeapon() { return weapon_; }
+    /// Full rules: the weapon carried besides the one in hand, or null while there is only one.
+    const WeaponInfo* getSpareWeapon() const { return hasSpare_ ? &spare_ : nullptr; }
+
+    // full rules
+    /// Puts the weapon in hand away (its reload stops) and takes the other; nothing with one weapon.
+    void switchWeapon();
+    /// The knife's blow at the nearest zombie within reach in front; false while it recovers.
+    bool stab();
+    /// A new round: repairs pay again.
+    void startRound() { repairPointsThisRound_ = 0; }
+    std::int32_t getRepairPointsThisRound() const { return repairPointsThisRound_; }
     /// A reference for bullets that reads null once this player has left its scene.
     PlayerHandle handle() const { return PlayerHandle(self_); }
     /// Which player this is, as the game events name it.
@@ -61,7 +80,8 @@ public:
     /// After each physics step for every contact: prompts and purchases at sensors.
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
     /// The same weapon buys ammunition (its cost, when the reserve is not full), another replaces the carried
-    /// one (its cost); either only when the points suffice. An empty clip then starts a reload.
+    /// one (its cost); either only when the points suffice. An empty clip then starts a reload. Under full
+    /// rules the other carried weapon buys its ammunition too, and a second weapon is added, not swapped.
     void buyFromPickup(const WeaponInfo& info);
     /// Posts the text for the player's message line, which the HUD shows.
     void showPrompt(const std::string& text);
@@ -87,7 +107,10 @@ private:
     void useWindow(Window* window);
     void useDoor(Door* door);
     void usePickup(WeaponPickup* pickup);
-    void buyAmmo(const WeaponInfo& info);
+    void buyAmmo(WeaponInfo& carried, const WeaponInfo& info);
+    /// Full rules: the window mended pays, up to the round's cap.
+    void payForRepair();
+    void useFullRulesKeys();
     void buyWeapon(const WeaponInfo& info);
     /// The pattern's %s filled in order, in the player's own buffer: prompts are posted every frame while the
     /// player stays.
@@ -96,6 +119,10 @@ private:
     void raise(const GameEvent& event) const;
 
     WeaponInfo weapon_;
+    WeaponInfo spare_;
+    bool hasSpare_ = false;
+    Timer knifeCooldown_;
+    std::int32_t repairPointsThisRound_ = 0;
     Timer interactionCooldown_;
     float health_ = 100.0f;
     float maxHealth_ = 100.0f;

@@ -211,37 +211,40 @@ void Zombie::face()
     setRotation(headingDegrees(dx, dy));
 }
 
+void Zombie::hurt(float damage, Player* attacker, sf::Vector2f push)
+{
+    const bool wasDead = isDead();
+    health_ -= damage;
+    std::int32_t points = pointsForHit_;
+    // Two bullets in one step may both finish the zombie off; it dies once.
+    const bool killed = health_ <= 0.0f && !isDead();
+    if (health_ <= 0.0f)
+    {
+        setDead(true);
+        points = pointsForKill_;
+    }
+    if (attacker)
+    {
+        attacker->addPoints(points);
+        if (killed)
+            attacker->countKill();
+    }
+    const PlayerSlot by = attacker ? attacker->getSlot() : 0;
+    if (killed)
+        getScene()->events().raise(ZombieKilled{by, this, getPosition(), push});
+    else
+        getScene()->events().raise(ZombieHit{by, this, getPosition(), push, wasDead});
+}
+
 void Zombie::onContact(Object* other, b2Fixture*, b2Contact* contact)
 {
     const bool touching = contact->IsTouching();
     if (other->getType() == OBJECT_TYPE_BULLET && touching && !other->isDead())
     {
         auto* bullet = static_cast<Bullet*>(other);
-        const bool wasDead = isDead();
-        health_ -= bullet->damage;
-        std::int32_t points = pointsForHit_;
-        // Two bullets in one step may both finish the zombie off; it dies once.
-        const bool killed = health_ <= 0.0f && !isDead();
-        if (health_ <= 0.0f)
-        {
-            setDead(true);
-            points = pointsForKill_;
-        }
         // The shooter may already have left the scene; the zombie is hurt all the same.
-        Player* owner = bullet->getOwner();
-        if (owner)
-        {
-            owner->addPoints(points);
-            if (killed)
-                owner->countKill();
-        }
+        hurt(bullet->damage, bullet->getOwner(), bullet->getVelocity());
         bullet->setDead(true);
-        const PlayerSlot shooter = owner ? owner->getSlot() : 0;
-        if (killed)
-            getScene()->events().raise(ZombieKilled{shooter, this, getPosition(), bullet->getVelocity()});
-        else
-            getScene()->events().raise(
-                ZombieHit{shooter, this, getPosition(), bullet->getVelocity(), wasDead});
     }
     if (other->getType() == OBJECT_TYPE_WINDOW && touching)
     {

@@ -18,6 +18,8 @@ constexpr float ZOMBIE_PLAYER_DAMAGE = 30.0f;
 constexpr float ZOMBIE_WINDOW_DAMAGE = 10.0f;
 
 /// One enemy: follows a path to the player, beats on window boards and strikes the player.
+class Player;
+
 class Zombie : public PhysicalObject
 {
 public:
@@ -38,6 +40,9 @@ public:
 
     /// Bullet hits, window blows and player blows.
     void onContact(Object* other, b2Fixture* otherFixture, b2Contact* contact) override;
+    /// A bullet's or a knife's blow: health, the hit or death sound, the attacker's points (when there is one,
+    /// and for a kill only once) and the hit's effect in the blow's direction.
+    void hurt(float damage, Player* attacker, sf::Vector2f push);
 
     const std::string& getKindName() const { return kindName_; }
     void setKindName(const std::string& name) { kindName_ = name; }

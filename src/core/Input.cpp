@@ -21,6 +21,7 @@ void Input::resetEdges()
     joystickButtonReleased_.fill(false);
     joystickAxisPushed_.fill(false);
     focusLost_ = false;
+    wheelTurned_ = false;
     // SFML reports a pad's axes one event each; the direction counts once all of a frame's have arrived.
     const sf::Vector2f push = rightStickPush();
     if (push.x != 0.0f || push.y != 0.0f)
@@ -71,6 +72,10 @@ void Input::handleEvent(const sf::Event& event)
         cursor_ = pixel;
         break;
     }
+    case sf::Event::MouseWheelScrolled:
+        if (event.mouseWheelScroll.delta != 0.0f)
+            wheelTurned_ = true;
+        break;
     case sf::Event::LostFocus:
         // Keys released while unfocused never reach us; forget them rather than walk forever.
         clearLiveState();

@@ -43,6 +43,8 @@ public:
     bool wasJoystickAxisPushed(sf::Joystick::Axis axis) const;
     /// True when the window lost the focus during this frame.
     bool wasFocusLost() const { return focusLost_; }
+    /// True when the mouse wheel turned, either way, during this frame.
+    bool wasWheelTurned() const { return wheelTurned_; }
 
     // live state
     bool isKeyDown(int key) const;
@@ -116,6 +118,7 @@ private:
     std::array<bool, sf::Mouse::ButtonCount> mouseButtonHeldOver_{};
     std::array<bool, sf::Joystick::ButtonCount> joystickButtonHeldOver_{};
     bool focusLost_ = false;
+    bool wheelTurned_ = false;
     sf::Vector2i cursor_{0, 0};
     bool cursorInScreenUnits_ = false;
 };

@@ -15,6 +15,10 @@ public:
     float uniform(float min, float max);
     /// Uniform in [-half, half].
     float centred(float half) { return uniform(-half, half); }
+    /// Uniform in [0, count); 0 when count is below 1.
+    int below(int count);
+    /// Uniform in [0, 1).
+    float unit();
 
 private:
     std::mt19937 engine_;

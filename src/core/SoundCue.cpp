@@ -26,6 +26,8 @@ constexpr SoundCueInfo CUES[] = {
     {"ammo-bought", "data/sounds/ammo_bought.wav", 0.7f, true},
     {"refused", "data/sounds/refused.wav", 0.6f, false},
     {"round-start", "data/sounds/round_start.wav", 0.8f, false},
+    {"knife", "data/sounds/knife.wav", 0.7f, true},
+    {"weapon-switch", "data/sounds/weapon_switch.wav", 0.6f, true},
 };
 static_assert(sizeof CUES / sizeof CUES[0] == static_cast<std::size_t>(SoundCue::COUNT), "one row per cue");
 } // namespace

@@ -25,6 +25,8 @@ enum class SoundCue : std::uint8_t
     AMMO_BOUGHT,
     REFUSED,
     ROUND_START,
+    KNIFE,
+    WEAPON_SWITCH,
     COUNT
 };
 

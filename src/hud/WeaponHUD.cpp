@@ -40,6 +40,9 @@ void WeaponHUD::load()
     ammoText_.setCharacterSize(14);
     ammoText_.setPosition(740.0f, 560.0f);
     weaponSprite_.setPosition(690.0f, 560.0f);
+    spareText_.setFont(getFont());
+    spareText_.setCharacterSize(12);
+    spareText_.setPosition(CLIP_BAR_LEFT, 538.0f);
     setBounds(550.0f, 480.0f, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
@@ -96,4 +99,27 @@ void WeaponHUD::draw()
 
     weaponSprite_.setColor(sf::Color(255, 255, 255, fade(255.0f)));
     window->drawInScreenSpace(&weaponSprite_);
+    drawSpare(player->getSpareWeapon());
+}
+
+void WeaponHUD::drawSpare(const WeaponInfo* spare)
+{
+    if (!spare)
+    {
+        if (!shownSpareName_.empty())
+            spareText_.setString("");
+        shownSpareName_.clear();
+        return;
+    }
+    // Composed only when it changes: the HUD draws every frame without touching the heap.
+    const std::pair<std::int64_t, std::int64_t> ammo(spare->clip, spare->reserve);
+    if (spare->name != shownSpareName_ || ammo != shownSpareAmmo_)
+    {
+        shownSpareName_ = spare->name;
+        shownSpareAmmo_ = ammo;
+        spareText_.setString("Q: " + spare->name + " " + std::to_string(spare->clip) + "/" +
+                             std::to_string(spare->reserve));
+    }
+    spareText_.setFillColor(sf::Color(220, 220, 220, fade(200.0f)));
+    RenderWindowUser::instance()->drawInScreenSpace(&spareText_);
 }

@@ -25,6 +25,8 @@ public:
     const sf::Text& getAmmoText() const { return ammoText_; }
     const sf::Sprite& getWeaponSprite() const { return weaponSprite_; }
     const std::string& getShownWeaponName() const { return shownWeaponName_; }
+    /// Full rules: the other carried weapon and its ammunition, above the panel; empty while there is none.
+    const sf::Text& getSpareText() const { return spareText_; }
 
 protected:
     void load() override;
@@ -32,10 +34,14 @@ protected:
 
 private:
     void refreshWeaponImage(const WeaponInfo& weapon);
+    void drawSpare(const WeaponInfo* spare);
 
     sf::Text ammoText_;
     sf::Sprite weaponSprite_;
     std::string shownWeaponName_;
     /// Clip and reserve the text was last composed for; none before the first draw.
     std::optional<std::pair<std::int64_t, std::int64_t>> shownAmmo_;
+    sf::Text spareText_;
+    std::string shownSpareName_;
+    std::optional<std::pair<std::int64_t, std::int64_t>> shownSpareAmmo_;
 };

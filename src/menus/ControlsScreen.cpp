@@ -8,7 +8,8 @@ const sf::FloatRect BACK_ROW(300.0f, 546.0f, 200.0f, 36.0f);
 constexpr unsigned TABLE_TEXT_SIZE = 15;
 constexpr float HEADER_Y = 122.0f;
 constexpr float FIRST_LINE_Y = 152.0f;
-constexpr float LINE_SPACING = 25.0f;
+// Seventeen rows fit above Back.
+constexpr float LINE_SPACING = 22.0f;
 constexpr float ACTION_X = 60.0f;
 constexpr float KEYBOARD_X = 330.0f;
 constexpr float GAMEPAD_X = 560.0f;
@@ -28,6 +29,8 @@ const std::vector<ControlBinding>& ControlsScreen::bindings()
         {N_("Reload"), "R", "Y"},
         {N_("Repair window, buy door"), N_("F (held)"), N_("X (held)")},
         {N_("Buy weapon or ammunition"), "F", "X"},
+        {N_("Switch weapon"), N_("Q, mouse wheel"), "LB"},
+        {N_("Knife"), "V", "B"},
         {N_("Pause and menu"), N_("Esc"), N_("Start")},
         {N_("Restart"), "F5", "-"},
         {N_("Physics shapes"), "F9", "-"},

@@ -146,6 +146,20 @@ struct Refused
     sf::Vector2f position;
 };
 
+/// The carried weapons swapped hands.
+struct WeaponSwitched
+{
+    PlayerSlot player = 0;
+    sf::Vector2f position;
+};
+
+/// A knife blow, whether or not it found a zombie.
+struct KnifeSwung
+{
+    PlayerSlot player = 0;
+    sf::Vector2f position;
+};
+
 /// A player entered the scene.
 struct PlayerJoined
 {
@@ -207,7 +221,7 @@ struct ObjectRemoved
 using GameEvent =
     std::variant<ShotFired, DryFired, ReloadStarted, ReloadFinished, BulletStopped, ZombieGroaned, ZombieHit,
                  ZombieKilled, ZombieStruck, WindowHit, WindowBroken, WindowRepaired, DoorOpened, Bought,
-                 Refused, PlayerJoined, PlayerHurt, PlayerDied, PlayerHears, RoundStarted, MessagePosted,
+                 Refused, WeaponSwitched, KnifeSwung, PlayerJoined, PlayerHurt, PlayerDied, PlayerHears, RoundStarted, MessagePosted,
                  FrameEnded, ObjectRemoved>;
 
 /// std::visit with one lambda per kind a listener cares for, and `[](const auto&) {}` for the rest.

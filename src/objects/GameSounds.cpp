@@ -34,6 +34,8 @@ void GameSounds::onGameEvent(const GameEvent& event)
                      e.position);
             },
             [this](const Refused& e) { play(SoundCue::REFUSED, e.position); },
+            [this](const WeaponSwitched& e) { play(SoundCue::WEAPON_SWITCH, e.position); },
+            [this](const KnifeSwung& e) { play(SoundCue::KNIFE, e.position); },
             [this](const PlayerHurt& e)
             {
                 // The last blow is heard as the death; blows to the dead are not heard.

@@ -8,6 +8,7 @@
 #include "actors/Window.hpp"
 #include "core/SceneManager.hpp"
 #include "effects/EffectsLayer.hpp"
+#include "game/data/LevelRules.hpp"
 #include "game/nav/LevelGraph.hpp"
 #include "game/rounds/RoundCounter.hpp"
 #include "game/rounds/ZombieSpawnController.hpp"
@@ -534,4 +535,38 @@ TEST_F(LevelLoaderTest, BadLevelsAreRefusedOnceTheDirectorIsIn)
     const std::string missing = "data/maps/no_such_level.svg";
     EXPECT_EQ(thrownMessage([&] { harness_.startGame(missing, false); }), "Could not load level: " + missing);
     EXPECT_EQ(kinds(), (std::vector<std::string>{"director", "counter"}));
+}
+
+// --- the rules a level plays by ----------------------------------------------------------------------------
+
+TEST_F(LevelLoaderTest, TheRulesWordChoosesTheRulesAndAnythingElseIsClassic)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> texts;
+        RuleSet expected;
+    };
+    const std::vector<Case> cases = {
+        {"no rules element", {}, RuleSet::CLASSIC},
+        {"full", {"rules: full"}, RuleSet::FULL},
+        {"case and blanks ignored", {"rules:  Full "}, RuleSet::FULL},
+        {"classic said", {"rules: classic"}, RuleSet::CLASSIC},
+        {"an unknown word", {"rules: hard"}, RuleSet::CLASSIC},
+        {"no word", {"rules:"}, RuleSet::CLASSIC},
+        {"the last known word wins", {"rules: full", "rules: classic"}, RuleSet::CLASSIC},
+        {"an unknown word changes nothing", {"rules: full", "rules: fun"}, RuleSet::FULL},
+    };
+    for (const Case& c : cases)
+    {
+        // Each load starts from the rules the one before left.
+        LevelRules::set(RuleSet::FULL);
+        SvgLevel level;
+        level.layer("Main").rect(100, 100, 50, 50, "player_spawn").layer("Control");
+        for (const std::string& text : c.texts)
+            level.text(text);
+        load(level);
+        EXPECT_EQ(LevelRules::current(), c.expected) << c.name;
+    }
+    LevelRules::set(RuleSet::CLASSIC);
 }

@@ -2,6 +2,7 @@
 #include "actors/Bullet.hpp"
 #include "actors/Player.hpp"
 #include "core/Picture.hpp"
+#include "game/data/LevelRules.hpp"
 #include "game/data/WeaponInfo.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "hud/HUD.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -166,4 +168,49 @@ TEST(WeaponHUDTest, PanelShowsAmmunitionAndTheCarriedWeaponsPicture)
     expectSpriteShows(panel->getWeaponSprite(), smg.weaponImage);
     EXPECT_EQ(panel->getAmmoText().getString().toAnsiString(),
               std::to_string(smg.clipSize) + "/" + std::to_string(smg.maxReserveBullets));
+}
+
+TEST(WeaponHUDTest, FullRulesShowTheOtherCarriedWeaponAboveThePanel)
+{
+    ScopedTestWindow window;
+    struct Case
+    {
+        const char* level;
+        bool shown;
+    };
+    const Case cases[] = {{"data/maps/warehouse.svg", true}, {LEVEL_FILE, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.level);
+        GameHarness harness;
+        Scene* scene = harness.startGame(c.level);
+        const WeaponHUD* panel = weaponPanelOf(*scene);
+        ASSERT_NE(panel, nullptr);
+        Player* player = Player::currentPlayer;
+        ASSERT_NE(player, nullptr);
+        const WeaponInfo start = player->getWeapon();
+        const WeaponInfo smg = WeaponRegistry::instance()->getWeapon("smg");
+        player->setPoints(smg.cost);
+        player->buyFromPickup(smg);
+        harness.frame();
+        const std::string startShown = "Q: " + start.name + " " + std::to_string(start.clip) + "/" +
+                                       std::to_string(start.reserve);
+        EXPECT_EQ(panel->getSpareText().getString().toAnsiString(), c.shown ? startShown : "");
+
+        EXPECT_EQ(LevelRules::isFull(), c.shown);
+        // The keys are the player's tests' business; the window here may take the focus away and pause.
+        player->switchWeapon();
+        harness.frame();
+        const std::string smgShown =
+            "Q: smg " + std::to_string(smg.clip) + "/" + std::to_string(smg.reserve);
+        EXPECT_EQ(panel->getSpareText().getString().toAnsiString(), c.shown ? smgShown : "");
+        EXPECT_EQ(player->getWeapon().name, c.shown ? start.name : "smg");
+        if (const char* shots = std::getenv("ROTMARCH_TEST_SHOTS"); shots && c.shown)
+        {
+            sf::Texture texture;
+            texture.create(800, 600);
+            texture.update(*RenderWindowUser::getWindow());
+            texture.copyToImage().saveToFile(std::string(shots) + "/full_rules_switch.png");
+        }
+    }
 }

@@ -640,6 +640,12 @@ TEST(MapCheckDrawingTest, WarnsAboutWhatTheGameSkipsOrReadsDifferently)
          "asks for 0: no runner comes of it", true},
         {"empty_round", control(rules("zombie_spawn_rules: round 1 = 0 walker, round 2 = 2 walker")), "rules",
          "round 1 spawns no zombies", true},
+        {"unknown_rules", control(RULES + rules("rules: hard", "level_rules")), "level_rules",
+         "'hard' are neither 'classic' nor 'full': the level plays by classic rules", true},
+        {"rules_without_word", control(RULES + rules("rules", "level_rules")), "level_rules",
+         "'' are neither", true},
+        {"rules_of_two_words", control(RULES + rules("rules: full, fast", "level_rules")), "level_rules",
+         "'fast' and what follows are ignored", true},
     };
     for (const Case& c : cases)
     {
@@ -650,6 +656,20 @@ TEST(MapCheckDrawingTest, WarnsAboutWhatTheGameSkipsOrReadsDifferently)
         {
             EXPECT_EQ(checked->status, MapCheck::PLAYABLE) << listFindings(checked->report);
         }
+    }
+}
+
+TEST(MapCheckDrawingTest, EitherRulesWordIsCleanInAnyCase)
+{
+    for (const char* word : {"full", "classic", " Full "})
+    {
+        SCOPED_TRACE(word);
+        Drawing drawing;
+        drawing.control = RULES + rules(std::string("rules: ") + word, "level_rules");
+        const auto checked = checkDrawing("rules_word", drawing);
+        EXPECT_EQ(checked->status, MapCheck::PLAYABLE);
+        for (const Finding& finding : checked->report.getFindings())
+            EXPECT_NE(finding.place.id, "level_rules") << finding.message;
     }
 }
 

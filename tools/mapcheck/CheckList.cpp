@@ -85,6 +85,8 @@ const std::vector<CheckInfo> CHECKS = {
      "a window on the level's edge, which no zombie can come through"},
     {Check::FLOOR_SEAM, "FLOOR_SEAM", Severity::WARNING,
      "floors of one texture that meet where their tiling does not line up"},
+    {Check::UNKNOWN_RULES, "UNKNOWN_RULES", Severity::WARNING,
+     "a `rules` word other than `classic` or `full`"},
 
     {Check::WINDOW_BEHIND_DOOR, "WINDOW_BEHIND_DOOR", Severity::NOTE,
      "a window zombies reach only once a door is bought"},

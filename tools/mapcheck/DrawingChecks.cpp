@@ -1,5 +1,6 @@
 #include "mapcheck/DrawingChecks.hpp"
 
+#include "game/data/LevelRules.hpp"
 #include "game/level/LevelLoader.hpp"
 #include "game/level/LevelVocabulary.hpp"
 #include "game/nav/LevelGraph.hpp"
@@ -235,6 +236,11 @@ void DrawingChecks::checkTypeWord(const DrawnElement& element, MapReport& report
 
 void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& report)
 {
+    if (element.type == LevelVocabulary::LEVEL_RULES)
+    {
+        checkLevelRules(element, report);
+        return;
+    }
     const std::vector<std::string> known = LevelVocabulary::parametersOf(element.type);
     const bool rules = element.type == LevelVocabulary::SPAWN_RULES;
     std::map<std::string, int> seen;
@@ -282,6 +288,20 @@ void DrawingChecks::checkParameters(const DrawnElement& element, MapReport& repo
         number("cost", " as the door's price");
     else if (element.type == LevelVocabulary::FLOOR)
         number("depth", " as its drawing depth");
+}
+
+void DrawingChecks::checkLevelRules(const DrawnElement& element, MapReport& report)
+{
+    const std::vector<ParameterItem> items = LevelLoader::splitParameters(element.description);
+    RuleSet rules = RuleSet::CLASSIC;
+    const std::string word = items.empty() ? std::string() : items.front().text;
+    if (!LevelRules::parse(word, rules))
+        report.add(Check::UNKNOWN_RULES, element.place,
+                   "rules '" + word + "' are neither '" + LevelRules::CLASSIC_WORD + "' nor '" +
+                       LevelRules::FULL_WORD + "': the level plays by classic rules");
+    else if (items.size() > 1)
+        report.add(Check::PARAMETERS_NOT_TAKEN, element.place,
+                   "rules take one word: '" + items[1].text + "' and what follows are ignored by the game");
 }
 
 void DrawingChecks::checkGeometry(const DrawnLevel& drawn, const DrawnElement& element, MapReport& report)

@@ -19,6 +19,8 @@ private:
     static void checkLayers(const DrawnLevel& drawn, MapReport& report);
     static void checkSkipped(const DrawnLevel& drawn, MapReport& report);
     static void checkTypeWord(const DrawnElement& element, MapReport& report);
+    /// The one word of a rules element.
+    static void checkLevelRules(const DrawnElement& element, MapReport& report);
     static void checkParameters(const DrawnElement& element, MapReport& report);
     static void checkGeometry(const DrawnLevel& drawn, const DrawnElement& element, MapReport& report);
     static void checkOverlaps(const DrawnLevel& drawn, MapReport& report);

@@ -40,6 +40,8 @@ const Output OUTPUTS[] = {
     {"dry_fire.wav", soundgen::dryFire},
     {"reload_start.wav", soundgen::reloadStart},
     {"reload_done.wav", soundgen::reloadDone},
+    {"knife.wav", soundgen::knifeSwing},
+    {"weapon_switch.wav", soundgen::weaponSwitch},
     {"groan_walker.wav", soundgen::walkerGroan},
     {"groan_runner.wav", soundgen::runnerGroan},
     {"groan_brute.wav", soundgen::bruteGroan},

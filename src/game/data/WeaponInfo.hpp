@@ -44,8 +44,13 @@ struct WeaponInfo
     bool canFire() const;
     /// Spends a round and hands back what its bullet is made of; the caller builds, aims and adds it.
     BulletDef fire();
-    /// Starts (or restarts) a whole-clip reload when the clip is not full and the reserve holds a clip.
+    /// Starts (or restarts) a reload when canReload.
     void reload();
+    /// The clip is not full and the reserve can fill it: by a whole clip under classic rules, by any round
+    /// under full rules.
+    bool canReload() const;
+    /// A weapon put away stops reloading; nothing of the reserve is spent.
+    void cancelReload();
     bool isReloading() const { return !reloadTimer.isExpired(); }
     void stepFireTimer() { fireTimer.update(TIMER_STEP); }
     void stepReload();

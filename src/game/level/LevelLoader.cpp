@@ -8,6 +8,7 @@
 #include "actors/Window.hpp"
 #include "core/DataFolder.hpp"
 #include "core/Exception.hpp"
+#include "game/data/LevelRules.hpp"
 #include "game/data/WeaponRegistry.hpp"
 #include "game/data/XmlText.hpp"
 #include "game/level/LevelVocabulary.hpp"
@@ -169,6 +170,7 @@ void LevelLoader::loadLevel(const std::string& levelPath)
 {
     path_ = DataFolder::instance()->resolve(levelPath);
     playerCreated_ = false;
+    LevelRules::set(RuleSet::CLASSIC);
     controller_ = owner_->addObject(std::make_unique<ZombieSpawnController>());
 
     pugi::xml_document document;
@@ -221,6 +223,17 @@ void LevelLoader::createFromDescription(const std::string& description, const pu
         createWeaponPickup(element, parameters);
     else if (type == LevelVocabulary::SPAWN_RULES)
         readSpawnRules(element, parameters);
+    else if (type == LevelVocabulary::LEVEL_RULES)
+        readLevelRules(description);
+}
+
+void LevelLoader::readLevelRules(const std::string& description)
+{
+    // An unknown word leaves the level on classic rules: nothing it did before changes.
+    const std::vector<ParameterItem> items = splitParameters(description);
+    RuleSet rules = RuleSet::CLASSIC;
+    if (!items.empty() && LevelRules::parse(items.front().text, rules))
+        LevelRules::set(rules);
 }
 
 LevelLoader::Rect LevelLoader::readRect(const pugi::xml_node& element) const

@@ -70,6 +70,8 @@ private:
     void createZombieSpawn(const pugi::xml_node& element, const ParameterMap& parameters);
     void createWeaponPickup(const pugi::xml_node& element, const ParameterMap& parameters);
     void readSpawnRules(const pugi::xml_node& element, const ParameterMap& parameters);
+    /// Only the rules element's first item counts; the actors read the result as they play.
+    void readLevelRules(const std::string& description);
 
     /// x, y, width and height of the element; refuses the level when one is not a finite number.
     struct Rect

@@ -23,6 +23,8 @@ public:
     static constexpr const char* ZOMBIE_SPAWN = "zombie_spawn";
     static constexpr const char* WEAPON_PICKUP = "weapon_pickup";
     static constexpr const char* SPAWN_RULES = "zombie_spawn_rules";
+    /// A Control text naming the rules the level plays by: "rules: full" or "rules: classic".
+    static constexpr const char* LEVEL_RULES = "rules";
 
     // parameter keys
     static constexpr const char* COST_KEY = "cost";
@@ -39,7 +41,7 @@ public:
     static const std::vector<std::string>& typeWords()
     {
         static const std::vector<std::string> words = {
-            WALL, WINDOW, DOOR, FLOOR, PLAYER_SPAWN, ZOMBIE_SPAWN, WEAPON_PICKUP, SPAWN_RULES};
+            WALL, WINDOW, DOOR, FLOOR, PLAYER_SPAWN, ZOMBIE_SPAWN, WEAPON_PICKUP, SPAWN_RULES, LEVEL_RULES};
         return words;
     }
     static bool isTypeWord(const std::string& word)
@@ -61,7 +63,12 @@ public:
         return {};
     }
     /// Types whose element becomes an object of the scene.
-    static bool createsObject(const std::string& type) { return isTypeWord(type) && type != SPAWN_RULES; }
+    static bool createsObject(const std::string& type)
+    {
+        return isTypeWord(type) && type != SPAWN_RULES && type != LEVEL_RULES;
+    }
+    /// Types written as a Control text whose parameters are not key=value items.
+    static bool isControlText(const std::string& type) { return type == SPAWN_RULES || type == LEVEL_RULES; }
     /// Types placed by a marker's top-left corner.
     static bool isMarker(const std::string& type)
     {

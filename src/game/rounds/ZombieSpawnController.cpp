@@ -1,5 +1,7 @@
 #include "game/rounds/ZombieSpawnController.hpp"
 
+#include "actors/Player.hpp"
+
 #include "core/Random.hpp"
 #include "game/data/DifficultyScale.hpp"
 #include "game/data/ZombieRegistry.hpp"
@@ -87,6 +89,8 @@ void ZombieSpawnController::spawnOne()
 void ZombieSpawnController::startNextRound()
 {
     RoundCounter::current->advance();
+    if (Player::currentPlayer)
+        Player::currentPlayer->startRound();
     const std::size_t round = RoundCounter::current->getRound();
     getScene()->events().raise(RoundStarted{static_cast<std::uint32_t>(round), getPosition()});
     if (round > roundTemplates_.size())

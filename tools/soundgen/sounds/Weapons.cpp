@@ -115,4 +115,29 @@ Signal reloadDone()
     return out;
 }
 
+Signal knifeSwing()
+{
+    // A blade through the air: a quick rising hiss, then a dull cut.
+    Rng rng(113);
+    Signal out(0.3f);
+    out.add(noiseBurst(0.16f, rng, Filter{Pass::BAND, 2400.0f, 5200.0f, 0.6f},
+                       Envelope{0.06f, 0.0f, 0.04f, 0.06f}));
+    out.add(knock(300.0f, 0.1f, 0.03f, rng), 0.12f, 0.5f);
+    out.normalize(0.8f);
+    return out;
+}
+
+Signal weaponSwitch()
+{
+    // The weapon in hand slung and the other drawn: cloth, then one light clack.
+    Rng rng(114);
+    Signal out(0.35f);
+    out.add(noiseBurst(0.14f, rng, Filter{Pass::BAND, 900.0f, 1400.0f, 0.5f},
+                       Envelope{0.03f, 0.02f, 0.05f, 0.04f}),
+            0.0f, 0.5f);
+    out.add(knock(1300.0f, 0.1f, 0.018f, rng), 0.2f, 0.9f);
+    out.normalize(0.8f);
+    return out;
+}
+
 } // namespace soundgen

@@ -19,4 +19,8 @@ Signal dryFire();
 Signal reloadStart();
 Signal reloadDone();
 
+// Close work and the second weapon.
+Signal knifeSwing();
+Signal weaponSwitch();
+
 } // namespace soundgen
