@@ -1,5 +1,7 @@
 #include "core/Difficulty.hpp"
 
+#include "core/Gettext.hpp"
+
 const char* difficultyWord(Difficulty difficulty)
 {
     switch (difficulty)
@@ -19,13 +21,13 @@ const char* difficultyLabel(Difficulty difficulty)
     switch (difficulty)
     {
     case Difficulty::EASY:
-        return "Easy";
+        return N_("Easy");
     case Difficulty::HARD:
-        return "Hard";
+        return N_("Hard");
     case Difficulty::NORMAL:
         break;
     }
-    return "Normal";
+    return N_("Normal");
 }
 
 std::optional<Difficulty> difficultyFromWord(const std::string& word)

@@ -37,14 +37,13 @@ std::string GameOverNotice::statsText(int kills, int points, double seconds)
 {
     const long long whole = seconds > 0.0 ? static_cast<long long>(seconds) : 0;
     const long long rest = whole % SECONDS_PER_MINUTE;
-    return "Kills " + std::to_string(kills) + "   Points " + std::to_string(points) + "   Time " +
-           std::to_string(whole / SECONDS_PER_MINUTE) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return textf(_("Kills %d   Points %d   Time %lld:%02lld"), kills, points, whole / SECONDS_PER_MINUTE, rest);
 }
 
 void GameOverNotice::setRecordLine(const std::string& text)
 {
     if (font_)
-        setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, text);
+        setUpText(record_, RECORD_TEXT_SIZE, RECORD_LINE_Y, utf8(text));
     else
         record_.setString(utf8(text));
 }
@@ -52,9 +51,9 @@ void GameOverNotice::setRecordLine(const std::string& text)
 void GameOverNotice::setStatsLine(const std::string& text)
 {
     if (font_)
-        setUpText(stats_, RECORD_TEXT_SIZE, STATS_LINE_Y, text);
+        setUpText(stats_, RECORD_TEXT_SIZE, STATS_LINE_Y, utf8(text));
     else
-        stats_.setString(text);
+        stats_.setString(utf8(text));
 }
 
 void GameOverNotice::setUpText(sf::Text& text, unsigned size, float y, const sf::String& value)

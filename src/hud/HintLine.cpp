@@ -5,6 +5,7 @@
 #include "actors/WeaponPickup.hpp"
 #include "actors/Window.hpp"
 #include "core/FontManager.hpp"
+#include "core/Gettext.hpp"
 #include "core/ImageManager.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/Timer.hpp"
@@ -50,13 +51,13 @@ const char* HintLine::text(Hint hint)
     switch (hint)
     {
     case SHOOT_AT_WINDOWS:
-        return "Zombies break in through the windows: shoot them there";
+        return N_("Zombies break in through the windows: shoot them there");
     case REPAIR_WINDOW:
-        return "Hold F at a broken window to board it up again";
+        return N_("Hold F at a broken window to board it up again");
     case BUY_WITH_F:
-        return "Doors and wall weapons cost points: press F to buy";
+        return N_("Doors and wall weapons cost points: press F to buy");
     case RELOAD:
-        return "Press R to reload";
+        return N_("Press R to reload");
     case HINT_COUNT:
         break;
     }
@@ -123,7 +124,7 @@ void HintLine::show(Hint hint)
     shownFor_ = 0.0f;
     ++showings_[hint];
     sinceShown_[hint] = 0.0f;
-    text_.setString(text(hint));
+    text_.setString(utf8(_(text(hint))));
     centreText(text_);
     // Measuring needs a display, as centring does; headless runs show no text.
     if (ImageManager::instance()->isHeadless())

@@ -1,6 +1,7 @@
 #include "hud/RoundBanner.hpp"
 
 #include "core/FontManager.hpp"
+#include "core/Gettext.hpp"
 #include "core/RenderWindowUser.hpp"
 #include "core/Timer.hpp"
 #include "game/rounds/RoundCounter.hpp"
@@ -21,7 +22,7 @@ constexpr float OUTLINE = 3.0f;
 
 RoundBanner::RoundBanner() : Object("") {}
 
-std::string RoundBanner::text(std::uint32_t round) { return "Round " + std::to_string(round); }
+std::string RoundBanner::text(std::uint32_t round) { return textf(_("Round %u"), static_cast<unsigned>(round)); }
 
 float RoundBanner::opacityAfter(float seconds)
 {
@@ -47,7 +48,7 @@ void RoundBanner::tick()
     {
         round_ = round;
         shownFor_ = 0.0f;
-        text_.setString(text(round));
+        text_.setString(utf8(text(round)));
         centreText(text_);
     }
     else if (shownFor_ < SHOWN_SECONDS)

@@ -31,7 +31,7 @@ constexpr unsigned NOTE_SIZE = 15;
 constexpr float NOTE_Y = 530.0f;
 constexpr float HINT_Y = 562.0f;
 constexpr float SCREEN_MIDDLE = 400.0f;
-constexpr const char* OWN_MARK = "Your level - ";
+constexpr const char* OWN_MARK = N_("Your level - ");
 
 /// SFML's own line about a picture it cannot read would only repeat the game's warning.
 class QuietSfml
@@ -72,7 +72,7 @@ LevelScreen::LevelScreen(std::vector<ShippedLevel> levels, std::string playing)
     for (std::size_t row = 0; row < levels_.size(); ++row)
     {
         // The player's own levels say so, beside their record.
-        recordLines_.push_back((levels_[row].own ? std::string(OWN_MARK) : std::string()) +
+        recordLines_.push_back((levels_[row].own ? std::string(_(OWN_MARK)) : std::string()) +
                                recordLine(levels_[row].file));
         if (!playingRow_ && !playing_.empty() && LevelCatalogue::sameFile(levels_[row].file, playing_))
             playingRow_ = row;

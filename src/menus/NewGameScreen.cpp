@@ -1,5 +1,6 @@
 #include "menus/NewGameScreen.hpp"
 
+#include "core/Gettext.hpp"
 #include "prefs/SettingsStore.hpp"
 
 namespace
@@ -15,13 +16,14 @@ std::vector<std::string> rowLabels()
     std::vector<std::string> labels;
     const Difficulty chosen = SettingsStore::instance()->settings().difficulty;
     for (Difficulty difficulty : NewGameScreen::ROWS)
-        labels.push_back(std::string(difficultyLabel(difficulty)) + (difficulty == chosen ? "  (last)" : ""));
-    labels.emplace_back("Back");
+        labels.push_back(difficulty == chosen ? textf(_("%s  (last)"), _(difficultyLabel(difficulty)))
+                                             : std::string(_(difficultyLabel(difficulty))));
+    labels.emplace_back(_("Back"));
     return labels;
 }
 } // namespace
 
-NewGameScreen::NewGameScreen() : MenuScreen("New game", MenuList(rowLabels(), FIRST_ROW, ROW_SPACING), PANEL)
+NewGameScreen::NewGameScreen() : MenuScreen(_("New game"), MenuList(rowLabels(), FIRST_ROW, ROW_SPACING), PANEL)
 {
     const Difficulty chosen = SettingsStore::instance()->settings().difficulty;
     for (std::size_t row = 0; row < std::size(ROWS); ++row)
@@ -41,6 +43,6 @@ MenuAction NewGameScreen::choose(std::size_t row)
 
 void NewGameScreen::drawBody(const MenuPainter& painter) const
 {
-    painter.text("A fresh game on this level at:", NOTE_TEXT_SIZE, {400.0f, NOTE_Y}, MenuColour::TEXT,
+    painter.text(_("A fresh game on this level at:"), NOTE_TEXT_SIZE, {400.0f, NOTE_Y}, MenuColour::TEXT,
                  TextAlign::CENTRE);
 }

@@ -9,8 +9,9 @@
 
 namespace
 {
-const sf::FloatRect FIRST_ROW(140.0f, 122.0f, 520.0f, 34.0f);
-constexpr float ROW_SPACING = 39.0f;
+// Twelve settings and Back between the title and the panel's foot at 800x600.
+const sf::FloatRect FIRST_ROW(140.0f, 118.0f, 520.0f, 32.0f);
+constexpr float ROW_SPACING = 35.0f;
 constexpr unsigned ROW_TEXT_SIZE = 20;
 constexpr float LABEL_INSET = 16.0f;
 constexpr float VALUE_RIGHT_INSET = 16.0f;

@@ -2,8 +2,10 @@
 #include "core/Gettext.hpp"
 #include "core/Translation.hpp"
 #include "hud/GameOverNotice.hpp"
+#include "hud/HintLine.hpp"
 #include "hud/HudFont.hpp"
 #include "hud/Message.hpp"
+#include "hud/RoundBanner.hpp"
 #include "support/BuildingSandbox.hpp"
 #include "support/ScopedTestWindow.hpp"
 
@@ -23,6 +25,8 @@ constexpr float HEALTH_LABEL_LEFT = 20.0f;
 constexpr float HEALTH_BAR_LEFT = 75.0f;
 constexpr float HUD_PANEL_RIGHT = 270.0f;
 constexpr unsigned HUD_TEXT_SIZE = 14;
+constexpr unsigned HINT_TEXT_SIZE = 18;
+constexpr float HINT_BACKING_MARGIN = 10.0f;
 
 /// The pattern's %s filled in order, as the player's prompts are.
 std::string filled(const char* pattern, const char* first, const char* second = "")
@@ -98,9 +102,18 @@ TEST_F(HudTextFitTest, HudLinesAndTheGameOverNoticeFitTheirPlacesInEveryLanguage
             {_("Press F5 to restart"), 20, SCREEN_WIDTH},
             {GameOverNotice::recordText(999, false), 16, SCREEN_WIDTH},
             {GameOverNotice::recordText(0, true), 16, SCREEN_WIDTH},
+            {GameOverNotice::statsText(99999, 9999999, 35999.0), 16, SCREEN_WIDTH},
+            {RoundBanner::text(999), 56, SCREEN_WIDTH},
         };
         for (const Line& line : lines)
             EXPECT_LE(widthOf(line.text, line.size), line.room) << language << ": \"" << line.text << "\"";
+        // The first-game hints stand on a backing a little wider than the line.
+        for (int hint = 0; hint < HintLine::HINT_COUNT; ++hint)
+        {
+            const std::string text = _(HintLine::text(static_cast<HintLine::Hint>(hint)));
+            EXPECT_LE(widthOf(text, HINT_TEXT_SIZE), SCREEN_WIDTH - 2.0f * HINT_BACKING_MARGIN)
+                << language << ": \"" << text << "\"";
+        }
     }
 }
 } // namespace

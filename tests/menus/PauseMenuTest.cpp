@@ -303,7 +303,7 @@ TEST_F(PauseMenuTest, VolumesStepByTenthsWithinTheirRangeAndFollowTheMouse)
     EXPECT_EQ(SettingsScreen::valueText(settings(), 0), "80%");
 
     // The effects volume's bar: a click sets it where the cursor is, dragging follows the cursor.
-    const float row = 122.0f + 39.0f + 17.0f;
+    const float row = 118.0f + 35.0f + 16.0f;
     struct Case
     {
         float x;
@@ -337,7 +337,7 @@ TEST_F(PauseMenuTest, VolumesStepByTenthsWithinTheirRangeAndFollowTheMouse)
     frame({cursor(200.0f, row), click()});
     frame({click(false)});
     EXPECT_NEAR(settings().effectsVolume, 0.0f, 0.005f);
-    const float showFpsRow = 122.0f + 39.0f * 8.0f + 17.0f;
+    const float showFpsRow = 118.0f + 35.0f * 8.0f + 16.0f;
     frame({cursor(200.0f, showFpsRow), click()});
     frame({click(false)});
     EXPECT_TRUE(settings().showFps);
@@ -362,7 +362,7 @@ TEST_F(PauseMenuTest, ADraggedVolumeAppliesAtOnceAndIsWrittenWhenLetGoOrWhenTheP
         text << in.rdbuf();
         return SettingsToml::read(text.str()).value.effectsVolume;
     };
-    const float row = 122.0f + 39.0f + 17.0f;
+    const float row = 118.0f + 35.0f + 16.0f;
     auto at = [](float share) { return VOLUME_BAR_LEFT + VOLUME_BAR_WIDTH * share; };
     pauseWithEsc();
     run(concat({tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down), tap(sf::Keyboard::Down),

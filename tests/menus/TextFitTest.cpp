@@ -4,6 +4,7 @@
 #include "menus/LevelCatalogue.hpp"
 #include "menus/LevelScreen.hpp"
 #include "menus/MenuPainter.hpp"
+#include "menus/NewGameScreen.hpp"
 #include "menus/PauseScreen.hpp"
 #include "menus/RecordsScreen.hpp"
 #include "menus/SettingsScreen.hpp"
@@ -39,6 +40,7 @@ std::vector<Page> pages()
     return {
         {"pause", [] { return std::make_unique<PauseScreen>(); }},
         {"settings", [] { return std::make_unique<SettingsScreen>(); }},
+        {"new game", [] { return std::make_unique<NewGameScreen>(); }},
         {"controls", [] { return std::make_unique<ControlsScreen>(); }},
         {"records", [] { return std::make_unique<RecordsScreen>(); }},
         {"level",
@@ -115,9 +117,13 @@ TEST_F(TextFitTest, EveryTextOfEveryPageFitsItsPanelAndTouchesNoOtherInEveryLang
                     EXPECT_FALSE(overlap(text.bounds, drawn.texts[j].bounds))
                         << where << "\"" << text.value << "\" runs into \"" << drawn.texts[j].value << "\"";
                 for (const sf::FloatRect& box : drawn.boxes)
+                {
                     if (box.height <= BAR_HEIGHT_AT_MOST)
+                    {
                         EXPECT_FALSE(overlap(text.bounds, box))
                             << where << "\"" << text.value << "\" runs into a bar";
+                    }
+                }
             }
         }
 }

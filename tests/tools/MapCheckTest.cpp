@@ -230,10 +230,10 @@ TEST(MapCheckShippedMapTest, PathCostsAreComparedWithTheShippedLevelsOwn)
         EXPECT_TRUE(summaryHas(checked->report, "nearest spawn's path cost " + std::to_string(cost) + ","));
     }
     const std::vector<std::pair<float, std::string>> cases = {
-        {12.6f, "about 40 % sooner than on the shipped levels (nearest spawn's path cost 13, the shipped "
-                "levels' 21)"},
-        {21.0f, "about as soon as on the shipped levels"},
-        {42.0f, "about 100 % later than on the shipped levels"},
+        {28.4f, "about 40 % sooner than on the shipped levels (nearest spawn's path cost 28, the shipped "
+                "levels' 47)"},
+        {47.3f, "about as soon as on the shipped levels"},
+        {94.7f, "about 100 % later than on the shipped levels"},
     };
     for (const auto& [nearest, text] : cases)
         EXPECT_NE(LevelSummary::compareWithShipped(nearest).find(text), std::string::npos)

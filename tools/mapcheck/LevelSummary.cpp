@@ -146,7 +146,7 @@ void LevelSummary::writeDoorsAndWeapons(const LoadedLevel& level, const ObjectPl
 const std::vector<std::pair<std::string, int>>& LevelSummary::shippedNearestCosts()
 {
     static const std::vector<std::pair<std::string, int>> costs = {
-        {"farm", 25}, {"test_map", 18}, {"warehouse", 20}};
+        {"farm", 46}, {"test_map", 47}, {"warehouse", 49}};
     return costs;
 }
 
