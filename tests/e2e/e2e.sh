@@ -511,10 +511,10 @@ drawn_unlike_default() {
 if start_level_game; then
     shot level-default
     LEVEL_DEFAULT_SHOT=$LAST_SHOT
-    # Esc, Level, then the second level listed (the default first, then by file name: the farm).
+    # Esc, Level (below Resume, Restart and New game), then the second level listed (the default first, then by file name: the farm).
     xdotool key Escape
     wait_until "$DEADLINE" menu_shown || log "the menu did not show"
-    for key in Down Down Return Down Return; do
+    for key in Down Down Down Return Down Return; do
         xdotool key "$key"
         sleep 0.3
     done

@@ -58,9 +58,9 @@ same_run() {
     { diff <(run_lines "$1") <(run_lines "$2") && diff <(summary_of "$1") <(summary_of "$2"); } >"$WORK/run.diff"
 }
 # The recording the window replays, made by the sim's bot: long enough to hold kills, round 2 and a purchase
-# (seed 1 reaches round 2 at frame 977 and buys a weapon at frame 1913).
+# (seed 1 reaches round 2 at frame 1960 and buys a weapon at frame 4057).
 REPLAY_SEED=1
-REPLAY_FRAMES=2100
+REPLAY_FRAMES=4200
 
 echo "== watch end-to-end: $BINARY (screenshots in $SHOTS)"
 if ! start_x "${SCREEN_W}x${SCREEN_H}"; then
