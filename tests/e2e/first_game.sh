@@ -4,21 +4,11 @@
 # Usage: tests/e2e/first_game.sh path/to/rotmarch (from the repository root). Pictures stay in $E2E_SHOTS.
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 path/to/rotmarch (run from the repository root)" >&2
-    exit 2
-fi
-BINARY=$(realpath "$1")
-REPO=$(pwd)
-SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-first-shots-XXXXXX)}
-mkdir -p "$SHOTS"
-WORK=$(mktemp -d -t rotmarch-first-XXXXXX)
-# Fresh player folders: a first game, hints on.
-export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/share"
-source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
-trap x11_cleanup EXIT
+# Fresh player folders (a first game, hints on), in the scratch folder.
+# shellcheck source=lib/begin.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/begin.sh"
+e2e_begin first "$@"
 
-DEADLINE=60
 # Where the banner and the hint line stand on the 800 by 600 screen.
 BANNER=800x80+0+80
 HINT=800x40+0+170
@@ -40,10 +30,6 @@ fi
 (cd "$REPO" && exec "$BINARY" --windowed) >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 GAME_EXPECTED=yes
-find_window() {
-    WID=$(xdotool search --onlyvisible --name '^Rotmarch$' 2>/dev/null | head -n 1)
-    [ -n "$WID" ]
-}
 if ! wait_until "$DEADLINE" find_window; then
     fail "the game opens a window titled Rotmarch"
     cat "$WORK/game.log"

@@ -7,29 +7,9 @@
 # Screenshots go to $E2E_SHOTS (a new temporary folder by default).
 set -uo pipefail
 
-if [ $# -lt 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 path/to/rotmarch (run from the repository root)" >&2
-    exit 2
-fi
-BINARY=$(realpath "$1")
-REPO=$(pwd)
-if [ ! -d "$REPO/data" ]; then
-    echo "run from the repository root: no data/ in $REPO" >&2
-    exit 2
-fi
-SHOTS=${E2E_SHOTS:-$(mktemp -d -t rotmarch-language-shots-XXXXXX)}
-mkdir -p "$SHOTS"
-WORK=$(mktemp -d -t rotmarch-language-XXXXXX)
-# shellcheck source=lib/x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/x11.sh"
-trap x11_cleanup EXIT
-
-DEADLINE=60
-
-find_window() {
-    WID=$(xdotool search --onlyvisible --name '^Rotmarch$' 2>/dev/null | tail -n 1)
-    [ -n "$WID" ]
-}
+# shellcheck source=lib/begin.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/begin.sh"
+e2e_begin language "$@"
 
 # The HUD's lines in the 800x600 window: round, points and the health label, bottom left.
 HUD_AREA=280x110+0+485
