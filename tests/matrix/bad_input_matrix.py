@@ -90,6 +90,18 @@ def sound_warning(path):
     return Warns("Warning: could not load sound %s; it stays silent" % path)
 
 
+def written_afresh(path):
+    """Whether a file moved aside as bad was written again by the game (which saves its settings when a game
+    ends): a plain file of valid TOML with keys, never the broken one left in place."""
+    if os.path.islink(path) or not os.path.isfile(path):
+        return False
+    try:
+        with open(path, "rb") as f:
+            return bool(tomllib.load(f))
+    except (OSError, tomllib.TOMLDecodeError):
+        return False
+
+
 def runs_with(warning, leaves=(), gone=()):
     return RunsWith(warning, list(leaves), list(gone))
 
@@ -684,8 +696,8 @@ def run_case(binary, data, display, play_seconds, name, path, mutate, expected, 
                 if not os.path.lexists(os.path.join(work, left)):
                     problems.append("expected %s to be left" % left)
             for gone in expected.gone:
-                if os.path.lexists(os.path.join(work, gone)):
-                    problems.append("expected %s to be gone" % gone)
+                if os.path.lexists(os.path.join(work, gone)) and not written_afresh(os.path.join(work, gone)):
+                    problems.append("expected %s to be moved aside (gone, or written afresh by the game)" % gone)
         elif isinstance(expected, Warns):
             lines = text.splitlines()
             warnings = [l for l in lines if l.startswith("Warning: ")]
