@@ -10,7 +10,7 @@ PACKAGES=(
     ttf-bitstream-vera
     libgl1-mesa-dri xvfb xauth openbox wmctrl xdotool x11-apps x11-utils imagemagick libx11-6 libxtst6
     sox lintian desktop-file-utils appstream
-    gettext itstool tesseract-ocr tesseract-ocr-deu
+    gettext tesseract-ocr tesseract-ocr-deu
 )
 # Extra packages for the optional tools (Inkscape round trip), opt-in.
 if [ "${ROTMARCH_WITH_INKSCAPE:-0}" = 1 ]; then
